@@ -1,0 +1,110 @@
+#include "HolidayRec.h"
+
+#include "TextFields.h"
+
+bool THolidayRec::operator==(const THolidayRec &o) const {
+    return Name == o.Name && Day == o.Day && Month == o.Month && Date == o.Date &&
+           Diff == o.Diff && Relative == o.Relative && HighLighted == o.HighLighted &&
+           Catholic == o.Catholic && Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark;
+}
+
+std::string HolidayToText(int number, const THolidayRec &r) {
+    std::string text;
+    for (const std::string &field :
+         {std::to_string(number), r.Name, std::to_string(r.Day), std::to_string(r.Month),
+          std::to_string(WholeDay(r.Date)), std::to_string(r.Diff), std::string(SwitchText(r.Relative)),
+          std::string(SwitchText(r.HighLighted)), std::string(SwitchText(r.Catholic)),
+          std::string(SwitchText(r.Evangelic)), std::string(SwitchText(r.OtherDateMark))}) {
+        text += field;
+        text += '|';
+    }
+    return text;
+}
+
+THolidayRec TextToHoliday(const std::string &line) {
+    std::string rest = line;
+    THolidayRec r;
+    SplitFirstField(rest); // the sequence number is not read
+    r.Name = SplitFirstField(rest);
+    r.Day = StrToInt(SplitFirstField(rest));
+    r.Month = StrToInt(SplitFirstField(rest));
+    r.Date = StrToInt(SplitFirstField(rest));
+    r.Diff = StrToInt(SplitFirstField(rest));
+    r.Relative = SwitchFromText(SplitFirstField(rest));
+    r.HighLighted = SwitchFromText(SplitFirstField(rest));
+    r.Catholic = SwitchFromText(SplitFirstField(rest));
+    r.Evangelic = SwitchFromText(SplitFirstField(rest));
+    r.OtherDateMark = SwitchFromText(SplitFirstField(rest));
+    return r;
+}
+
+bool HolidayMatches(const THolidayRec &h, int daySerial, int day, int month) {
+    if (h.Relative)
+        return WholeDay(h.Date) == daySerial;
+    return h.Day == day && h.Month == month;
+}
+
+namespace {
+THolidayRec Rec(const char *name, int day, int month, int diff, bool relative, bool high,
+                bool catholic, bool evangelic, bool mark) {
+    THolidayRec r;
+    r.Name = name;
+    r.Day = day;
+    r.Month = month;
+    r.Diff = diff;
+    r.Relative = relative;
+    r.HighLighted = high;
+    r.Catholic = catholic;
+    r.Evangelic = evangelic;
+    r.OtherDateMark = mark;
+    return r;
+}
+} // namespace
+
+const std::vector<THolidayRec> &DefaultHolidays() {
+    // clang-format off
+    static const std::vector<THolidayRec> table = {
+        Rec("Ostersonntag",      0,  0,   0, true,  true,  true, true,  false),
+        Rec("Karfreitag",        0,  0,  -2, true,  true,  true, true,  false),
+        Rec("Ostermontag",       0,  0,   1, true,  true,  true, true,  false),
+        Rec("Himmelfahrt",       0,  0,  39, true,  true,  true, true,  false),
+        Rec("Pfingstsonntag",    0,  0,  49, true,  true,  true, true,  false),
+        Rec("Pfingstmontag",     0,  0,  50, true,  true,  true, true,  false),
+        Rec("Fronleichnam",      0,  0,  60, true,  false, true, false, false),
+        Rec("Neujahr",           1,  1,   0, false, true,  true, true,  false),
+        Rec("Tag der Arbeit",    1,  5,   0, false, true,  true, true,  false),
+        Rec("Nationalfeiertag",  3, 10,   0, false, true,  true, true,  false),
+        Rec("Allerheiligen",     1, 11,   0, false, false, true, false, false),
+        Rec("1. Weihnachtstag", 25, 12,   0, false, true,  true, true,  false),
+        Rec("2. Weihnachtstag", 26, 12,   0, false, true,  true, true,  false),
+        Rec("Nikolaus",          6, 12,   0, false, false, true, true,  false),
+        Rec("1. Advent",        25, 12, -29, true,  false, true, true,  true),
+        Rec("2. Advent",        25, 12, -22, true,  false, true, true,  true),
+        Rec("3. Advent",        25, 12, -15, true,  false, true, true,  true),
+        Rec("4. Advent",        25, 12,  -8, true,  false, true, true,  true),
+        Rec("Heiligabend",      24, 12,   0, false, false, true, true,  false),
+        Rec("Silvester",        31, 12,   0, false, false, true, true,  false),
+    };
+    // clang-format on
+    return table;
+}
+
+int EasterSunday(int year) {
+    // Anonymous Gregorian computus (Meeus/Jones/Butcher, in Meeus, "Astronomical
+    // Algorithms", ch. 8); valid for every Gregorian year, proleptic before 1583.
+    const int a = year % 19;           // position in the Metonic cycle
+    const int b = year / 100;          // century
+    const int c = year % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;      // lunar (Metonic) correction
+    const int h = (19 * a + b - d - g + 15) % 30; // epact-derived days to the full moon
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7; // days from the full moon to Sunday
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;   // 3 or 4
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return DaySerialFromCivil(year, month, day);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Draws one month sheet on a canvas: the preview (with paper, guide lines and
+// frame) or the printer page. Every position comes from the geometry computed
+// for the same surface just before.
+#include "Calendar.h"
+#include "Canvas.h"
+#include "PageLayout.h"
+#include "SheetSettings.h"
+#include "UiServices.h"
+
+#include <string>
+#include <vector>
+
+struct TSheetView {
+    const TSheetSettings &Settings;
+    const TCalendar &Calendar; // month values, grids, holidays, first moon quarter
+    const TPageLayout &Layout; // geometry of this surface, conversions, borders
+    const std::vector<std::string> &MonthNames;        // 12, January first
+    const std::vector<std::string> &WeekdayNames;      // 7, Sunday first
+    const std::vector<std::string> &ShortWeekdayNames; // 7, Sunday first (locale)
+    const std::vector<std::string> &ZodiacNames;       // 12
+    bool ForPrinter = false;
+    bool Minimised = false;
+    TUiServices *Ui = nullptr; // for the too-wide-text warnings
+};
+
+void DrawSheet(TCanvas &canvas, const TSheetView &view);
