@@ -1,0 +1,250 @@
+// The holiday table: text form, default table, Easter, relative dates, year change.
+#include "Calendar.h"
+#include "HolidayRec.h"
+#include "TextFields.h"
+
+#include <QtTest>
+
+namespace {
+// A calendar as the main window has it after start-up on the given day.
+TCalendar StartedOn(int y, int m, int d) {
+    TCalendar calendar(EncodeDate(y, m, d));
+    calendar.Moon.SetMoonReference();
+    calendar.BuildDefaultHolidays();
+    return calendar;
+}
+
+void ShowYear(TCalendar &calendar, int year) {
+    calendar.PickerDate = EncodeDate(year, 6, 1);
+    calendar.DateChanged();
+}
+
+int LineDate(const std::string &line) { return WholeDay(TextToHoliday(line).Date); }
+} // namespace
+
+class HolidaysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultTableFor2024();
+    void easterSunday_data();
+    void easterSunday();
+    void easterIsAlwaysASundayInItsWindow();
+    void adventSundays_data();
+    void adventSundays();
+    void relativeToOtherDate_data();
+    void relativeToOtherDate();
+    void yearChangeRenumbersRelativeLinesOnly();
+    void editedEasterLineKeepsItsNameAndSwitches();
+    void anotherHolidayOnLineZeroIsKept();
+    void textFormRoundTrips();
+    void textFormRepeatsLastFieldAndRejectsNonIntegers();
+};
+
+void HolidaysTest::defaultTableFor2024() {
+    TCalendar calendar = StartedOn(2024, 3, 10);
+    const QStringList expected = {
+        "0|Ostersonntag|0|0|45382|0|1|1|1|1|0|",
+        "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|",
+        "2|Ostermontag|0|0|45383|1|1|1|1|1|0|",
+        "3|Himmelfahrt|0|0|45421|39|1|1|1|1|0|",
+        "4|Pfingstsonntag|0|0|45431|49|1|1|1|1|0|",
+        "5|Pfingstmontag|0|0|45432|50|1|1|1|1|0|",
+        "6|Fronleichnam|0|0|45442|60|1|0|1|0|0|",
+        "7|Neujahr|1|1|0|0|0|1|1|1|0|",
+        "8|Tag der Arbeit|1|5|0|0|0|1|1|1|0|",
+        "9|Nationalfeiertag|3|10|0|0|0|1|1|1|0|",
+        "10|Allerheiligen|1|11|0|0|0|0|1|0|0|",
+        "11|1. Weihnachtstag|25|12|0|0|0|1|1|1|0|",
+        "12|2. Weihnachtstag|26|12|0|0|0|1|1|1|0|",
+        "13|Nikolaus|6|12|0|0|0|0|1|1|0|",
+        "14|1. Advent|25|12|45627|-29|1|0|1|1|1|",
+        "15|2. Advent|25|12|45634|-22|1|0|1|1|1|",
+        "16|3. Advent|25|12|45641|-15|1|0|1|1|1|",
+        "17|4. Advent|25|12|45648|-8|1|0|1|1|1|",
+        "18|Heiligabend|24|12|0|0|0|0|1|1|0|",
+        "19|Silvester|31|12|0|0|0|0|1|1|0|",
+    };
+    QCOMPARE(calendar.HolidayCount(), 20);
+    QCOMPARE(calendar.HolidayDateCount(), 20);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(QString::fromStdString(calendar.HolidayList[i]), expected[i]);
+    QCOMPARE(calendar.HolidayDates[0].Date, EncodeDate(2024, 3, 31));
+    QCOMPARE(calendar.CurrentYear, 2024);
+    QCOMPARE(calendar.CurrentYearText, std::string("2024"));
+}
+
+void HolidaysTest::easterSunday_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    // Dates of the Gregorian computus (e.g. the tables of the Physikalisch-
+    // Technische Bundesanstalt); 2008, 2025 and 2027 are years a mean-lunation
+    // rule gets wrong.
+    // clang-format off
+    QTest::newRow("1583") << 1583 << 4 << 10;
+    QTest::newRow("1818") << 1818 << 3 << 22;
+    QTest::newRow("1997") << 1997 << 3 << 30;
+    QTest::newRow("2008") << 2008 << 3 << 23;
+    QTest::newRow("2019") << 2019 << 4 << 21;
+    QTest::newRow("2024") << 2024 << 3 << 31;
+    QTest::newRow("2025") << 2025 << 4 << 20;
+    QTest::newRow("2027") << 2027 << 3 << 28;
+    QTest::newRow("2038") << 2038 << 4 << 25;
+    QTest::newRow("2285") << 2285 << 3 << 22;
+    // clang-format on
+}
+
+void HolidaysTest::easterSunday() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QCOMPARE(EasterSunday(year), DaySerialFromCivil(year, month, day));
+    // Through the table: line 0 and Good Friday follow the same date.
+    TCalendar calendar = StartedOn(2024, 1, 1);
+    ShowYear(calendar, year);
+    QCOMPARE(LineDate(calendar.HolidayList[0]), DaySerialFromCivil(year, month, day));
+    QCOMPARE(LineDate(calendar.HolidayList[1]), DaySerialFromCivil(year, month, day) - 2);
+    QCOMPARE(calendar.HolidayDates[0].Date, EncodeDate(year, month, day));
+}
+
+void HolidaysTest::easterIsAlwaysASundayInItsWindow() {
+    for (int year = MinYear; year <= MaxYear; ++year) {
+        const int easter = EasterSunday(year);
+        if (IsoWeekday(easter) != 7 || easter < DaySerialFromCivil(year, 3, 22) ||
+            easter > DaySerialFromCivil(year, 4, 25))
+            QFAIL(qPrintable(QString("Easter %1").arg(year)));
+    }
+}
+
+void HolidaysTest::adventSundays_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("firstAdventDay"); // in December unless negative (November)
+    QTest::addColumn<int>("fourthAdventDay");
+    QTest::newRow("2023: 17 Dec is a Sunday, the step goes on") << 2023 << 3 << 24;
+    QTest::newRow("2024") << 2024 << 1 << 22;
+    QTest::newRow("2025") << 2025 << -30 << 21;
+}
+
+void HolidaysTest::adventSundays() {
+    QFETCH(int, year);
+    QFETCH(int, firstAdventDay);
+    QFETCH(int, fourthAdventDay);
+    TCalendar calendar = StartedOn(2024, 1, 1);
+    ShowYear(calendar, year);
+    const int first = firstAdventDay > 0 ? DaySerialFromCivil(year, 12, firstAdventDay)
+                                         : DaySerialFromCivil(year, 11, -firstAdventDay);
+    QCOMPARE(LineDate(calendar.HolidayList[14]), first);
+    QCOMPARE(LineDate(calendar.HolidayList[17]), DaySerialFromCivil(year, 12, fourthAdventDay));
+}
+
+void HolidaysTest::relativeToOtherDate_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("diff");
+    QTest::addColumn<int>("expected");
+    // The first Sunday strictly after reference + diff, in 2024.
+    // clang-format off
+    QTest::newRow("across the year end")   << 25 << 12 <<  10 << DaySerialFromCivil(2025, 1, 5);
+    QTest::newRow("Sunday moves a week")   << 24 <<  3 <<   0 << DaySerialFromCivil(2024, 3, 31);
+    // A reference the year lacks counts its days from the first of its month.
+    QTest::newRow("31 April = 1 May")      << 31 <<  4 <<   0 << DaySerialFromCivil(2024, 5, 5);
+    QTest::newRow("30 February = 1 March") << 30 <<  2 <<   0 << DaySerialFromCivil(2024, 3, 3);
+    QTest::newRow("month 0 = December before") << 25 << 0 << 0 << DaySerialFromCivil(2023, 12, 31);
+    QTest::newRow("month 13 = January after")  <<  1 << 13 << 0 << DaySerialFromCivil(2025, 1, 5);
+    QTest::newRow("negative day")          << -1 <<  3 <<   0 << DaySerialFromCivil(2024, 3, 3);
+    // clang-format on
+}
+
+void HolidaysTest::relativeToOtherDate() {
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, diff);
+    QFETCH(int, expected);
+    TCalendar calendar = StartedOn(2024, 5, 1);
+    THolidayRec holiday;
+    holiday.Name = "Test";
+    holiday.Relative = true;
+    holiday.Day = day;
+    holiday.Month = month;
+    holiday.Diff = diff;
+    const double gridBefore = calendar.CalendarGrid.GridDate();
+    calendar.ComputeRelativeDate(holiday);
+    QCOMPARE(WholeDay(holiday.Date), expected);
+    QCOMPARE(IsoWeekday(expected), 7);
+    QCOMPARE(calendar.CalendarGrid.GridDate(), gridBefore);
+}
+
+void HolidaysTest::yearChangeRenumbersRelativeLinesOnly() {
+    TCalendar calendar = StartedOn(2024, 5, 1);
+    ShowYear(calendar, 2025);
+    for (int i = 0; i < calendar.HolidayCount(); ++i) {
+        const std::string &line = calendar.HolidayList[i];
+        const THolidayRec holiday = TextToHoliday(line);
+        const int expectedNumber = holiday.Relative ? i + 1 : i;
+        QCOMPARE(QString::fromStdString(line).section('|', 0, 0).toInt(), expectedNumber);
+    }
+    QCOMPARE(QString::fromStdString(calendar.HolidayList[7]),
+             QString("7|Neujahr|1|1|0|0|0|1|1|1|0|"));
+    QCOMPARE(LineDate(calendar.HolidayList[1]), DaySerialFromCivil(2025, 4, 18));
+}
+
+void HolidaysTest::editedEasterLineKeepsItsNameAndSwitches() {
+    TCalendar calendar = StartedOn(2024, 5, 1);
+    THolidayRec easter = TextToHoliday(calendar.HolidayList[0]);
+    easter.Name = "Ostern";
+    easter.HighLighted = false;
+    calendar.HolidayList[0] = HolidayToText(0, easter);
+    ShowYear(calendar, 2025);
+    const THolidayRec after = TextToHoliday(calendar.HolidayList[0]);
+    QCOMPARE(after.Name, std::string("Ostern"));
+    QVERIFY(!after.HighLighted);
+    QCOMPARE(WholeDay(after.Date), DaySerialFromCivil(2025, 4, 20));
+    QCOMPARE(calendar.HolidayCount(), 20);
+}
+
+void HolidaysTest::anotherHolidayOnLineZeroIsKept() {
+    TCalendar calendar = StartedOn(2024, 5, 1);
+    calendar.HolidayList = {"0|Neujahr|1|1|0|0|0|1|1|1|0|", "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|"};
+    ShowYear(calendar, 2025);
+    QCOMPARE(calendar.HolidayCount(), 3);
+    QCOMPARE(TextToHoliday(calendar.HolidayList[0]).Name, std::string("Ostersonntag"));
+    QCOMPARE(TextToHoliday(calendar.HolidayList[1]).Name, std::string("Neujahr"));
+    QCOMPARE(LineDate(calendar.HolidayList[2]), DaySerialFromCivil(2025, 4, 18));
+    // The next year change finds Easter on line 0 and inserts nothing more.
+    ShowYear(calendar, 2026);
+    QCOMPARE(calendar.HolidayCount(), 3);
+}
+
+void HolidaysTest::textFormRoundTrips() {
+    THolidayRec holiday;
+    holiday.Name = "Buß- und Bettag";
+    holiday.Day = 23;
+    holiday.Month = 11;
+    holiday.Date = 45617;
+    holiday.Diff = -4;
+    holiday.Relative = true;
+    holiday.Evangelic = true;
+    const std::string line = HolidayToText(5, holiday);
+    QCOMPARE(QString::fromStdString(line), QString("5|Buß- und Bettag|23|11|45617|-4|1|0|0|1|0|"));
+    QCOMPARE(TextToHoliday(line), holiday);
+}
+
+void HolidaysTest::textFormRepeatsLastFieldAndRejectsNonIntegers() {
+    // Missing trailing fields repeat the last one: all switches take the 1.
+    const THolidayRec short1 = TextToHoliday("0|Fest|3|4|0|0|1");
+    QVERIFY(short1.Relative && short1.HighLighted && short1.Catholic && short1.Evangelic &&
+            short1.OtherDateMark);
+    // A switch is on only for the value 1.
+    QVERIFY(!TextToHoliday("0|Fest|3|4|0|0|2|2|2|2|2|").Relative);
+    try {
+        TextToHoliday("0|Fest|3a|4|0|0|0|0|0|0|0|");
+        QFAIL("no error");
+    } catch (const EConvertError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QString("'3a' ist kein gültiger ganzzahliger Wert."));
+    }
+    QVERIFY_THROWS_EXCEPTION(EConvertError, TextToHoliday("0|Fest||4|0|0|0|0|0|0|0|"));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, TextToHoliday("just a name"));
+}
+
+QTEST_APPLESS_MAIN(HolidaysTest)
+#include "HolidaysTest.moc"
