@@ -1,0 +1,290 @@
+// Printer metrics, page geometry and the model's reset, with a fake printer.
+#include "FakePrinterPort.h"
+#include "LorvaneModel.h"
+#include "PageLayout.h"
+#include "PrinterMetrics.h"
+
+#include <QtTest>
+
+namespace {
+TPageLayout LayoutAt(int dpi) {
+    TPageLayout layout;
+    layout.LogPixelsX = layout.LogPixelsY = dpi;
+    layout.DotsPerDmmX = layout.DotsPerDmmY = dpi / 254.0;
+    return layout;
+}
+
+struct TModelFixture {
+    TFakePrinterPort Printer;
+    TFixedClock Clock{EncodeDate(2024, 3, 10) + 0.5};
+    TLorvaneModel Model{Printer, Clock, GermanLocaleNames()};
+};
+} // namespace
+
+class PageLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dmmToDev_data();
+    void dmmToDev();
+    void metricsAreTruncated();
+    void noPrinterLeavesEverythingUsable();
+    void marginsRaisedToBorders_data();
+    void marginsRaisedToBorders();
+    void previewDivisor_data();
+    void previewDivisor();
+    void sheetGeometry();
+    void fontSizes_data();
+    void fontSizes();
+    void fieldSize_data();
+    void fieldSize();
+    void orientationRoundTripRestoresMargins();
+    void resetSettingsKeepsContentAndRaisesMargins();
+    void refreshWaitsForStartUp();
+};
+
+void PageLayoutTest::dmmToDev_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("dmm");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("35 at 600") << 600 << 35 << 83;   // 82.68
+    QTest::newRow("79 at 600") << 600 << 79 << 187;  // 186.61
+    QTest::newRow("80 at 300") << 300 << 80 << 94;   // 94.49
+    QTest::newRow("127 at 300") << 300 << 127 << 150; // exactly 150
+    // 254 dpi makes a dmm one pixel; 381 dpi gives exact halves: 1.5 -> 2, 2.5 -> 2.
+    QTest::newRow("half up to even") << 381 << 1 << 2;
+    QTest::newRow("half down to even") << 381 << 5 << 8; // 7.5 -> 8
+    QTest::newRow("half 2.5") << 127 << 5 << 2;          // 2.5 -> 2
+}
+
+void PageLayoutTest::dmmToDev() {
+    QFETCH(int, dpi);
+    QFETCH(int, dmm);
+    QFETCH(int, pixels);
+    const TPageLayout layout = LayoutAt(dpi);
+    QCOMPARE(layout.DmmToDevX(dmm), pixels);
+    QCOMPARE(layout.DmmToDevY(dmm), pixels);
+}
+
+void PageLayoutTest::metricsAreTruncated() {
+    TFakePrinterPort printer;
+    TPrinterMetricsRec metrics;
+    ReadPrinterMetrics(printer, metrics);
+    QCOMPARE(metrics.PhysicalWidth, 4960);
+    QCOMPARE(metrics.PaperWidthDmm, 2099); // 2099.7
+    QCOMPARE(metrics.PaperHeightDmm, 2970);
+    QCOMPARE(metrics.OffsetXDmm, 21); // 21.17
+    QCOMPARE(metrics.HorzRes + metrics.PhysicalOffsetX + 50, metrics.PhysicalWidth);
+}
+
+void PageLayoutTest::noPrinterLeavesEverythingUsable() {
+    TFakePrinterPort printer;
+    printer.Available = false;
+    TPrinterMetricsRec metrics;
+    ReadPrinterMetrics(printer, metrics);
+    QCOMPARE(printer.CapsReads, 0);
+    const std::int32_t *fields = &metrics.DriverVersion;
+    for (int i = 0; i < 39; ++i)
+        QCOMPARE(fields[i], -1);
+
+    TSheetSettings settings;
+    TPageLayout layout;
+    layout.CalcPageLayout(settings, printer);
+    QCOMPARE(settings.MarginLeft, 35);
+    QCOMPARE(settings.MarginBottom, 160);
+    layout.Geometry.CanvasWidth = layout.Geometry.CanvasHeight = 0;
+    layout.CalcSheetGeometry(settings, false);
+    layout.CalcSheetGeometry(settings, true);
+    layout.CalcFieldSize(settings);
+    QCOMPARE(TPageLayout::FindPreviewDivisor(-1, -1, 400, 400), 1);
+}
+
+void PageLayoutTest::marginsRaisedToBorders_data() {
+    QTest::addColumn<int>("border");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("35 stays above 21") << 50 << 35 << 35;
+    QTest::newRow("10 raised to 21") << 50 << 10 << 21;
+    QTest::newRow("no border") << 0 << 0 << 0;
+}
+
+void PageLayoutTest::marginsRaisedToBorders() {
+    QFETCH(int, border);
+    QFETCH(int, margin);
+    QFETCH(int, expected);
+    TFakePrinterPort printer;
+    printer.BorderLeft = printer.BorderTop = printer.BorderRight = printer.BorderBottom = border;
+    TSheetSettings settings;
+    settings.MarginLeft = settings.MarginTop = settings.MarginRight = settings.MarginBottom = margin;
+    TPageLayout layout;
+    QVERIFY(layout.CalcPageLayout(settings, printer));
+    QCOMPARE(settings.MarginLeft, expected);
+    QCOMPARE(settings.MarginTop, expected);
+    QCOMPARE(settings.MarginRight, expected);
+    QCOMPARE(settings.MarginBottom, expected);
+    QCOMPARE(layout.MarginRightDev, layout.DmmToDevX(expected) - border);
+    // A valid layout is not read again.
+    QVERIFY(!layout.CalcPageLayout(settings, printer));
+    QCOMPARE(printer.CapsReads, 1);
+}
+
+void PageLayoutTest::previewDivisor_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("divisor");
+    QTest::newRow("417") << 417 << 17;      // 7016 / 16 = 438 is too tall
+    QTest::newRow("paper fits") << 8000 << 1;
+    QTest::newRow("tiny panel") << 1 << 3509; // 7016 div 3509 = 1
+}
+
+void PageLayoutTest::previewDivisor() {
+    QFETCH(int, panel);
+    QFETCH(int, divisor);
+    QCOMPARE(TPageLayout::FindPreviewDivisor(4960, 7016, panel, panel), divisor);
+    if (panel == 417) {
+        QCOMPARE(4960 / divisor, 291);
+        QCOMPARE(7016 / divisor, 412);
+        QCOMPARE((panel - 291) / 2, 63);
+        QCOMPARE((panel - 412) / 2, 2);
+    }
+}
+
+void PageLayoutTest::sheetGeometry() {
+    TSheetSettings settings;
+    TPageLayout layout = LayoutAt(600);
+    layout.PreviewDivisor = 17;
+    layout.Geometry.CanvasWidth = 291;
+    layout.Geometry.CanvasHeight = 412;
+    layout.CalcSheetGeometry(settings, false);
+    QCOMPARE(layout.Geometry.SheetTop, 10); // 187 div 17 - 1
+    QCOMPARE(layout.Geometry.SheetLeft, 83 / 17 - 1);
+    QCOMPARE(layout.Geometry.SheetRight, 291 - 83 / 17 - 1);
+    QCOMPARE(layout.Geometry.WeekBandTop, layout.DmmToDevY(79 + 150) / 17 - 1);
+    QCOMPARE(layout.Geometry.GridTop, layout.DmmToDevY(79 + 210) / 17 - 1);
+
+    // The printer page starts at the printable area's corner.
+    TFakePrinterPort printer;
+    layout.CalcPageLayout(settings, printer);
+    layout.CalcSheetGeometry(settings, true);
+    QCOMPARE(layout.Geometry.SheetLeft, 83 - 1 - (50 - 1));
+    QCOMPARE(layout.Geometry.SheetRight, 4860 - (83 - 50) - 1);
+    QCOMPARE(layout.Geometry.SheetBottom, 6916 - (layout.DmmToDevY(160) - 50) - 1);
+}
+
+void PageLayoutTest::fontSizes_data() {
+    QTest::addColumn<bool>("forPrinter");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("dateSize");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("printer 300 dpi") << true << 300 << 80 << 31;   // 94 * 100 / 300 = 31.3
+    QTest::newRow("printer 600 dpi") << true << 600 << 80 << 32;   // 189 * 100 / 600 = 31.5
+    QTest::newRow("preview") << false << 600 << 80 << 11;          // 189 div 17
+    QTest::newRow("preview never below 1") << false << 600 << 3 << 1;
+}
+
+void PageLayoutTest::fontSizes() {
+    QFETCH(bool, forPrinter);
+    QFETCH(int, dpi);
+    QFETCH(int, dateSize);
+    QFETCH(int, fontSize);
+    TSheetSettings settings;
+    settings.DateSize = dateSize;
+    TPageLayout layout = LayoutAt(dpi);
+    layout.PreviewDivisor = 17;
+    layout.ScreenScale = 1.0;
+    layout.CalcSheetGeometry(settings, forPrinter);
+    QCOMPARE(layout.Geometry.DateFontSize, fontSize);
+}
+
+void PageLayoutTest::fieldSize_data() {
+    QTest::addColumn<int>("marginSum");
+    QTest::addColumn<QString>("height");
+    // A4 at 600 dpi is 2970 dmm high; the bands take 210.
+    QTest::newRow("282 dmm grid") << 2970 - 210 - 282 << "47.0";
+    QTest::newRow("283 dmm grid") << 2970 - 210 - 283 << "47.167";
+}
+
+void PageLayoutTest::fieldSize() {
+    QFETCH(int, marginSum);
+    QFETCH(QString, height);
+    TSheetSettings settings;
+    settings.MarginTop = 79;
+    settings.MarginBottom = marginSum - 79;
+    TPageLayout layout = LayoutAt(600);
+    layout.PhysicalHeight = 7016;
+    layout.PhysicalWidth = 6584; // 2787 dmm: a 2717 dmm grid between 35 and 35
+    layout.CalcFieldSize(settings);
+    QCOMPARE(QString::fromStdString(layout.FieldHeightText()), height);
+    QCOMPARE(QString::fromStdString(layout.FieldWidthText()), QString("388.143"));
+}
+
+void PageLayoutTest::orientationRoundTripRestoresMargins() {
+    TModelFixture f;
+    f.Model.Create();
+    f.Model.Settings.MarginLeft = 40;
+    f.Model.Settings.MarginTop = 90;
+    f.Model.Settings.MarginRight = 50;
+    f.Model.Settings.MarginBottom = 170;
+    QVERIFY(f.Model.SetOrientation(true));
+    QVERIFY(!f.Model.SetOrientation(true));
+    QVERIFY(f.Model.SetOrientation(false));
+    QCOMPARE(f.Printer.Orientation(), 1);
+    QCOMPARE(f.Model.Layout.PhysicalWidth, 7016);
+    // Each margin stays with its paper edge: the old bottom is the new left.
+    QCOMPARE(f.Model.Settings.MarginLeft, 170);
+    QCOMPARE(f.Model.Settings.MarginTop, 40);
+    QCOMPARE(f.Model.Settings.MarginRight, 90);
+    QCOMPARE(f.Model.Settings.MarginBottom, 50);
+    QVERIFY(f.Model.SetOrientation(true));
+    QCOMPARE(f.Model.Settings.MarginLeft, 40);
+    QCOMPARE(f.Model.Settings.MarginTop, 90);
+    QCOMPARE(f.Model.Settings.MarginRight, 50);
+    QCOMPARE(f.Model.Settings.MarginBottom, 170);
+}
+
+void PageLayoutTest::resetSettingsKeepsContentAndRaisesMargins() {
+    TModelFixture f;
+    f.Printer.BorderTop = 236; // 10 mm at 600 dpi: 100 dmm
+    f.Model.Create();
+    const TSheetSettings &s = f.Model.Settings;
+    QCOMPARE(s.MarginLeft, 35);
+    QCOMPARE(s.MarginTop, 100);
+    QCOMPARE(s.MarginBottom, 160);
+    QCOMPARE(s.MonthFont.Style, fsBold);
+    QCOMPARE(s.DateFont.Style, 0);
+    QCOMPARE(f.Model.MonthNames[2], std::string("März"));
+    QCOMPARE(f.Model.WeekdayNames[0], std::string("Sonntag"));
+
+    f.Model.Settings.WeekNumberTemplate = "KW %s";
+    f.Model.Settings.DateSize = 120;
+    f.Model.Settings.MonthFont.Name = "Times New Roman";
+    f.Model.Settings.ShowHolidayText = false;
+    f.Model.MonthNames[0] = "Jänner";
+    f.Model.Calendar.HolidayList.pop_back();
+    f.Model.SetPickerDate(EncodeDate(2030, 1, 1));
+    f.Clock.Set(EncodeDate(2024, 3, 11) + 0.25);
+    f.Model.ResetSettings();
+    QCOMPARE(s.WeekNumberTemplate, std::string("KW %s"));
+    QCOMPARE(s.DateSize, 80);
+    QCOMPARE(s.MonthFont.Name, std::string("Tahoma"));
+    QCOMPARE(s.MonthFont.Style, fsBold);
+    QVERIFY(s.ShowHolidayText);
+    QCOMPARE(f.Model.MonthNames[0], std::string("Jänner"));
+    QCOMPARE(f.Model.Calendar.HolidayCount(), 19);
+    QCOMPARE(f.Model.PickerDate(), EncodeDate(2024, 3, 11) + 0.25);
+}
+
+void PageLayoutTest::refreshWaitsForStartUp() {
+    TModelFixture f;
+    int repaints = 0;
+    f.Model.OnRepaint = [&] { ++repaints; };
+    f.Model.RefreshSheet(false);
+    QCOMPARE(repaints, 0);
+    f.Model.Create();
+    QCOMPARE(repaints, 0);
+    f.Model.RefreshSheet(false);
+    QCOMPARE(repaints, 1);
+    QCOMPARE(f.Model.Calendar.MonthFirst, EncodeDate(2024, 3, 1));
+    QCOMPARE(f.Model.Calendar.Moon.MoonPhaseDay, EncodeDate(2024, 3, 2));
+}
+
+QTEST_APPLESS_MAIN(PageLayoutTest)
+#include "PageLayoutTest.moc"
