@@ -21,7 +21,9 @@ struct TSheetView {
     const std::vector<std::string> &ZodiacNames;       // 12
     bool ForPrinter = false;
     bool Minimised = false;
-    TUiServices *Ui = nullptr; // for the too-wide-text warnings
+    // Collects the texts squeezed into their boxes when ShowWarnings is on; the
+    // caller shows them once the drawing has ended.
+    std::vector<std::string> *TooWideTexts = nullptr;
 };
 
 void DrawSheet(TCanvas &canvas, const TSheetView &view);

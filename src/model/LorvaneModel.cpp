@@ -45,6 +45,8 @@ void TLorvaneModel::ResetSettings() {
     s.WeekNumberTemplate = weekNumberTemplate;
     Layout.CalcFieldSize(s);
     Calendar.PickerDate = FClock.Now();
+    if (OnSettingsReset)
+        OnSettingsReset();
 }
 
 void TLorvaneModel::CalcPageLayout() {
@@ -85,8 +87,7 @@ void TLorvaneModel::SetPreviewCanvas(std::int32_t width, std::int32_t height) {
     Layout.Geometry.CanvasHeight = height;
 }
 
-TSheetView TLorvaneModel::SheetView(bool forPrinter) const {
-    return TSheetView{Settings,     Calendar,    Layout,     MonthNames,
-                      WeekdayNames, FLocale.ShortWeekdayNames, ZodiacNames, forPrinter,
-                      false,        FUi};
+TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *tooWide) const {
+    return TSheetView{Settings,    Calendar,   Layout, MonthNames, WeekdayNames,
+                      FLocale.ShortWeekdayNames, ZodiacNames, forPrinter, false, tooWide};
 }

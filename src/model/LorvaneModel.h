@@ -43,6 +43,8 @@ public:
 
     // The preview asks to be repainted (after RefreshSheet for the screen).
     std::function<void()> OnRepaint;
+    // The defaults were set; the window brings its controls into line.
+    std::function<void()> OnSettingsReset;
 
     // The steps of the main window's creation that need no window: names,
     // defaults, moon reference, default holidays for today's year, picker on now.
@@ -67,8 +69,9 @@ public:
     // Preview surface size (the paint box).
     void SetPreviewCanvas(std::int32_t width, std::int32_t height);
 
-    // Everything DrawSheet needs, for the surface the geometry was computed for.
-    TSheetView SheetView(bool forPrinter) const;
+    // Everything DrawSheet needs, for the surface the geometry was computed for;
+    // texts squeezed into their boxes are collected in tooWide when given.
+    TSheetView SheetView(bool forPrinter, std::vector<std::string> *tooWide = nullptr) const;
 
     TPrinterPort &Printer() { return FPrinter; }
     const TClock &Clock() const { return FClock; }

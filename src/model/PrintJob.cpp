@@ -1,5 +1,7 @@
 #include "PrintJob.h"
 
+#include "DrawPrimitives.h"
+
 #include <cstdio>
 
 std::string PrintDocumentTitle(int year, int month) {
@@ -52,6 +54,7 @@ bool TPrintJob::PrintOnePage(const TPrintJobParams &params, int k) {
     FModel.Layout.PrintDivisor = 1;
     printer.SetTitle(PrintDocumentTitle(grid.GetGridYear(), grid.GetGridMonth()));
     bool ok = false;
+    std::vector<std::string> tooWide;
     try {
         if (printer.BeginDoc()) {
             FModel.RefreshSheet(true);
@@ -59,13 +62,14 @@ bool TPrintJob::PrintOnePage(const TPrintJobParams &params, int k) {
             g.CanvasWidth = FModel.Layout.PhysicalWidth;
             g.CanvasHeight = FModel.Layout.PhysicalHeight;
             if (TCanvas *canvas = printer.Canvas()) {
-                DrawSheet(*canvas, FModel.SheetView(true));
+                DrawSheet(*canvas, FModel.SheetView(true, &tooWide));
                 ok = printer.EndDoc();
             }
         }
     } catch (...) {
         ok = false;
     }
+    ShowTextWarnings(FModel.Ui(), tooWide);
     if (!ok) {
         if (printer.Printing())
             printer.Abort();

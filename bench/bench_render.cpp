@@ -1,0 +1,81 @@
+// Drawing speed of one sheet: the preview at a typical window size, and an A4
+// page at 600 dpi into a PDF. Prints the median of several runs in milliseconds.
+#include "LorvaneModel.h"
+#include "QtCanvas.h"
+#include "QtLocale.h"
+#include "QtPrinterPort.h"
+#include "SheetRenderer.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+template <typename Work> double MedianMs(int runs, Work work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TSystemClock clock;
+    TQtPrinterPort printer;
+    TLorvaneModel model(printer, clock, SystemLocaleNames());
+    model.Create();
+    model.SetOrientation(true);
+    model.SetPickerDate(EncodeDate(2024, 12, 10));
+    model.DateChanged();
+
+    // A 1280 x 800 window gives a preview panel of about 740 pixels.
+    const int panel = 740;
+    TPageLayout &layout = model.Layout;
+    layout.PreviewDivisor =
+        TPageLayout::FindPreviewDivisor(layout.PhysicalWidth, layout.PhysicalHeight, panel, panel);
+    QImage preview(layout.PhysicalWidth / layout.PreviewDivisor,
+                   layout.PhysicalHeight / layout.PreviewDivisor, QImage::Format_RGB32);
+    model.SetPreviewCanvas(preview.width(), preview.height());
+    model.RefreshSheet(false);
+    const double previewMs = MedianMs(200, [&] {
+        QPainter painter(&preview);
+        TQtCanvas canvas(painter);
+        DrawSheet(canvas, model.SheetView(false));
+    });
+
+    const double refreshMs = MedianMs(200, [&] { model.RefreshSheet(false); });
+
+    const double pdfMs = MedianMs(15, [&] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        model.RefreshSheet(true);
+        QPainter painter(&writer);
+        TQtCanvas canvas(painter);
+        DrawSheet(canvas, model.SheetView(true));
+    });
+
+    std::printf("preview DrawSheet (%dx%d):   %8.3f ms (median of 200)\n", preview.width(),
+                preview.height(), previewMs);
+    std::printf("RefreshSheet(false):          %8.3f ms (median of 200)\n", refreshMs);
+    std::printf("A4 600 dpi PDF page:          %8.3f ms (median of 15)\n", pdfMs);
+    return 0;
+}

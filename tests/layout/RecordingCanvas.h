@@ -1,0 +1,145 @@
+#pragma once
+// A canvas that draws nothing and records every drawing call together with the
+// pen, brush and font in force at that moment. Fixed font metrics (each code
+// point CharWidth pixels wide unless listed in Widths, every text as high as
+// the font's size) let tests assert exact coordinates.
+#include "Canvas.h"
+#include "UiServices.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct TCanvasCall {
+    std::string Kind; // Line, Rectangle, Ellipse, Pie, TextOut
+    std::vector<int> Args;
+    std::string Text;
+    TCanvasFont Font;
+    TColor PenColor = 0;
+    TPenStyle PenStyle = TPenStyle::Solid;
+    TColor BrushColor = 0;
+    TBrushStyle BrushStyle = TBrushStyle::Solid;
+};
+
+class TRecordingCanvas : public TCanvas {
+  public:
+    int CharWidth = 10;
+    std::map<std::string, int> Widths; // code point -> width, overriding CharWidth
+    int Weight = 400;                  // reported by FontWeight for a non-bold font
+
+    std::vector<TCanvasCall> Calls;
+    int StateChanges = 0; // setter calls, to see that nothing was touched
+
+    TCanvasFont Font() const override { return FFont; }
+    void SetFont(const TCanvasFont &font) override {
+        ++StateChanges;
+        FFont = font;
+    }
+    TColor PenColor() const override { return FPenColor; }
+    void SetPenColor(TColor color) override {
+        ++StateChanges;
+        FPenColor = color;
+    }
+    TPenStyle PenStyle() const override { return FPenStyle; }
+    void SetPenStyle(TPenStyle style) override {
+        ++StateChanges;
+        FPenStyle = style;
+    }
+    TColor BrushColor() const override { return FBrushColor; }
+    void SetBrushColor(TColor color) override {
+        ++StateChanges;
+        FBrushColor = color;
+    }
+    TBrushStyle BrushStyle() const override { return FBrushStyle; }
+    void SetBrushStyle(TBrushStyle style) override {
+        ++StateChanges;
+        FBrushStyle = style;
+    }
+
+    void Line(int x1, int y1, int x2, int y2) override { Record("Line", {x1, y1, x2, y2}); }
+    void Rectangle(int x1, int y1, int x2, int y2) override {
+        Record("Rectangle", {x1, y1, x2, y2});
+    }
+    void Ellipse(int x1, int y1, int x2, int y2) override { Record("Ellipse", {x1, y1, x2, y2}); }
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+        Record("Pie", {x1, y1, x2, y2, x3, y3, x4, y4});
+    }
+    void TextOut(int x, int y, const std::string &text) override {
+        Record("TextOut", {x, y}, text);
+    }
+
+    int TextWidth(const std::string &text) override {
+        int width = 0;
+        for (const std::string &point : CodePoints(text)) {
+            const auto found = Widths.find(point);
+            width += found != Widths.end() ? found->second : CharWidth;
+        }
+        return width;
+    }
+    int TextHeight(const std::string &) override { return FFont.Size; }
+    int FontWeight() override { return (FFont.Style & fsBold) ? 700 : Weight; }
+
+    std::vector<TCanvasCall> CallsOf(const std::string &kind) const {
+        std::vector<TCanvasCall> found;
+        for (const TCanvasCall &call : Calls)
+            if (call.Kind == kind)
+                found.push_back(call);
+        return found;
+    }
+
+    // Split on UTF-8 lead bytes: every byte that is no continuation byte starts a point.
+    static std::vector<std::string> CodePoints(const std::string &text) {
+        std::vector<std::string> points;
+        for (char c : text) {
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || points.empty())
+                points.emplace_back();
+            points.back() += c;
+        }
+        return points;
+    }
+
+  private:
+    void Record(const char *kind, std::vector<int> args, const std::string &text = {}) {
+        TCanvasCall call;
+        call.Kind = kind;
+        call.Args = std::move(args);
+        call.Text = text;
+        call.Font = FFont;
+        call.PenColor = FPenColor;
+        call.PenStyle = FPenStyle;
+        call.BrushColor = FBrushColor;
+        call.BrushStyle = FBrushStyle;
+        Calls.push_back(std::move(call));
+    }
+
+    TCanvasFont FFont;
+    TColor FPenColor = 0x00000000;
+    TPenStyle FPenStyle = TPenStyle::Solid;
+    TColor FBrushColor = 0x00FFFFFF;
+    TBrushStyle FBrushStyle = TBrushStyle::Solid;
+};
+
+// Records every message box instead of showing it.
+class TRecordingUi : public TUiServices {
+  public:
+    struct TBox {
+        std::string Kind, Text, Caption;
+    };
+    std::vector<TBox> Boxes;
+
+    void ShowInformation(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"Information", text, caption});
+    }
+    void ShowError(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"Error", text, caption});
+    }
+    void ShowWarning(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"Warning", text, caption});
+    }
+    bool AskYesNo(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"YesNo", text, caption});
+        return true;
+    }
+    void BeginBusy() override {}
+    void EndBusy() override {}
+};
