@@ -1,0 +1,134 @@
+#pragma once
+// The printer over Qt PrintSupport and CUPS, with a built-in PDF printer that is
+// always in the list and the default when CUPS offers none.
+//
+// Geometry. The printer is driven in full-page mode and the port keeps the
+// unprintable borders itself: Qt's default margins are not the printer's, and
+// Qt does not turn the minimum margins for landscape. The borders come from the
+// printer's minimum margins on portrait paper, rounded up to whole device
+// pixels; in landscape the paper is turned a quarter counter-clockwise, as the
+// print system lays a landscape page onto it, so the landscape left, top, right
+// and bottom borders are the portrait bottom, left, top and right ones. While a
+// document is open the painter's origin is the top-left corner of the printable
+// area and drawing is clipped to it, exactly as ReadDeviceCaps reports.
+//
+// Copies. SetCopies applies to every following document. A CUPS printer makes
+// the copies itself (the job's copy count). The built-in PDF printer, like any
+// device without copy support, gets its pages repeated: the port records what
+// each page drew on Canvas() and draws it again copies − 1 times (collated)
+// before EndDoc closes the file. Either way the caller draws every page once.
+//
+// Built-in PDF printer. A4 at 600 dpi unless SetPaper/SetResolution say
+// otherwise, no unprintable border. Every document becomes its own file
+// "<title>.pdf" in PdfOutputFolder(), with the characters that file names do
+// not take replaced; an existing file is never overwritten (" (2)", " (3)", ...
+// are added instead). Abort deletes the file.
+//
+// CUPS printers. The title is the job name; Qt hands the job to CUPS when the
+// document ends and cannot withdraw it once begun, so Abort there stops drawing
+// and lets the incomplete page go. A printer whose server has gone makes
+// BeginDoc return false.
+#include "PrinterPort.h"
+
+#include <QPageSize>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QPainter;
+class QPrinter;
+class TQtCanvas;
+class TRecordingCanvas;
+
+class TQtPrinterPort : public TPrinterPort {
+public:
+    static constexpr const char *PdfPrinterName = "Lorvane PDF";
+
+    TQtPrinterPort();
+    ~TQtPrinterPort() override;
+    TQtPrinterPort(const TQtPrinterPort &) = delete;
+    TQtPrinterPort &operator=(const TQtPrinterPort &) = delete;
+
+    bool PrinterAvailable() const override;
+    bool ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) override;
+
+    int Orientation() const override;
+    void SetOrientation(int orientation) override;
+
+    std::vector<std::string> PrinterNames() const override;
+    std::string PrinterName() const override;
+    bool SelectPrinter(const std::string &name) override;
+
+    void SetTitle(const std::string &title) override;
+    void SetCopies(int copies) override;
+    bool BeginDoc() override;
+    bool NewPage() override;
+    bool EndDoc() override;
+    void Abort() override;
+    bool Printing() const override;
+    TCanvas *Canvas() override;
+
+    std::string Title() const;
+    int Copies() const;
+    bool IsPdfPrinter() const;
+
+    // Paper of the current printer; false (and no change) when it has no such
+    // paper. Selecting another printer brings that printer's default paper.
+    bool SetPaper(QPageSize::PageSizeId id);
+    QPageSize::PageSizeId Paper() const;
+    // Device pixels per inch for every printer; 0 (the default) chooses per
+    // printer: 600 if it offers that, else the nearest it offers, else 600.
+    void SetResolution(int dpi);
+    int Resolution() const;
+
+    // Folder of the built-in PDF printer's files; created when needed.
+    void SetPdfOutputFolder(const std::string &folder);
+    std::string PdfOutputFolder() const;
+    // The file of the built-in PDF printer's last document (empty after Abort).
+    std::string LastOutputFile() const;
+
+    // For a page setup dialog (paper, orientation); valid until the next
+    // SelectPrinter, which is how the printer itself is chosen. Not to be
+    // changed while a document is open.
+    QPrinter *QtPrinter();
+
+private:
+    struct TPageGeometry {
+        int Dpi = 600;
+        int PaperWidth = 0;
+        int PaperHeight = 0;
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+        int HorzRes() const { return PaperWidth - Left - Right; }
+        int VertRes() const { return PaperHeight - Top - Bottom; }
+    };
+
+    void UsePdfPrinter();
+    // Full page and resolution, the settings the geometry relies on.
+    void Prepare();
+    TPageGeometry Geometry() const;
+    // Origin and clip of a page.
+    void SetupPage();
+    QString NextPdfFile() const;
+    void CloseDocument();
+
+    std::unique_ptr<QPrinter> FPrinter;
+    bool FPdfPrinter = true;
+    std::string FCupsName;
+    int FCupsDpi = 600; // the CUPS printer's own choice when no resolution is set
+    int FDpi = 0;
+    std::string FTitle;
+    int FCopies = 1;
+    QString FPdfFolder;
+    std::string FLastOutputFile;
+
+    std::unique_ptr<QPainter> FPainter;
+    std::unique_ptr<TQtCanvas> FCanvas;
+    std::unique_ptr<TRecordingCanvas> FRecorder;
+    int FRepeats = 1;
+    TPageGeometry FDocGeometry;
+    QString FDocFile;
+};
