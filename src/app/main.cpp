@@ -1,1 +1,46 @@
-int main() { return 0; }
+// Lorvane: creates the main window and the dialogs, each once for the whole
+// run and in this order, and runs the event loop until the main window closes.
+#include "DialogAboutLorvane.h"
+#include "DialogHolidays.h"
+#include "DialogMonths.h"
+#include "DialogQueryPrint.h"
+#include "DialogQueryTextFormat.h"
+#include "DialogWeekdays.h"
+#include "FormLorvaneMain.h"
+#include "LorvaneModel.h"
+#include "QtLocale.h"
+#include "QtPrinterPort.h"
+#include "QtUiServices.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+
+#include <exception>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+
+    TQtPrinterPort printer;
+    TSystemClock clock;
+    TQtUiServices ui;
+    try {
+        TLorvaneModel model(printer, clock, SystemLocaleNames(), &ui);
+        TFormLorvaneMain window(model, ui, QApplication::arguments().mid(1));
+        ui.SetParent(&window);
+
+        TDialogWeekdays dialogWeekdays(&window);
+        TDialogAboutLorvane dialogAbout(&window);
+        TDialogQueryPrint dialogQueryPrint(&window);
+        TDialogHolidays dialogHolidays(&window);
+        TDialogMonths dialogMonths(&window);
+        TDialogQueryTextFormat dialogQueryTextFormat(&window);
+
+        window.showMaximized();
+        return app.exec();
+    } catch (const std::exception &error) {
+        // Only a failure while the windows are built gets here; handlers catch their own.
+        ui.SetParent(nullptr);
+        ui.ShowError(error.what(), "Fehler");
+        return 1;
+    }
+}

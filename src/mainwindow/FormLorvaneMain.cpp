@@ -1,0 +1,612 @@
+#include "FormLorvaneMain.h"
+
+#include "CommandGuard.h"
+#include "DateTimePicker.h"
+#include "DrawPrimitives.h"
+#include "Hints.h"
+#include "LorvaneModel.h"
+#include "PaintBoxPreview.h"
+#include "QtCanvas.h"
+#include "QtDates.h"
+#include "QtText.h"
+#include "Rounding.h"
+#include "SheetRenderer.h"
+#include "ToolTipStyle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+// Design size of the settings pages; the control scaling measures against it.
+constexpr int DesignSettingsWidth = 213;
+constexpr int DesignSettingsHeight = 386;
+
+QAction *NewCommand(QWidget *owner, const char *name, const QString &caption, const QString &hint,
+                    const QKeySequence &shortcut = {}) {
+    auto *command = new QAction(caption, owner);
+    command->setObjectName(QString::fromLatin1(name));
+    SetHint(command, hint);
+    command->setShortcut(shortcut);
+    owner->addAction(command);
+    return command;
+}
+
+QFrame *NewPanel(QWidget *parent, const char *name) {
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}
+
+QLabel *NewLabel(QWidget *parent, const QString &text, const char *name = nullptr) {
+    auto *label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+} // namespace
+
+template <typename Body> void TFormLorvaneMain::Guarded(Body &&body) {
+    RunGuarded(FUi, std::forward<Body>(body));
+}
+
+TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
+                                   const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), FModel(model), FUi(ui), FArguments(arguments) {
+    setObjectName(QStringLiteral("FormLorvaneMain"));
+    CreateCommands();
+    CreateMenus();
+    CreateControls();
+    // The size the window returns to from maximised.
+    resize(640, 480);
+
+    FModel.OnRepaint = [this] { PaintBoxPreview->update(); };
+    FModel.OnSettingsReset = [this] { MirrorSettings(); };
+
+    // Names, defaults, moon reference, default holidays and the first
+    // date-changed refresh; the picker then shows the present moment.
+    FModel.Create();
+    SetPickerDate(FModel.PickerDate());
+
+    QApplication::setApplicationDisplayName(QString::fromLatin1(Title));
+    setWindowTitle(QString::fromLatin1(Title));
+
+    FModel.IsPortrait = false; // so that the first show switches to portrait
+    SettingsRefWidth = PageControlSettings->width();
+    SettingsRefHeight = PageControlSettings->height();
+
+    TToolTipStyle::Install();
+
+    FModel.ControlFontIndex = DefaultControlFontIndex;
+    for (const QString &parameter : FArguments) {
+        if (parameter == QLatin1String("SSerif"))
+            FModel.ControlFontIndex = 0;
+        else if (parameter == QLatin1String("Serif"))
+            FModel.ControlFontIndex = 1;
+        else if (parameter == QLatin1String("Tahoma"))
+            FModel.ControlFontIndex = 2;
+    }
+    SetControlFont(FModel.ControlFontIndex);
+
+    const QScreen *display = screen();
+    const double dpi = display ? display->logicalDotsPerInch() : 96.0;
+    FModel.Layout.ScreenScale = dpi > 0 ? 96.0 / dpi : 1.0;
+}
+
+TFormLorvaneMain::~TFormLorvaneMain() {
+    // The model may outlive the window (tests); it must not call into it then.
+    FModel.OnRepaint = nullptr;
+    FModel.OnSettingsReset = nullptr;
+}
+
+void TFormLorvaneMain::CreateCommands() {
+    ActFileOpen =
+        NewCommand(this, "ActFileOpen", QStringLiteral("Ö&ffnen"),
+                   QStringLiteral("Öffnen|Eine Datei öffnen"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    ActFileSave = NewCommand(this, "ActFileSave", QStringLiteral("&Speichern"),
+                             QStringLiteral("Speichern|Aktuelle Datei speichern"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    ActFileSaveAs = NewCommand(
+        this, "ActFileSaveAs", QStringLiteral("Speichern &unter..."),
+        QStringLiteral("Speichern unter|Eine Datei unter einem anderen Namen speichern"));
+    ActFilePrint = NewCommand(this, "ActFilePrint", QStringLiteral("&Drucken..."),
+                              QStringLiteral("Drucken...|Dialogfenster zum Drucken öffnen..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_P));
+    ActFilePrinterSetup = NewCommand(
+        this, "ActFilePrinterSetup", QStringLiteral("Druckerein&richtung..."),
+        QStringLiteral(
+            "Druckereinrichtung...|Dialogfenster zum Einstellen des Druckers öffnen..."));
+    ActFileExit = NewCommand(this, "ActFileExit", QStringLiteral("&Beenden"),
+                             QStringLiteral("Beenden|Das Programm beenden"),
+                             QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(ActFileExit, &QAction::triggered, this, [this] { Guarded([this] { close(); }); });
+
+    const QString fontHint = QStringLiteral("Diese Schriftart für die Steuerelemente wählen");
+    ActViewFontMSSansSerif =
+        NewCommand(this, "ActViewFontMSSansSerif", QStringLiteral("MS &Sans Serif"), fontHint);
+    ActViewFontMSSerif =
+        NewCommand(this, "ActViewFontMSSerif", QStringLiteral("MS Seri&f"), fontHint);
+    ActViewFontTahoma = NewCommand(this, "ActViewFontTahoma", QStringLiteral("&Tahoma"), fontHint);
+    ActViewFontTimesNewRoman =
+        NewCommand(this, "ActViewFontTimesNewRoman", QStringLiteral("Times New &Roman"), fontHint);
+    FControlFontCommands[0] = ActViewFontMSSansSerif;
+    FControlFontCommands[1] = ActViewFontMSSerif;
+    FControlFontCommands[2] = ActViewFontTahoma;
+    FControlFontCommands[3] = ActViewFontTimesNewRoman;
+    for (std::int32_t index = 0; index < 4; ++index) {
+        QAction *command = FControlFontCommands[index];
+        command->setCheckable(true);
+        connect(command, &QAction::triggered, this,
+                [this, index] { Guarded([this, index] { ControlFontClick(index); }); });
+    }
+
+    const QString guideHint = QStringLiteral("Hilfslinien an/aus|");
+    ActViewMargins = NewCommand(
+        this, "ActViewMargins", QStringLiteral("Seitenr&and"),
+        guideHint + QStringLiteral("In der Vorschau den Seitenrand (blau) ein- oder ausblenden"));
+    ActViewPRNMargins = NewCommand(
+        this, "ActViewPRNMargins", QStringLiteral("Druck&bereich"),
+        guideHint +
+            QStringLiteral("In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden"));
+    for (QAction *command : {ActViewMargins, ActViewPRNMargins}) {
+        command->setCheckable(true);
+        command->setChecked(true);
+    }
+    connect(ActViewMargins, &QAction::triggered, this,
+            [this] { Guarded([this] { ViewMarginsExecute(); }); });
+    connect(ActViewPRNMargins, &QAction::triggered, this,
+            [this] { Guarded([this] { ViewPRNMarginsExecute(); }); });
+
+    ActCalendarHolidays = NewCommand(this, "ActCalendarHolidays", QStringLiteral("&Feiertage..."),
+                                     QStringLiteral("Feiertage ändern..."));
+    ActCalendarWeekdays = NewCommand(this, "ActCalendarWeekdays", QStringLiteral("&Wochentage..."),
+                                     QStringLiteral("Wochentagsnamen ändern..."));
+    ActCalendarWeekNumbers = NewCommand(
+        this, "ActCalendarWeekNumbers", QStringLiteral("Wochenn&ummern"),
+        QStringLiteral("Wochennummern an/aus|Die Anzeige der Wochennummern im ersten Feld einer "
+                       "Zeile an- oder ausschalten"));
+    ActCalendarWeekNumbers->setCheckable(true);
+    ActCalendarWeekNumbers->setChecked(true);
+    ActCalendarWeekNumText =
+        NewCommand(this, "ActCalendarWeekNumText", QStringLiteral("Text..."),
+                   QStringLiteral("Wochenummern-Text|Text für die Wochenummern ändern..."));
+    ActCalendarMonths = NewCommand(this, "ActCalendarMonths", QStringLiteral("&Monate..."),
+                                   QStringLiteral("Monatsnamen ändern..."));
+    ActCalendarZodiac = NewCommand(this, "ActCalendarZodiac", QStringLiteral("&Tierkreis..."),
+                                   QStringLiteral("Tierkreisnamen ändern..."));
+    ActHelpAbout = NewCommand(
+        this, "ActHelpAbout", QStringLiteral("&Info..."),
+        QStringLiteral("Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"));
+
+    // Their dialogs and files are not there yet.
+    for (QAction *command :
+         {ActFileOpen, ActFileSave, ActFileSaveAs, ActFilePrint, ActFilePrinterSetup,
+          ActCalendarHolidays, ActCalendarWeekdays, ActCalendarWeekNumbers, ActCalendarWeekNumText,
+          ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
+        command->setEnabled(false);
+}
+
+void TFormLorvaneMain::CreateMenus() {
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    // The menu keeps the system's size; only the controls follow the window.
+    QFont menuFont = QApplication::font();
+    menuFont.setPointSizeF(menuFont.pointSizeF());
+    menuFont.setFamilies(menuFont.families());
+    bar->setFont(menuFont);
+
+    MenuFile = bar->addMenu(QStringLiteral("&Datei"));
+    MenuFile->setObjectName(QStringLiteral("MenuFile"));
+    SetHint(MenuFile->menuAction(), QStringLiteral("Dateibefehle"));
+    MenuFile->addAction(ActFileOpen);
+    MenuFile->addAction(ActFileSave);
+    MenuFile->addAction(ActFileSaveAs);
+    MenuFile->addSeparator()->setVisible(false);
+    MenuFile->addAction(ActFilePrint);
+    MenuFile->addAction(ActFilePrinterSetup);
+    MenuFile->addSeparator();
+    MenuFile->addAction(ActFileExit);
+
+    MenuView = bar->addMenu(QStringLiteral("&Ansicht"));
+    MenuView->setObjectName(QStringLiteral("MenuView"));
+    MenuViewControlFont = MenuView->addMenu(QStringLiteral("&Steuerelementschrift"));
+    MenuViewControlFont->setObjectName(QStringLiteral("MenuViewControlFont"));
+    SetHint(MenuViewControlFont->menuAction(),
+            QStringLiteral("Schriftart der Steuerelemente einstellen"));
+    for (QAction *command : FControlFontCommands)
+        MenuViewControlFont->addAction(command);
+    MenuView->addSeparator();
+    MenuView->addAction(ActViewMargins);
+    MenuView->addAction(ActViewPRNMargins);
+
+    MenuCalendar = bar->addMenu(QStringLiteral("&Kalender"));
+    MenuCalendar->setObjectName(QStringLiteral("MenuCalendar"));
+    MenuCalendar->addAction(ActCalendarHolidays);
+    MenuCalendar->addSeparator();
+    MenuCalendar->addAction(ActCalendarWeekdays);
+    MenuCalendar->addSeparator();
+    MenuCalendar->addAction(ActCalendarWeekNumbers);
+    MenuCalendar->addAction(ActCalendarWeekNumText);
+    MenuCalendar->addSeparator();
+    MenuCalendar->addAction(ActCalendarMonths);
+    MenuCalendar->addSeparator();
+    MenuCalendar->addAction(ActCalendarZodiac);
+
+    MenuHelp = bar->addMenu(QStringLiteral("&Hilfe"));
+    MenuHelp->setObjectName(QStringLiteral("MenuHelp"));
+    SetHint(MenuHelp->menuAction(), QStringLiteral("Hilfethemen"));
+    MenuHelp->addAction(ActHelpAbout);
+}
+
+void TFormLorvaneMain::CreateControls() {
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusPanel = NewLabel(StatusBar, QStringLiteral("bereit"), "StatusPanel");
+    // A long hint must not widen the window.
+    StatusPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar->addWidget(StatusPanel, 1);
+    setStatusBar(StatusBar);
+
+    // The window places the panels itself (ArrangeWindow); no layout here, so
+    // nothing inside can push the window to another size.
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("PanelClient"));
+    setCentralWidget(client);
+
+    PanelPreview = NewPanel(client, "PanelPreview");
+    PaintBoxPreview = new TPaintBoxPreview(PanelPreview);
+    PaintBoxPreview->setObjectName(QStringLiteral("PaintBoxPreview"));
+    PaintBoxPreview->OnPaint = [this] { Guarded([this] { PaintPreview(); }); };
+    PaintBoxPreview->setVisible(false);
+
+    PanelControls = new QWidget(client);
+    PanelControls->setObjectName(QStringLiteral("PanelControls"));
+
+    DateTimePicker = new TDateTimePicker(PanelControls);
+    DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
+    connect(DateTimePicker, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &value) {
+        Guarded([this, &value] { DateTimePickerChange(value); });
+    });
+    // Typed text is taken as it is; the refresh runs once more before it arrives.
+    connect(DateTimePicker, &TDateTimePicker::UserInput, this,
+            [this] { Guarded([this] { DateChanged(); }); });
+
+    PageControlSettings = new QTabWidget(PanelControls);
+    PageControlSettings->setObjectName(QStringLiteral("PageControlSettings"));
+    TabSheetPageDate = CreatePageDate();
+    PageControlSettings->addTab(TabSheetPageDate, QStringLiteral("Seite/Datum"));
+    TabSheetMonthWeek = new QWidget;
+    TabSheetMonthWeek->setObjectName(QStringLiteral("TabSheetMonthWeek"));
+    PageControlSettings->addTab(TabSheetMonthWeek, QStringLiteral("Monat/Woche"));
+    TabSheetOptions = new QWidget;
+    TabSheetOptions->setObjectName(QStringLiteral("TabSheetOptions"));
+    PageControlSettings->addTab(TabSheetOptions, QStringLiteral("Optionen"));
+    PageControlSettings->setGeometry(0, 0, DesignSettingsWidth, DesignSettingsHeight);
+}
+
+QWidget *TFormLorvaneMain::CreatePageDate() {
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetPageDate"));
+    auto *column = new QVBoxLayout(page);
+
+    PanelMargins = NewPanel(page, "PanelMargins");
+    SetHint(PanelMargins,
+            QStringLiteral("Seitenrand|Einstellung des Abstands von der Papierkante"));
+    auto *margins = new QVBoxLayout(PanelMargins);
+    margins->addWidget(NewLabel(PanelMargins, QStringLiteral("Seite")));
+    column->addWidget(PanelMargins);
+
+    QFrame *orientation = NewPanel(page, "PanelOrientation");
+    auto *orientationRow = new QHBoxLayout(orientation);
+    RadioButtonPortrait = new QRadioButton(QStringLiteral("Hochforma&t"), orientation);
+    RadioButtonPortrait->setObjectName(QStringLiteral("RadioButtonPortrait"));
+    RadioButtonLandscape = new QRadioButton(QStringLiteral("&Querformat"), orientation);
+    RadioButtonLandscape->setObjectName(QStringLiteral("RadioButtonLandscape"));
+    orientationRow->addWidget(RadioButtonPortrait);
+    orientationRow->addWidget(RadioButtonLandscape);
+    connect(RadioButtonPortrait, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Guarded([this] { SetOrientation(true); });
+    });
+    connect(RadioButtonLandscape, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Guarded([this] { SetOrientation(false); });
+    });
+    column->addWidget(orientation);
+
+    QFrame *view = NewPanel(page, "PanelView");
+    auto *viewColumn = new QVBoxLayout(view);
+    CheckBoxShowMargins = new QCheckBox(view);
+    CheckBoxShowMargins->setObjectName(QStringLiteral("CheckBoxShowMargins"));
+    LinkCheckBox(ActViewMargins, CheckBoxShowMargins);
+    CheckBoxShowPRNMargins = new QCheckBox(view);
+    CheckBoxShowPRNMargins->setObjectName(QStringLiteral("CheckBoxShowPRNMargins"));
+    LinkCheckBox(ActViewPRNMargins, CheckBoxShowPRNMargins);
+    viewColumn->addWidget(CheckBoxShowMargins);
+    viewColumn->addWidget(CheckBoxShowPRNMargins);
+    column->addWidget(view);
+
+    PanelDateLayout = NewPanel(page, "PanelDateLayout");
+    auto *fieldSize = new QHBoxLayout(PanelDateLayout);
+    LabelDateWidth = NewLabel(PanelDateLayout, QString(), "LabelDateWidth");
+    SetHint(LabelDateWidth,
+            QStringLiteral(
+                "Feldbreite|Die Feldbreite ergibt sich aus dem linken und rechten Seitenrand."));
+    LabelDateHeight = NewLabel(PanelDateLayout, QString(), "LabelDateHeight");
+    SetHint(LabelDateHeight, QStringLiteral("Feldhöhe|Die Feldhöhe ergibt sich aus dem oberen und "
+                                            "unteren Seitenrand sowie der Höhe der Kopfzeile."));
+    fieldSize->addWidget(NewLabel(PanelDateLayout, QStringLiteral("Feldgröße:")));
+    fieldSize->addWidget(LabelDateWidth);
+    fieldSize->addWidget(NewLabel(PanelDateLayout, QStringLiteral("x")));
+    fieldSize->addWidget(LabelDateHeight);
+    fieldSize->addWidget(NewLabel(PanelDateLayout, QStringLiteral("dmm")));
+    fieldSize->addStretch();
+    column->addWidget(PanelDateLayout);
+
+    column->addStretch();
+    return page;
+}
+
+// The command owns the on/off state; the check box shows it with the command's
+// caption and hint, and clicking it runs the command. A state set by code
+// moves the box without running anything.
+void TFormLorvaneMain::LinkCheckBox(QAction *command, QCheckBox *checkBox) {
+    checkBox->setText(command->text());
+    checkBox->setToolTip(command->toolTip());
+    checkBox->setStatusTip(command->statusTip());
+    checkBox->setChecked(command->isChecked());
+    connect(command, &QAction::toggled, checkBox, &QCheckBox::setChecked);
+    connect(command, &QAction::enabledChanged, checkBox, &QCheckBox::setEnabled);
+    connect(checkBox, &QCheckBox::clicked, command, [command] { command->trigger(); });
+}
+
+void TFormLorvaneMain::SetControlFont(std::int32_t index) {
+    if (index >= 0 && index < 4) {
+        QFont controls = font();
+        controls.setFamily(QString::fromLatin1(ControlFontNames[index]));
+        setFont(controls);
+    }
+    for (std::int32_t i = 0; i < 4; ++i)
+        FControlFontCommands[i]->setChecked(i == index);
+}
+
+void TFormLorvaneMain::ControlFontClick(std::int32_t index) {
+    FModel.ControlFontIndex = index;
+    SetControlFont(FModel.ControlFontIndex);
+}
+
+void TFormLorvaneMain::ViewMarginsExecute() {
+    FModel.Settings.ShowMargins = CheckBoxShowMargins->isChecked();
+    FModel.RefreshSheet(false);
+}
+
+void TFormLorvaneMain::ViewPRNMarginsExecute() {
+    FModel.Settings.ShowPrintableArea = CheckBoxShowPRNMargins->isChecked();
+    FModel.RefreshSheet(false);
+}
+
+void TFormLorvaneMain::DateChanged() {
+    FModel.DateChanged();
+}
+
+void TFormLorvaneMain::SetPickerDate(TDateTime value) {
+    FModel.SetPickerDate(value);
+    const QDateTime local = DateTimeFromSerial(value);
+    const QSignalBlocker quiet(DateTimePicker);
+    DateTimePicker->setDateTime(QDateTime(local.date(), local.time(), Qt::UTC));
+}
+
+void TFormLorvaneMain::DateTimePickerChange(const QDateTime &value) {
+    FModel.SetPickerDate(SerialFromDateTime(value));
+    DateChanged();
+}
+
+// The controls follow the defaults the model has just set.
+void TFormLorvaneMain::MirrorSettings() {
+    PageControlSettings->setCurrentWidget(TabSheetPageDate);
+    LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
+    LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
+    ShowMarginEdits();
+    ActViewMargins->setChecked(FModel.Settings.ShowMargins);
+    ActViewPRNMargins->setChecked(FModel.Settings.ShowPrintableArea);
+    ActCalendarWeekNumbers->setChecked(FModel.Settings.ShowWeekNumbers);
+    SetPickerDate(FModel.PickerDate());
+}
+
+// The margin edits take the model's margins; their own change handlers then
+// treat the texts as typed.
+void TFormLorvaneMain::ShowMarginEdits() {
+    const struct {
+        const char *Name;
+        std::int32_t Value;
+    } edits[] = {{"EditMarginLeft", FModel.Settings.MarginLeft},
+                 {"EditMarginRight", FModel.Settings.MarginRight},
+                 {"EditMarginTop", FModel.Settings.MarginTop},
+                 {"EditMarginBottom", FModel.Settings.MarginBottom}};
+    for (const auto &edit : edits)
+        if (auto *control = findChild<QLineEdit *>(QString::fromLatin1(edit.Name)))
+            control->setText(QString::number(edit.Value));
+}
+
+void TFormLorvaneMain::ShowFieldHeight() {
+    FModel.Layout.CalcFieldSize(FModel.Settings);
+    LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
+}
+
+void TFormLorvaneMain::ShowFieldWidth() {
+    FModel.Layout.CalcFieldSize(FModel.Settings);
+    LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
+}
+
+void TFormLorvaneMain::SetOrientation(bool portrait) {
+    if (!FModel.SetOrientation(portrait))
+        return;
+    // Selecting the button runs its handler, which finds the orientation set.
+    (portrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
+    ShowMarginEdits();
+    SkipControlScaling = true;
+    ArrangeWindow();
+    ShowFieldHeight();
+    ShowFieldWidth();
+    FModel.RefreshSheet(false);
+}
+
+void TFormLorvaneMain::ArrangeWindow() {
+    if (isMinimized())
+        return;
+    FormScale = frameGeometry().width() / 640.0;
+    ControlFontSize = RoundHalfEven(8 * FormScale * FModel.Layout.ScreenScale);
+    QFont controls = font();
+    controls.setPointSize(std::max(1, ControlFontSize));
+    setFont(controls);
+
+    const int h = RoundHalfEven(17 * FormScale);
+    StatusBar->setFixedHeight(std::max(0, h));
+    // The client area must reflect the new status bar and font now, not at the
+    // next layout pass, since the square preview is measured from it.
+    if (layout())
+        layout()->activate();
+
+    QWidget *client = centralWidget();
+    const int p = std::max(0, client->height());
+    PanelPreview->setGeometry(0, 0, p, p);
+    const int controlsWidth = std::max(0, client->width() - p);
+    PanelControls->setGeometry(p, 0, controlsWidth, client->height());
+    DateTimePicker->setGeometry(0, 0, controlsWidth, std::max(0, h + 2));
+    PageControlSettings->setGeometry(0, std::max(0, h + 4), controlsWidth, std::max(0, p - h - 4));
+
+    TPageLayout &page = FModel.Layout;
+    page.PreviewDivisor =
+        TPageLayout::FindPreviewDivisor(page.PhysicalWidth, page.PhysicalHeight, p, p);
+    const int boxWidth = std::max(0, page.PhysicalWidth / page.PreviewDivisor);
+    const int boxHeight = std::max(0, page.PhysicalHeight / page.PreviewDivisor);
+    PaintBoxPreview->setGeometry((p - boxWidth) / 2, (p - boxHeight) / 2, boxWidth, boxHeight);
+
+    if (!SkipControlScaling)
+        ScaleControls();
+    SkipControlScaling = false;
+
+    PaintBoxPreview->setVisible(true);
+    FModel.SetPreviewCanvas(boxWidth, boxHeight);
+    FModel.RefreshSheet(false);
+    PageControlSettings->setVisible(true);
+    PanelControls->setVisible(true);
+}
+
+// The controls are placed by Qt layouts and follow ControlFontSize; the factors
+// are kept for the controls that are positioned by hand.
+void TFormLorvaneMain::ScaleControls() {
+    if (!FModel.Ready)
+        return;
+    const int w = PageControlSettings->width();
+    const int h = PageControlSettings->height();
+    if (!SettingsRefSet) {
+        SettingsRefWidth = (w != 0 && w != DesignSettingsWidth) ? w : DesignSettingsWidth;
+        SettingsRefHeight = (h != 0 && h != DesignSettingsHeight) ? h : DesignSettingsHeight;
+        SettingsRefSet = true;
+    }
+    if (w == SettingsRefWidth) {
+        ControlScaleX = static_cast<double>(SettingsRefWidth) / DesignSettingsWidth;
+        ControlScaleY = static_cast<double>(SettingsRefHeight) / DesignSettingsHeight;
+    } else {
+        ControlScaleX = static_cast<double>(DesignSettingsWidth) / SettingsRefWidth;
+        ControlScaleY = static_cast<double>(DesignSettingsHeight) / SettingsRefHeight;
+    }
+}
+
+void TFormLorvaneMain::PaintPreview() {
+    FModel.SetPreviewCanvas(PaintBoxPreview->width(), PaintBoxPreview->height());
+    std::vector<std::string> tooWide;
+    {
+        QPainter painter(PaintBoxPreview);
+        TQtCanvas canvas(painter);
+        TSheetView view = FModel.SheetView(false, &tooWide);
+        view.Minimised = isMinimized();
+        DrawSheet(canvas, view);
+    }
+    if (tooWide.empty())
+        return;
+    // A modal box opened inside a paint event would paint recursively.
+    QMetaObject::invokeMethod(
+        this, [this, tooWide] { Guarded([this, &tooWide] { ShowTextWarnings(&FUi, tooWide); }); },
+        Qt::QueuedConnection);
+}
+
+void TFormLorvaneMain::FormShow() {
+    if (FirstShow) {
+        SetHint(DateTimePicker, QStringLiteral("Datum einstellen"));
+        FModel.Layout.Orientation = 0;
+        SetOrientation(true);
+        FirstShow = false;
+    }
+    DateChanged();
+}
+
+void TFormLorvaneMain::FormResize() {
+    if (Closing)
+        return;
+    if (isActiveWindow()) {
+        FArrangePending = false;
+        ArrangeWindow();
+    } else {
+        FArrangePending = true;
+    }
+}
+
+bool TFormLorvaneMain::event(QEvent *event) {
+    if (event->type() == QEvent::StatusTip) {
+        StatusPanel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TFormLorvaneMain::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    // Restoring from minimised is no new showing.
+    if (!event->spontaneous())
+        Guarded([this] { FormShow(); });
+}
+
+void TFormLorvaneMain::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    Guarded([this] { FormResize(); });
+}
+
+void TFormLorvaneMain::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // The window manager may size a new window before it activates it.
+    if (event->type() == QEvent::ActivationChange && FArrangePending && isActiveWindow() &&
+        !Closing) {
+        FArrangePending = false;
+        Guarded([this] { ArrangeWindow(); });
+    }
+}
+
+void TFormLorvaneMain::closeEvent(QCloseEvent *event) {
+    Closing = true;
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The main window: the preview on the left, the date picker and the settings
+// pages on the right, the menu and the status bar with the long hints. It
+// holds no sheet state of its own; every handler reads its control, runs one
+// operation of the model and brings the controls into line. Window sizes and
+// the preview's divisor are arranged here on every resize.
+#include "DateSerial.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class TDateTimePicker;
+class TLorvaneModel;
+class TPaintBoxPreview;
+class TUiServices;
+
+class TFormLorvaneMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the command-line parameters without the program name.
+    TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui, const QStringList &arguments,
+                     QWidget *parent = nullptr);
+    ~TFormLorvaneMain() override;
+
+    static constexpr const char *Title = "Lorvane 1.2.1";
+
+    bool FirstShow = true;
+    bool Closing = false;
+
+    // Control scaling between the design size of the settings pages and the
+    // present one.
+    bool SettingsRefSet = false;
+    std::int32_t SettingsRefWidth = 0;
+    std::int32_t SettingsRefHeight = 0;
+    bool SkipControlScaling = false;
+    double ControlScaleX = 1.0;
+    double ControlScaleY = 1.0;
+
+    double FormScale = 1.0;
+    std::int32_t ControlFontSize = 8;
+
+    // Typeface of the controls by ControlFontIndex; the matching command is ticked.
+    void SetControlFont(std::int32_t index);
+    // The date-changed refresh of the model for the picker's date.
+    void DateChanged();
+    // Puts a date on the picker from code: no date-changed refresh.
+    void SetPickerDate(TDateTime value);
+    // Orientation switch: printer, margins, window arrangement, field size, sheet.
+    void SetOrientation(bool portrait);
+    void ArrangeWindow();
+    void ScaleControls();
+    void ShowFieldHeight();
+    void ShowFieldWidth();
+
+    // Commands.
+    QAction *ActFileOpen = nullptr;
+    QAction *ActFileSave = nullptr;
+    QAction *ActFileSaveAs = nullptr;
+    QAction *ActFilePrint = nullptr;
+    QAction *ActFilePrinterSetup = nullptr;
+    QAction *ActFileExit = nullptr;
+    QAction *ActViewFontMSSansSerif = nullptr;
+    QAction *ActViewFontMSSerif = nullptr;
+    QAction *ActViewFontTahoma = nullptr;
+    QAction *ActViewFontTimesNewRoman = nullptr;
+    QAction *ActViewMargins = nullptr;
+    QAction *ActViewPRNMargins = nullptr;
+    QAction *ActCalendarHolidays = nullptr;
+    QAction *ActCalendarWeekdays = nullptr;
+    QAction *ActCalendarWeekNumbers = nullptr;
+    QAction *ActCalendarWeekNumText = nullptr;
+    QAction *ActCalendarMonths = nullptr;
+    QAction *ActCalendarZodiac = nullptr;
+    QAction *ActHelpAbout = nullptr;
+
+    QMenu *MenuFile = nullptr;
+    QMenu *MenuView = nullptr;
+    QMenu *MenuViewControlFont = nullptr;
+    QMenu *MenuCalendar = nullptr;
+    QMenu *MenuHelp = nullptr;
+
+    // Controls.
+    QStatusBar *StatusBar = nullptr;
+    QLabel *StatusPanel = nullptr;
+    QFrame *PanelPreview = nullptr;
+    TPaintBoxPreview *PaintBoxPreview = nullptr;
+    QWidget *PanelControls = nullptr;
+    TDateTimePicker *DateTimePicker = nullptr;
+    QTabWidget *PageControlSettings = nullptr;
+    QWidget *TabSheetPageDate = nullptr;
+    QWidget *TabSheetMonthWeek = nullptr;
+    QWidget *TabSheetOptions = nullptr;
+    QFrame *PanelMargins = nullptr;
+    QRadioButton *RadioButtonPortrait = nullptr;
+    QRadioButton *RadioButtonLandscape = nullptr;
+    QCheckBox *CheckBoxShowMargins = nullptr;
+    QCheckBox *CheckBoxShowPRNMargins = nullptr;
+    QFrame *PanelDateLayout = nullptr;
+    QLabel *LabelDateWidth = nullptr;
+    QLabel *LabelDateHeight = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateCommands();
+    void CreateMenus();
+    void CreateControls();
+    QWidget *CreatePageDate();
+    void LinkCheckBox(QAction *command, QCheckBox *checkBox);
+
+    void MirrorSettings();
+    void ShowMarginEdits();
+    void FormShow();
+    void FormResize();
+    void PaintPreview();
+    void ControlFontClick(std::int32_t index);
+    void ViewMarginsExecute();
+    void ViewPRNMarginsExecute();
+    void DateTimePickerChange(const QDateTime &value);
+
+    template <typename Body> void Guarded(Body &&body);
+
+    TLorvaneModel &FModel;
+    TUiServices &FUi;
+    QStringList FArguments;
+    QAction *FControlFontCommands[4] = {};
+    // A resize that came while another window was active is caught up on activation.
+    bool FArrangePending = false;
+};

@@ -1,0 +1,6 @@
+#include "PaintBoxPreview.h"
+
+void TPaintBoxPreview::paintEvent(QPaintEvent *) {
+    if (OnPaint)
+        OnPaint();
+}

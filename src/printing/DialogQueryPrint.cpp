@@ -1,0 +1,6 @@
+#include "DialogQueryPrint.h"
+
+TDialogQueryPrint::TDialogQueryPrint(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DialogQueryPrint"));
+    setWindowTitle(QStringLiteral("Kalender drucken"));
+}

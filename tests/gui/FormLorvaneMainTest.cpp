@@ -1,0 +1,798 @@
+// The main window offscreen: start-up, menus and hints, control font, the
+// date picker, orientation, view switches, preview arrangement and resizing.
+#include "FormLorvaneMain.h"
+#include "DateTimePicker.h"
+#include "DialogAboutLorvane.h"
+#include "DialogHolidays.h"
+#include "DialogMonths.h"
+#include "DialogQueryPrint.h"
+#include "DialogQueryTextFormat.h"
+#include "DialogWeekdays.h"
+#include "Hints.h"
+#include "HolidayRec.h"
+#include "LorvaneModel.h"
+#include "PaintBoxPreview.h"
+#include "QtPrinterPort.h"
+#include "RecordingUiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+class TMainFixture {
+public:
+    TQtPrinterPort Printer;
+    TFixedClock Clock{EncodeDate(2024, 5, 3) + 0.5}; // Friday, 3 May 2024, noon
+    TRecordingUiServices Ui;
+    TLorvaneModel Model{Printer, Clock, GermanLocaleNames(), &Ui};
+    std::unique_ptr<TFormLorvaneMain> Window;
+    int Repaints = 0; // preview repaint requests
+
+    TFormLorvaneMain &Create(const QStringList &arguments = {}) {
+        Window = std::make_unique<TFormLorvaneMain>(Model, Ui, arguments);
+        const auto repaint = Model.OnRepaint;
+        Model.OnRepaint = [this, repaint] {
+            ++Repaints;
+            repaint();
+        };
+        return *Window;
+    }
+
+    bool ShowActive() {
+        Window->show();
+        Window->activateWindow();
+        return QTest::qWaitForWindowActive(Window.get());
+    }
+
+    // Sizes the window so that its outer width and height are the given ones.
+    void ResizeOuter(int width, int height) {
+        const int dx = Window->frameGeometry().width() - Window->width();
+        const int dy = Window->frameGeometry().height() - Window->height();
+        Window->resize(width - dx, height - dy);
+        QCoreApplication::processEvents();
+    }
+};
+
+QStringList MenuEntries(const QMenu *menu) {
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            entries << (action->isVisible() ? QStringLiteral("-") : QStringLiteral("(-)"));
+        else
+            entries << action->text();
+    }
+    return entries;
+}
+
+// Every relative holiday of the table falls in the year.
+bool RelativeHolidaysIn(const TCalendar &calendar, int year, int *count) {
+    *count = 0;
+    for (const std::string &line : calendar.HolidayList) {
+        const THolidayRec holiday = TextToHoliday(line);
+        if (!holiday.Relative)
+            continue;
+        ++*count;
+        if (DecodeDate(holiday.Date).Year != year)
+            return false;
+    }
+    return true;
+}
+
+int SectionIndex(const QDateTimeEdit *edit, QDateTimeEdit::Section section) {
+    for (int i = 0; i < edit->sectionCount(); ++i)
+        if (edit->sectionAt(i) == section)
+            return i;
+    return -1;
+}
+} // namespace
+
+class FormLorvaneMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUp();
+    void menus_data();
+    void menus();
+    void commands_data();
+    void commands();
+    void hintParts_data();
+    void hintParts();
+    void hintsInStatusBar();
+    void controlFontFromCommandLine_data();
+    void controlFontFromCommandLine();
+    void controlFontCommands();
+    void pickerDateChanges();
+    void pickerTypedInput();
+    void pickerRange_data();
+    void pickerRange();
+    void firstShowIsPortrait();
+    void orientationButtons();
+    void viewSwitches_data();
+    void viewSwitches();
+    void previewArrangement_data();
+    void previewArrangement();
+    void previewPaintsSheet();
+    void textWarningsAfterPaint();
+    void resizeWhileInactiveOrClosing();
+    void tinyWindow();
+    void closing();
+    void dialogCaptions();
+};
+
+void FormLorvaneMainTest::startUp() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+
+    QCOMPARE(w.windowTitle(), QStringLiteral("Lorvane 1.2.1"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Lorvane 1.2.1"));
+    QCOMPARE(w.StatusPanel->text(), QStringLiteral("bereit"));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
+    QVERIFY(f.Model.Ready);
+    QVERIFY(!f.Model.IsPortrait); // the first show switches
+    QCOMPARE(f.Model.Settings.WeekNumberTemplate, std::string("%s. Woche"));
+
+    // The picker shows the moment of the start, in the German long format.
+    QCOMPARE(w.DateTimePicker->dateTime(), QDateTime(QDate(2024, 5, 3), QTime(12, 0), Qt::UTC));
+    QCOMPARE(w.DateTimePicker->text(), QStringLiteral("Freitag, 3. Mai 2024"));
+    QCOMPARE(f.Model.Calendar.CurrentMonth, 5);
+    QCOMPARE(f.Model.Calendar.CurrentYear, 2024);
+
+    QVERIFY(!w.LabelDateHeight->text().isEmpty());
+    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.Layout.FieldHeightText()));
+    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.Layout.FieldWidthText()));
+
+    QStringList titles;
+    for (const QAction *menu : w.menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"&Datei", "&Ansicht", "&Kalender", "&Hilfe"}));
+    QStringList pages;
+    for (int i = 0; i < w.PageControlSettings->count(); ++i)
+        pages << w.PageControlSettings->tabText(i);
+    QCOMPARE(pages, (QStringList{"Seite/Datum", "Monat/Woche", "Optionen"}));
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QStringList>("entries");
+
+    // "-" a separator, "(-)" one that is never shown.
+    QTest::newRow("Datei") << "MenuFile"
+                           << "&Datei"
+                           << "Dateibefehle"
+                           << QStringList{"Ö&ffnen", "&Speichern",  "Speichern &unter...",
+                                          "(-)",     "&Drucken...", "Druckerein&richtung...",
+                                          "-",       "&Beenden"};
+    QTest::newRow("Ansicht") << "MenuView"
+                             << "&Ansicht"
+                             << ""
+                             << QStringList{"&Steuerelementschrift", "-", "Seitenr&and",
+                                            "Druck&bereich"};
+    QTest::newRow("Steuerelementschrift")
+        << "MenuViewControlFont"
+        << "&Steuerelementschrift"
+        << "Schriftart der Steuerelemente einstellen"
+        << QStringList{"MS &Sans Serif", "MS Seri&f", "&Tahoma", "Times New &Roman"};
+    QTest::newRow("Kalender") << "MenuCalendar"
+                              << "&Kalender"
+                              << ""
+                              << QStringList{
+                                     "&Feiertage...", "-", "&Wochentage...", "-", "Wochenn&ummern",
+                                     "Text...",       "-", "&Monate...",     "-", "&Tierkreis..."};
+    QTest::newRow("Hilfe") << "MenuHelp"
+                           << "&Hilfe"
+                           << "Hilfethemen" << QStringList{"&Info..."};
+}
+
+void FormLorvaneMainTest::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, title);
+    QFETCH(QString, statusTip);
+    QFETCH(QStringList, entries);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    const QMenu *found = w.findChild<QMenu *>(menu);
+    QVERIFY(found);
+    QCOMPARE(found->title(), title);
+    QCOMPARE(found->menuAction()->statusTip(), statusTip);
+    QCOMPARE(MenuEntries(found), entries);
+}
+
+void FormLorvaneMainTest::commands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checkable");
+
+    const QString font = QStringLiteral("Diese Schriftart für die Steuerelemente wählen");
+    // clang-format off
+    QTest::newRow("Öffnen") << "ActFileOpen" << "Ö&ffnen" << "Ctrl+O" << "Öffnen" << "Eine Datei öffnen" << false << false;
+    QTest::newRow("Speichern") << "ActFileSave" << "&Speichern" << "Ctrl+S" << "Speichern" << "Aktuelle Datei speichern" << false << false;
+    QTest::newRow("Speichern unter") << "ActFileSaveAs" << "Speichern &unter..." << "" << "Speichern unter" << "Eine Datei unter einem anderen Namen speichern" << false << false;
+    QTest::newRow("Drucken") << "ActFilePrint" << "&Drucken..." << "Ctrl+P" << "Drucken..." << "Dialogfenster zum Drucken öffnen..." << false << false;
+    QTest::newRow("Druckereinrichtung") << "ActFilePrinterSetup" << "Druckerein&richtung..." << "" << "Druckereinrichtung..." << "Dialogfenster zum Einstellen des Druckers öffnen..." << false << false;
+    QTest::newRow("Beenden") << "ActFileExit" << "&Beenden" << "Alt+X" << "Beenden" << "Das Programm beenden" << true << false;
+    QTest::newRow("MS Sans Serif") << "ActViewFontMSSansSerif" << "MS &Sans Serif" << "" << font << font << true << true;
+    QTest::newRow("MS Serif") << "ActViewFontMSSerif" << "MS Seri&f" << "" << font << font << true << true;
+    QTest::newRow("Tahoma") << "ActViewFontTahoma" << "&Tahoma" << "" << font << font << true << true;
+    QTest::newRow("Times New Roman") << "ActViewFontTimesNewRoman" << "Times New &Roman" << "" << font << font << true << true;
+    QTest::newRow("Seitenrand") << "ActViewMargins" << "Seitenr&and" << "" << "Hilfslinien an/aus" << "In der Vorschau den Seitenrand (blau) ein- oder ausblenden" << true << true;
+    QTest::newRow("Druckbereich") << "ActViewPRNMargins" << "Druck&bereich" << "" << "Hilfslinien an/aus" << "In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden" << true << true;
+    QTest::newRow("Feiertage") << "ActCalendarHolidays" << "&Feiertage..." << "" << "Feiertage ändern..." << "Feiertage ändern..." << false << false;
+    QTest::newRow("Wochentage") << "ActCalendarWeekdays" << "&Wochentage..." << "" << "Wochentagsnamen ändern..." << "Wochentagsnamen ändern..." << false << false;
+    QTest::newRow("Wochennummern") << "ActCalendarWeekNumbers" << "Wochenn&ummern" << "" << "Wochennummern an/aus" << "Die Anzeige der Wochennummern im ersten Feld einer Zeile an- oder ausschalten" << false << true;
+    QTest::newRow("Text") << "ActCalendarWeekNumText" << "Text..." << "" << "Wochenummern-Text" << "Text für die Wochenummern ändern..." << false << false;
+    QTest::newRow("Monate") << "ActCalendarMonths" << "&Monate..." << "" << "Monatsnamen ändern..." << "Monatsnamen ändern..." << false << false;
+    QTest::newRow("Tierkreis") << "ActCalendarZodiac" << "&Tierkreis..." << "" << "Tierkreisnamen ändern..." << "Tierkreisnamen ändern..." << false << false;
+    QTest::newRow("Info") << "ActHelpAbout" << "&Info..." << "" << "Info" << "Anzeige von Informationen, Versionsnummer und Copyright-Vermerk" << false << false;
+    // clang-format on
+}
+
+void FormLorvaneMainTest::commands() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, tip);
+    QFETCH(QString, status);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checkable);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QAction *command = w.findChild<QAction *>(name);
+    QVERIFY(command);
+    QCOMPARE(command->text(), caption);
+    QCOMPARE(command->shortcut().toString(QKeySequence::PortableText), shortcut);
+    QCOMPARE(command->toolTip(), tip);
+    QCOMPARE(command->statusTip(), status);
+    QCOMPARE(command->isEnabled(), enabled);
+    QCOMPARE(command->isCheckable(), checkable);
+
+    // Hovering a menu entry sends its status text to the window.
+    command->showStatusText(&w);
+    QCOMPARE(w.StatusPanel->text(), status);
+}
+
+void FormLorvaneMainTest::hintParts_data() {
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("shortPart");
+    QTest::addColumn<QString>("longPart");
+
+    QTest::newRow("short|long") << "Öffnen|Eine Datei öffnen"
+                                << "Öffnen"
+                                << "Eine Datei öffnen";
+    QTest::newRow("no bar: both") << "Feiertage ändern..."
+                                  << "Feiertage ändern..."
+                                  << "Feiertage ändern...";
+    QTest::newRow("leading bar: no tooltip") << "|nur in der Statuszeile"
+                                             << ""
+                                             << "nur in der Statuszeile";
+    QTest::newRow("second bar stays in the long part") << "a|b|c"
+                                                       << "a"
+                                                       << "b|c";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void FormLorvaneMainTest::hintParts() {
+    QFETCH(QString, hint);
+    QFETCH(QString, shortPart);
+    QFETCH(QString, longPart);
+
+    QCOMPARE(ShortHint(hint), shortPart);
+    QCOMPARE(LongHint(hint), longPart);
+    QWidget control;
+    SetHint(&control, hint);
+    QCOMPARE(control.toolTip(), shortPart);
+    QCOMPARE(control.statusTip(), longPart);
+}
+
+void FormLorvaneMainTest::hintsInStatusBar() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    QCOMPARE(w.StatusPanel->text(), QStringLiteral("bereit"));
+
+    // The mouse over a control shows its long hint; leaving it clears the panel.
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(w.CheckBoxShowPRNMargins, &enter);
+    QCOMPARE(
+        w.StatusPanel->text(),
+        QStringLiteral("In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden"));
+    QCOMPARE(w.CheckBoxShowPRNMargins->toolTip(), QStringLiteral("Hilfslinien an/aus"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.CheckBoxShowPRNMargins, &leave);
+    QCOMPARE(w.StatusPanel->text(), QString());
+
+    QCoreApplication::sendEvent(w.LabelDateHeight, &enter);
+    QCOMPARE(w.StatusPanel->text(),
+             QStringLiteral("Die Feldhöhe ergibt sich aus dem oberen und unteren Seitenrand sowie "
+                            "der Höhe der Kopfzeile."));
+
+    // The picker gets its hint at the first show.
+    QCOMPARE(w.DateTimePicker->toolTip(), QStringLiteral("Datum einstellen"));
+    QCoreApplication::sendEvent(w.DateTimePicker, &enter);
+    QCOMPARE(w.StatusPanel->text(), QStringLiteral("Datum einstellen"));
+
+    // A hint longer than the window does not widen it.
+    const int width = w.width();
+    QStatusTipEvent longHint(QString(2000, QLatin1Char('x')));
+    QCoreApplication::sendEvent(&w, &longHint);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.width(), width);
+}
+
+void FormLorvaneMainTest::controlFontFromCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("no parameter") << QStringList{} << "Times New Roman" << 3;
+    QTest::newRow("Tahoma then SSerif: the last wins")
+        << QStringList{"Tahoma", "SSerif"} << "MS Sans Serif" << 0;
+    QTest::newRow("SSerif then Tahoma") << QStringList{"SSerif", "Tahoma"} << "Tahoma" << 2;
+    QTest::newRow("Serif") << QStringList{"Serif"} << "MS Serif" << 1;
+    QTest::newRow("lower case is ignored") << QStringList{"tahoma"} << "Times New Roman" << 3;
+    QTest::newRow("others are ignored")
+        << QStringList{"--x", "Serif", "SERIF", "Tahoma2"} << "MS Serif" << 1;
+}
+
+void FormLorvaneMainTest::controlFontFromCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, family);
+    QFETCH(int, index);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create(arguments);
+    QCOMPARE(f.Model.ControlFontIndex, index);
+    QCOMPARE(w.font().family(), family);
+    QCOMPARE(w.CheckBoxShowMargins->font().family(), family); // the controls inherit it
+    const QString ticked[] = {"ActViewFontMSSansSerif", "ActViewFontMSSerif", "ActViewFontTahoma",
+                              "ActViewFontTimesNewRoman"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w.findChild<QAction *>(ticked[i])->isChecked(), i == index);
+}
+
+void FormLorvaneMainTest::controlFontCommands() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+
+    w.ActViewFontTahoma->trigger();
+    QCOMPARE(f.Model.ControlFontIndex, 2);
+    QCOMPARE(w.font().family(), QStringLiteral("Tahoma"));
+    QVERIFY(w.ActViewFontTahoma->isChecked());
+    QVERIFY(!w.ActViewFontTimesNewRoman->isChecked());
+
+    // Choosing the ticked one again keeps its tick.
+    w.ActViewFontTahoma->trigger();
+    QVERIFY(w.ActViewFontTahoma->isChecked());
+    QCOMPARE(w.font().family(), QStringLiteral("Tahoma"));
+
+    w.ActViewFontMSSansSerif->trigger();
+    QCOMPARE(f.Model.ControlFontIndex, 0);
+    QCOMPARE(w.font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(w.ActViewFontMSSansSerif->isChecked());
+    QVERIFY(!w.ActViewFontTahoma->isChecked());
+
+    // The family survives the size the window arrangement sets.
+    QVERIFY(f.ShowActive());
+    f.ResizeOuter(700, 500);
+    QCOMPARE(w.font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+void FormLorvaneMainTest::pickerDateChanges() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    TCalendar &calendar = f.Model.Calendar;
+    int relative = 0;
+    QVERIFY(RelativeHolidaysIn(calendar, 2024, &relative));
+    QVERIFY(relative > 0);
+    const std::string easter2024 = calendar.HolidayList.at(0);
+
+    // Another day of the same month: the grid follows, the sheet stays.
+    f.Repaints = 0;
+    w.DateTimePicker->setDate(QDate(2024, 5, 20));
+    QCOMPARE(f.Repaints, 0);
+    QCOMPARE(DecodeDate(f.Model.PickerDate()).Day, 20);
+    QCOMPARE(f.Model.PickerDate() - WholeDay(f.Model.PickerDate()), 0.5); // time of day kept
+    QCOMPARE(calendar.CurrentMonth, 5);
+
+    // Another month: the sheet is redrawn.
+    w.DateTimePicker->setDate(QDate(2024, 6, 3));
+    QVERIFY(f.Repaints > 0);
+    QCOMPARE(calendar.CurrentMonth, 6);
+    QCOMPARE(calendar.PrevMonth, 5);
+    QCOMPARE(calendar.NextMonth, 7);
+    QCOMPARE(calendar.HolidayList.at(0), easter2024);
+
+    // Another year: the relative holidays move into it before the redraw.
+    f.Repaints = 0;
+    w.DateTimePicker->setDate(QDate(2025, 6, 3));
+    QVERIFY(f.Repaints > 0);
+    QCOMPARE(calendar.CurrentYear, 2025);
+    QCOMPARE(calendar.CurrentYearText, std::string("2025"));
+    QVERIFY(RelativeHolidaysIn(calendar, 2025, &relative));
+    QVERIFY(calendar.HolidayList.at(0) != easter2024);
+
+    // January back to December of the year before.
+    w.DateTimePicker->setDate(QDate(2025, 1, 10));
+    w.DateTimePicker->setDate(QDate(2024, 12, 10));
+    QCOMPARE(calendar.CurrentYear, 2024);
+    QCOMPARE(calendar.PrevMonth, 11);
+    QCOMPARE(calendar.PrevYear, 2024);
+    QCOMPARE(calendar.NextMonth, 1);
+    QCOMPARE(calendar.NextYear, 2025);
+
+    // A date set by code does not run the refresh.
+    f.Repaints = 0;
+    w.SetPickerDate(EncodeDate(2024, 8, 1));
+    QCOMPARE(w.DateTimePicker->date(), QDate(2024, 8, 1));
+    QCOMPARE(calendar.CurrentMonth, 12);
+    QCOMPARE(f.Repaints, 0);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::pickerTypedInput() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    TDateTimePicker *picker = w.DateTimePicker;
+    picker->setFocus();
+    const int year = SectionIndex(picker, QDateTimeEdit::YearSection);
+    QVERIFY(year >= 0);
+    picker->setCurrentSectionIndex(year);
+    picker->setSelectedSection(QDateTimeEdit::YearSection);
+
+    int yearAtUserInput = 0;
+    connect(picker, &TDateTimePicker::UserInput, this,
+            [&] { yearAtUserInput = f.Model.Calendar.CurrentYear; });
+
+    // The shown weekday must not stop the typing of a year (2 May is no Friday).
+    QTest::keyClicks(picker, QStringLiteral("2026"));
+    QCOMPARE(picker->text(), QStringLiteral("Sonntag, 3. Mai 2026"));
+    QCOMPARE(f.Model.Calendar.CurrentYear, 2024); // half-typed years do not count
+
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCOMPARE(yearAtUserInput, 2024); // announced before the new value arrives
+    QCOMPARE(f.Model.Calendar.CurrentYear, 2026);
+    QCOMPARE(f.Model.Calendar.CurrentMonth, 5);
+    QCOMPARE(DecodeDate(f.Model.PickerDate()).Day, 3);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::pickerRange_data() {
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("last day, up") << QDate(9999, 12, 31) << 1;
+    QTest::newRow("first day, down") << QDate(1, 1, 1) << -1;
+}
+
+void FormLorvaneMainTest::pickerRange() {
+    QFETCH(QDate, start);
+    QFETCH(int, steps);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    TDateTimePicker *picker = w.DateTimePicker;
+    QCOMPARE(picker->minimumDate(), QDate(1, 1, 1));
+    QCOMPARE(picker->maximumDate(), QDate(9999, 12, 31));
+
+    picker->setDate(start);
+    QCOMPARE(f.Model.Calendar.CurrentYear, start.year());
+    for (const QDateTimeEdit::Section section :
+         {QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection}) {
+        picker->setCurrentSectionIndex(SectionIndex(picker, section));
+        picker->stepBy(steps);
+        QCOMPARE(picker->date().year(), start.year());
+        QCOMPARE(f.Model.Calendar.CurrentYear, start.year());
+    }
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::firstShowIsPortrait() {
+    TMainFixture f;
+    f.Printer.SetOrientation(1); // left in landscape by an earlier run
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(w.FirstShow);
+    QVERIFY(f.ShowActive());
+
+    QVERIFY(!w.FirstShow);
+    QVERIFY(f.Model.IsPortrait);
+    QCOMPARE(int(f.Model.Layout.Orientation), 0);
+    QCOMPARE(f.Printer.Orientation(), 0);
+    QVERIFY(w.RadioButtonPortrait->isChecked());
+    QVERIFY(f.Model.Layout.PhysicalHeight > f.Model.Layout.PhysicalWidth);
+    QVERIFY(w.PaintBoxPreview->isVisible());
+    QVERIFY(w.PaintBoxPreview->height() > w.PaintBoxPreview->width());
+
+    // Every later show runs the date-changed refresh, but not the orientation again.
+    w.RadioButtonLandscape->click();
+    w.hide();
+    f.Model.SetPickerDate(EncodeDate(2024, 9, 10));
+    w.show();
+    QCOMPARE(f.Model.Calendar.CurrentMonth, 9);
+    QVERIFY(!f.Model.IsPortrait);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::orientationButtons() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    const TSheetSettings portrait = f.Model.Settings;
+    const QSize portraitBox = w.PaintBoxPreview->size();
+
+    w.RadioButtonLandscape->click();
+    QVERIFY(!f.Model.IsPortrait);
+    QCOMPARE(f.Printer.Orientation(), 1);
+    QVERIFY(!w.RadioButtonPortrait->isChecked());
+    QVERIFY(w.PaintBoxPreview->width() > w.PaintBoxPreview->height());
+    // Each margin stays with its paper edge.
+    QCOMPARE(f.Model.Settings.MarginLeft, portrait.MarginBottom);
+    QCOMPARE(f.Model.Settings.MarginTop, portrait.MarginLeft);
+    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.Layout.FieldHeightText()));
+    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.Layout.FieldWidthText()));
+    const QString landscapeWidth = w.LabelDateWidth->text();
+
+    w.RadioButtonPortrait->click();
+    QVERIFY(f.Model.IsPortrait);
+    QCOMPARE(f.Model.Settings.MarginLeft, portrait.MarginLeft);
+    QCOMPARE(f.Model.Settings.MarginTop, portrait.MarginTop);
+    QCOMPARE(f.Model.Settings.MarginRight, portrait.MarginRight);
+    QCOMPARE(f.Model.Settings.MarginBottom, portrait.MarginBottom);
+    QCOMPARE(w.PaintBoxPreview->size(), portraitBox);
+    QVERIFY(w.LabelDateWidth->text() != landscapeWidth);
+    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.Layout.FieldWidthText()));
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::viewSwitches_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<bool>("printableArea");
+
+    QTest::newRow("Seitenrand") << "ActViewMargins"
+                                << "CheckBoxShowMargins" << false;
+    QTest::newRow("Druckbereich") << "ActViewPRNMargins"
+                                  << "CheckBoxShowPRNMargins" << true;
+}
+
+void FormLorvaneMainTest::viewSwitches() {
+    QFETCH(QString, command);
+    QFETCH(QString, checkBox);
+    QFETCH(bool, printableArea);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    QAction *action = w.findChild<QAction *>(command);
+    QCheckBox *box = w.findChild<QCheckBox *>(checkBox);
+    QVERIFY(action && box);
+    const auto setting = [&] {
+        return printableArea ? f.Model.Settings.ShowPrintableArea : f.Model.Settings.ShowMargins;
+    };
+    QCOMPARE(box->text(), action->text());
+    QCOMPARE(box->statusTip(), action->statusTip());
+    QVERIFY(action->isChecked() && box->isChecked() && setting());
+
+    f.Repaints = 0;
+    action->trigger(); // from the menu
+    QVERIFY(!action->isChecked());
+    QVERIFY(!box->isChecked());
+    QVERIFY(!setting());
+    QCOMPARE(f.Repaints, 1);
+
+    box->click(); // from the settings page
+    QVERIFY(action->isChecked());
+    QVERIFY(box->isChecked());
+    QVERIFY(setting());
+    QCOMPARE(f.Repaints, 2);
+
+    // A state set by code moves the box but runs nothing.
+    action->setChecked(false);
+    QVERIFY(!box->isChecked());
+    QVERIFY(setting());
+    QCOMPARE(f.Repaints, 2);
+
+    // The defaults switch both guides on again.
+    f.Model.ResetSettings();
+    QVERIFY(action->isChecked() && box->isChecked());
+}
+
+void FormLorvaneMainTest::previewArrangement_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("controlFontSize");
+    QTest::addColumn<int>("statusBarHeight");
+
+    // Outer sizes; the screen has 96 pixels per inch.
+    QTest::newRow("640 x 480") << 640 << 480 << 8 << 17;
+    QTest::newRow("800 x 600") << 800 << 600 << 10 << 21;   // 17 * 1.25 = 21.25
+    QTest::newRow("720 x 700") << 720 << 700 << 9 << 19;    // 8 * 1.125 = 9; 19.125
+    QTest::newRow("300 x 700") << 300 << 700 << 4 << 8;     // 3.75; 7.97
+    QTest::newRow("1000 x 760") << 1000 << 760 << 12 << 27; // 12.5 to even; 26.56
+}
+
+void FormLorvaneMainTest::previewArrangement() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, controlFontSize);
+    QFETCH(int, statusBarHeight);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    QCOMPARE(f.Model.Layout.ScreenScale, 1.0);
+    f.ResizeOuter(width, height);
+    QCOMPARE(w.frameGeometry().width(), width);
+
+    QCOMPARE(w.FormScale, width / 640.0);
+    QCOMPARE(w.ControlFontSize, controlFontSize);
+    QCOMPARE(w.font().pointSize(), controlFontSize);
+    QCOMPARE(w.StatusBar->height(), statusBarHeight);
+    QCOMPARE(w.DateTimePicker->height(), statusBarHeight + 2);
+
+    // A square panel of the client height, the paper divided by the smallest
+    // divisor that fits it, centred.
+    const int p = w.centralWidget()->height();
+    QCOMPARE(w.PanelPreview->geometry(), QRect(0, 0, p, p));
+    const TPageLayout &layout = f.Model.Layout;
+    const int d = layout.PreviewDivisor;
+    QVERIFY(d >= 1);
+    const QRect box = w.PaintBoxPreview->geometry();
+    QCOMPARE(box.size(), QSize(layout.PhysicalWidth / d, layout.PhysicalHeight / d));
+    QVERIFY(box.width() <= p && box.height() <= p);
+    if (d > 1)
+        QVERIFY(layout.PhysicalWidth / (d - 1) > p || layout.PhysicalHeight / (d - 1) > p);
+    QCOMPARE(box.left(), (p - box.width()) / 2);
+    QCOMPARE(box.top(), (p - box.height()) / 2);
+    QCOMPARE(layout.Geometry.CanvasWidth, box.width());
+    QCOMPARE(layout.Geometry.CanvasHeight, box.height());
+    QCOMPARE(w.PageControlSettings->height(), std::max(0, p - statusBarHeight - 4));
+
+    // Unlike the first show's arrangement, a resize scales the controls, which
+    // takes the reference size of the settings pages.
+    QVERIFY(w.SettingsRefSet);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::previewPaintsSheet() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    f.ResizeOuter(800, 600);
+    const QImage image = w.PaintBoxPreview->grab().toImage();
+    QCOMPARE(image.size(), w.PaintBoxPreview->size() * image.devicePixelRatio());
+    int white = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            white += gray > 250;
+            dark += gray < 100;
+        }
+    // White paper with a sheet drawn on it.
+    QVERIFY(white > image.width() * image.height() / 2);
+    QVERIFY(dark > 0);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::textWarningsAfterPaint() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    f.Model.Settings.ShowWarnings = true;
+    f.Model.Settings.MonthSize = 2000; // the month name cannot fit its band
+    f.Model.RefreshSheet(false);
+
+    // Never a modal box inside the paint event; it follows right after.
+    w.PaintBoxPreview->repaint();
+    QVERIFY(f.Ui.Boxes.empty());
+    QCoreApplication::processEvents();
+    QVERIFY(!f.Ui.Boxes.empty());
+    QCOMPARE(f.Ui.Boxes.front().Kind, std::string("information"));
+    QCOMPARE(f.Ui.Boxes.front().Caption, std::string("Information"));
+    QVERIFY(QString::fromStdString(f.Ui.Boxes.front().Text)
+                .startsWith("Text wird eventuell unterschnitten"));
+}
+
+void FormLorvaneMainTest::resizeWhileInactiveOrClosing() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    f.ResizeOuter(640, 480);
+    const QRect arranged = w.PanelPreview->geometry();
+    const int divisor = f.Model.Layout.PreviewDivisor;
+
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!w.isActiveWindow());
+    f.ResizeOuter(800, 700);
+    QCOMPARE(w.PanelPreview->geometry(), arranged);
+    QCOMPARE(f.Model.Layout.PreviewDivisor, divisor);
+    QCOMPARE(w.FormScale, 1.0);
+
+    // Once active again it catches up with the size it missed.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.FormScale, 800 / 640.0);
+    QCOMPARE(w.PanelPreview->width(), w.centralWidget()->height());
+    const QRect caughtUp = w.PanelPreview->geometry();
+
+    w.Closing = true;
+    f.ResizeOuter(640, 480);
+    QCOMPARE(w.PanelPreview->geometry(), caughtUp);
+    QCOMPARE(w.FormScale, 800 / 640.0);
+}
+
+void FormLorvaneMainTest::tinyWindow() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    for (const QSize size : {QSize(1, 1), QSize(12, 40), QSize(60, 30), QSize(640, 3)}) {
+        f.ResizeOuter(size.width(), size.height());
+        QVERIFY(f.Model.Layout.PreviewDivisor >= 1);
+        QVERIFY(w.PaintBoxPreview->width() >= 0 && w.PaintBoxPreview->height() >= 0);
+        const QRect box = w.PaintBoxPreview->geometry();
+        QVERIFY(box.isEmpty() || QRect(QPoint(0, 0), w.PanelPreview->size()).contains(box));
+        w.repaint();
+    }
+    f.ResizeOuter(640, 480);
+    QVERIFY(w.PaintBoxPreview->width() > 0);
+    w.repaint();
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::closing() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    QVERIFY(!w.Closing);
+    w.ActFileExit->trigger();
+    QVERIFY(w.Closing);
+    QVERIFY(!w.isVisible());
+}
+
+void FormLorvaneMainTest::dialogCaptions() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    // Created in the order of the program's start.
+    TDialogWeekdays weekdays(&w);
+    TDialogAboutLorvane about(&w);
+    TDialogQueryPrint print(&w);
+    TDialogHolidays holidays(&w);
+    TDialogMonths months(&w);
+    TDialogQueryTextFormat textFormat(&w);
+    const QStringList captions{weekdays.windowTitle(), about.windowTitle(),
+                               print.windowTitle(),    holidays.windowTitle(),
+                               months.windowTitle(),   textFormat.windowTitle()};
+    QCOMPARE(captions, (QStringList{"Wochentage", "Info", "Kalender drucken", "Feiertage", "Monate",
+                                    "Text formatieren"}));
+}
+
+QTEST_MAIN(FormLorvaneMainTest)
+#include "FormLorvaneMainTest.moc"
