@@ -14,6 +14,7 @@
 #include "SystemClock.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <exception>
 
@@ -35,6 +36,10 @@ int main(int argc, char *argv[]) {
         TDialogMonths dialogMonths(&window);
         TDialogQueryTextFormat dialogQueryTextFormat(&window);
 
+        // Without a window manager "maximised" means nothing: start at the
+        // screen's size, which a window manager then keeps as the normal size.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            window.resize(screen->availableGeometry().size());
         window.showMaximized();
         return app.exec();
     } catch (const std::exception &error) {
