@@ -1,5 +1,6 @@
 #include "Calendar.h"
 
+#include <algorithm>
 #include <cstdio>
 
 TCalendar::TCalendar(TDateTime today)
@@ -147,7 +148,10 @@ void TCalendar::ComputeRelativeDate(THolidayRec &record) const {
     const int year = CurrentYear + yearShift;
     const int first = IsValidDate(year, month, 1) ? DaySerialFromCivil(year, month, 1)
                                                   : DaySerialFromCivil(CurrentYear, 1, 1);
-    const int candidate = first + (record.Day - 1) + record.Diff;
+    // A file may bring any numbers: keep the sum inside what an int holds.
+    const long long sum = static_cast<long long>(first) + (record.Day - 1LL) + record.Diff;
+    const int candidate = static_cast<int>(
+        std::clamp<long long>(sum, MinDaySerial - 100000LL, MaxDaySerial + 100000LL));
     // The first Sunday strictly after the candidate.
     record.Date = candidate + (7 - IsoWeekday(candidate) % 7);
 }
@@ -174,15 +178,4 @@ void TCalendar::RecalcHolidayDates() {
         ComputeRelativeDate(record);
         HolidayList[i] = HolidayToText(i + 1, record);
     }
-}
-
-std::vector<THolidayRec> TCalendar::HolidaysOn(int daySerial) const {
-    const TCivilDate date = CivilFromDaySerial(daySerial);
-    std::vector<THolidayRec> found;
-    for (const std::string &line : HolidayList) {
-        THolidayRec holiday = TextToHoliday(line);
-        if (HolidayMatches(holiday, daySerial, date.Day, date.Month))
-            found.push_back(holiday);
-    }
-    return found;
 }

@@ -74,10 +74,6 @@ public:
     void BuildDefaultHolidays();
     void RecalcHolidayDates();
 
-    // Whether the day serial is a highlighted holiday (for the colour of its number).
-    // Day numbers' (day, month) are those of daySerial.
-    std::vector<THolidayRec> HolidaysOn(int daySerial) const;
-
 private:
     void SetNeighbourGrids();
 };

@@ -17,7 +17,10 @@ std::string SplitFirstField(std::string &rest) {
 }
 
 int StrToInt(const std::string &text) {
-    std::string::size_type i = 0;
+    // Leading blanks are allowed; nothing may follow the digits.
+    std::string::size_type i = text.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        throw EConvertError(text);
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     if (i == text.size())

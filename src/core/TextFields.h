@@ -14,7 +14,7 @@ public:
 // last field yields the last field again.
 std::string SplitFirstField(std::string &rest);
 
-// A signed decimal 32-bit integer, or EConvertError.
+// A signed decimal 32-bit integer after optional leading blanks, or EConvertError.
 int StrToInt(const std::string &text);
 
 // Switches are stored as "1"/"0" and are on only for the value 1.

@@ -152,6 +152,7 @@ void HolidaysTest::relativeToOtherDate_data() {
     QTest::newRow("month 0 = December before") << 25 << 0 << 0 << DaySerialFromCivil(2023, 12, 31);
     QTest::newRow("month 13 = January after")  <<  1 << 13 << 0 << DaySerialFromCivil(2025, 1, 5);
     QTest::newRow("negative day")          << -1 <<  3 <<   0 << DaySerialFromCivil(2024, 3, 3);
+    QTest::newRow("absurd numbers from a file") << 2147483647 << 3 << 2147483647 << 3058469;
     // clang-format on
 }
 

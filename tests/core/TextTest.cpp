@@ -60,7 +60,10 @@ void TextTest::strToInt_data() {
     QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("sign only") << "-" << false << 0;
     QTest::newRow("letters") << "12a" << false << 0;
-    QTest::newRow("blank") << " 1" << false << 0;
+    QTest::newRow("leading blanks") << "  -1" << true << -1;
+    QTest::newRow("trailing blank") << "1 " << false << 0;
+    QTest::newRow("blanks only") << "  " << false << 0;
+    QTest::newRow("blank after sign") << "- 1" << false << 0;
 }
 
 void TextTest::strToInt() {

@@ -1,0 +1,277 @@
+// Windows-1252 text and the line files: the codec, line ends, reading and the
+// atomic write.
+#include "Cp1252.h"
+#include "FileTestTools.h"
+#include "TextLines.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Files left in a folder besides the expected ones (a temporary file not cleaned up).
+QStringList FolderEntries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+} // namespace
+
+class TextFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips();
+    void highRangeIsWindows1252();
+    void unrepresentable_data();
+    void unrepresentable();
+    void splitLines_data();
+    void splitLines();
+    void readsCrLfWindows1252Fixture();
+    void writesCrLfAfterEveryLine();
+    void missingFileNamesIt();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void writeFailsMidwayKeepsOldFile();
+    void readOnlyFolderKeepsOldFile();
+    void replacingKeepsPermissions();
+};
+
+void TextFilesTest::everyByteRoundTrips() {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::string utf8 = Cp1252ToUtf8(all);
+    QVERIFY(IsCp1252Representable(utf8));
+    QCOMPARE(Utf8ToCp1252(utf8), all);
+    // One code point per byte, so keys can be dropped by characters.
+    QCOMPARE(QString::fromStdString(utf8).toUcs4().size(), 256);
+}
+
+void TextFilesTest::highRangeIsWindows1252() {
+    // The published table for 0x80..0x9F, undefined bytes as their C1 controls.
+    const QString expected = QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+                                               "\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+    std::string bytes;
+    for (int b = 0x80; b <= 0x9F; ++b)
+        bytes += static_cast<char>(b);
+    QCOMPARE(QString::fromStdString(Cp1252ToUtf8(bytes)), expected);
+    QCOMPARE(Utf8ToCp1252(Std(QStringLiteral("Grüße, Œuvre – 5 €"))),
+             std::string("Gr\xFC\xDF"
+                         "e, \x8Cuvre \x96 5 \x80"));
+    QCOMPARE(Cp1252ToUtf8("\xA0\xFF"), Std(QString::fromUtf8("\u00A0ÿ")));
+}
+
+void TextFilesTest::unrepresentable_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("named");
+    // clang-format off
+    QTest::newRow("polish")       << QByteArray("Łódź") << QString::fromUtf8("Ł")
+                                  << QString::fromUtf8("'Ł' (U+0141)");
+    QTest::newRow("C1 0x80")      << QByteArray("a\xC2\x80") << QString(QChar(0x80))
+                                  << QStringLiteral("(U+0080)");
+    QTest::newRow("emoji")        << QByteArray("x\xF0\x9F\x98\x80") << QString::fromUtf8("😀")
+                                  << QStringLiteral("(U+1F600)");
+    QTest::newRow("broken UTF-8") << QByteArray("a\xE4z") << QString(QChar(0xFFFD))
+                                  << QStringLiteral("kein gültiges UTF-8");
+    QTest::newRow("overlong")     << QByteArray("\xC0\xAF") << QString(QChar(0xFFFD))
+                                  << QStringLiteral("kein gültiges UTF-8");
+    // clang-format on
+}
+
+void TextFilesTest::unrepresentable() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, first);
+    QFETCH(QString, named);
+    const std::string text = utf8.toStdString();
+    QVERIFY(!IsCp1252Representable(text));
+    QCOMPARE(QString::fromStdString(FirstUnrepresentable(text)), first);
+    try {
+        Utf8ToCp1252(text);
+        QFAIL("no error");
+    } catch (const ECharsetError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(named), error.what());
+    }
+}
+
+void TextFilesTest::splitLines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList ab{"a", "b"};
+    // clang-format off
+    QTest::newRow("CR LF")              << QByteArray("a\r\nb\r\n") << ab;
+    QTest::newRow("LF")                 << QByteArray("a\nb\n") << ab;
+    QTest::newRow("CR")                 << QByteArray("a\rb\r") << ab;
+    QTest::newRow("mixed")              << QByteArray("a\rb\n") << ab;
+    QTest::newRow("no final line end")  << QByteArray("a\r\nb") << ab;
+    QTest::newRow("LF CR is two ends")  << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines kept")   << QByteArray("\r\n\r\nb\r\n") << QStringList{"", "", "b"};
+    QTest::newRow("blanks kept")        << QByteArray(" a \r\n") << QStringList{" a "};
+    QTest::newRow("empty text")         << QByteArray("") << QStringList{};
+    QTest::newRow("one line end")       << QByteArray("\r\n") << QStringList{""};
+    // clang-format on
+}
+
+void TextFilesTest::splitLines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+    QStringList got;
+    for (const std::string &line : SplitLines(text.toStdString()))
+        got << QString::fromStdString(line);
+    QCOMPARE(got, lines);
+}
+
+void TextFilesTest::readsCrLfWindows1252Fixture() {
+    const QString path = QStringLiteral(LORVANE_TEST_DATA "/Monate5.ysc");
+    const std::vector<std::string> lines = ReadTextLines(Std(path));
+    const std::vector<std::string> expected{
+        "Lorvane 1.2.1 Monatsschema", "Jänner", "Feber", "März", "April", "Mai"};
+    QCOMPARE(lines, expected);
+
+    // Written back, the file is the same byte for byte.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("Kopie.ysc"));
+    WriteTextLines(Std(copy), lines);
+    QCOMPARE(FileBytes(copy), FileBytes(path));
+}
+
+void TextFilesTest::writesCrLfAfterEveryLine() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8("Übersicht.txt"));
+    WriteTextLines(Std(path), {"Größe", "", "€ 5"});
+    QCOMPARE(FileBytes(path), QByteArray("Gr\xF6\xDF"
+                                         "e\r\n\r\n\x80 5\r\n"));
+    WriteTextLines(Std(path), {});
+    QCOMPARE(FileBytes(path), QByteArray());
+    QCOMPARE(FolderEntries(dir.path()), QStringList{QString::fromUtf8("Übersicht.txt")});
+}
+
+void TextFilesTest::missingFileNamesIt() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fehlt.csc"));
+    try {
+        ReadTextLines(Std(path));
+        QFAIL("no error");
+    } catch (const EFileError &error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(path) && message.contains(QStringLiteral("nicht gelesen")),
+                 error.what());
+    }
+    QVERIFY(!FileExists(Std(path)));
+    QVERIFY(!FileExists(Std(dir.path())));
+    QVERIFY(!FileExistsNonEmpty(""));
+}
+
+void TextFilesTest::failedWriteKeepsOldFile_data() {
+    QTest::addColumn<QString>("target"); // relative to the folder
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("inMessage");
+    // clang-format off
+    QTest::newRow("character without a byte") << "alt.txt" << QStringList{"neu", "Łódź"}
+                                              << QString::fromUtf8("'Ł' (U+0141)");
+    QTest::newRow("line break inside a line") << "alt.txt" << QStringList{"a\r\nb"}
+                                              << QStringLiteral("Zeile 1");
+    QTest::newRow("target is a folder")       << "Ordner" << QStringList{"neu"}
+                                              << QStringLiteral("bezeichnet einen Ordner");
+    QTest::newRow("folder missing")           << "fehlt/alt.txt" << QStringList{"neu"}
+                                              << QStringLiteral("nicht vorhanden");
+    // clang-format on
+}
+
+void TextFilesTest::failedWriteKeepsOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, inMessage);
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("alt.txt"));
+    QVERIFY(PutBytes(old, "alt\r\n"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Ordner/innen")));
+    const QStringList before = FolderEntries(dir.path());
+
+    std::vector<std::string> text;
+    for (const QString &line : lines)
+        text.push_back(Std(line));
+    const QString path = dir.filePath(target);
+    try {
+        WriteTextLines(Std(path), text);
+        QFAIL("no error");
+    } catch (const EFileError &error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(path) && message.contains(inMessage), error.what());
+    }
+    QCOMPARE(FileBytes(old), QByteArray("alt\r\n"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Ordner/innen"))).isDir());
+    QCOMPARE(FolderEntries(dir.path()), before);
+}
+
+void TextFilesTest::writeFailsMidwayKeepsOldFile() {
+    // A file size limit makes the write itself fail part of the way through.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Schema.csc"));
+    QVERIFY(PutBytes(path, "alt\r\n"));
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool failed = false;
+    QString message;
+    try {
+        WriteTextLines(Std(path), std::vector<std::string>(200, "eine Zeile, die Platz braucht"));
+    } catch (const EFileError &error) {
+        failed = true;
+        message = QString::fromUtf8(error.what());
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(failed);
+    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("zu groß")),
+             qPrintable(message));
+    QCOMPARE(FileBytes(path), QByteArray("alt\r\n"));
+    QCOMPARE(FolderEntries(dir.path()), QStringList{QStringLiteral("Schema.csc")});
+}
+
+void TextFilesTest::readOnlyFolderKeepsOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Schema.csc"));
+    QVERIFY(PutBytes(path, "alt\r\n"));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QCOMPARE(chmod(folder.constData(), 0555), 0);
+    const bool canStillWrite = access(folder.constData(), W_OK) == 0;
+    bool failed = false;
+    if (!canStillWrite) {
+        try {
+            WriteTextLines(Std(path), {"neu"});
+        } catch (const EFileError &) {
+            failed = true;
+        }
+    }
+    chmod(folder.constData(), 0755);
+    if (canStillWrite)
+        QSKIP("the folder stays writable for this user (root)");
+    QVERIFY(failed);
+    QCOMPARE(FileBytes(path), QByteArray("alt\r\n"));
+}
+
+void TextFilesTest::replacingKeepsPermissions() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Schema.csc"));
+    QVERIFY(PutBytes(path, "alt\r\n"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    // Through a link the file it points to is replaced, the link stays a link.
+    const QString link = dir.filePath(QStringLiteral("Verweis.csc"));
+    QVERIFY(QFile::link(path, link));
+    WriteTextLines(Std(link), {"neu"});
+    QCOMPARE(FileBytes(path), QByteArray("neu\r\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                    QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(QFile::permissions(path) & mask,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+QTEST_GUILESS_MAIN(TextFilesTest)
+#include "TextFilesTest.moc"
