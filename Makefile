@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize bench install clean
+.PHONY: all deps build run test test-sanitize bench fuzz install clean
 
 all: build
 
@@ -33,6 +33,23 @@ test-sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS)
 
+# Fuzzes every reader of outside text for FUZZ_SECONDS each (not part of make test).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@dpkg-query -W -f='$${Status}' clang libclang-rt-14-dev 2>/dev/null | grep -c 'install ok installed' | grep -q 2 || \
+	  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq clang libclang-rt-14-dev
+	@cmake -S fuzz -B $(BUILD_DIR)-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS)
+	@for t in fuzz_records fuzz_scheme_files fuzz_holiday_line; do \
+	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$t && cp tests/data/* $(BUILD_DIR)-fuzz/corpus/$$t/ 2>/dev/null; \
+	  echo "== $$t"; \
+	  $(BUILD_DIR)-fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD_DIR)-fuzz/$$t- $(BUILD_DIR)-fuzz/corpus/$$t > $(BUILD_DIR)-fuzz/$$t.log 2>&1; \
+	  status=$$?; \
+	  grep -E "stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" $(BUILD_DIR)-fuzz/$$t.log; \
+	  [ $$status = 0 ] || exit 1; \
+	done
+
 bench: build
 	@bench/run.sh $(BUILD_DIR)
 
@@ -40,4 +57,4 @@ install: build
 	@cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz
