@@ -3,6 +3,7 @@
 #include "DrawPrimitives.h"
 #include "GermanCase.h"
 #include "Rounding.h"
+#include "TextTemplate.h"
 #include "Zodiac.h"
 
 #include <algorithm>
@@ -28,23 +29,6 @@ int RowBottom(int span, int t) {
 
 std::string NameAt(const std::vector<std::string> &names, std::size_t index) {
     return index < names.size() ? names[index] : std::string();
-}
-
-// Plain substitution: the template is typed by the user, so no other '%' may
-// be read as a format directive.
-std::string FillWeekNumberTemplate(const std::string &pattern, const std::string &number) {
-    std::string out;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t found = pattern.find("%s", pos);
-        if (found == std::string::npos)
-            break;
-        out.append(pattern, pos, found - pos);
-        out += number;
-        pos = found + 2;
-    }
-    out.append(pattern, pos, std::string::npos);
-    return out;
 }
 
 // Puts the caller's pen, brush and font back however the drawing ends.
@@ -360,7 +344,7 @@ class TSheetPainter {
         if (S.ShowWeekNumbers && i == 1) {
             const std::string number = WeekNumberText(t);
             if (number != "0")
-                put(FillWeekNumberTemplate(S.WeekNumberTemplate, number), S.WeekNumberColor, true);
+                put(FillTextTemplate(S.WeekNumberTemplate, number), S.WeekNumberColor, true);
         }
         if (S.ShowHolidayText && hasDay) {
             for (const THolidayRec &h : Holidays)

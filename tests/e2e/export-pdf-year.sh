@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A year exported to PDF has twelve pages whose texts can be read back.
 set -euo pipefail
-export_bin=$1
+export_bin=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,6 +28,19 @@ pdfinfo "$work/feb.pdf" | awk -F': *' '/^Page size:/ {split($2, a, " "); exit !(
     fail "February page is not landscape"
 "$export_bin" --year 2025 --months 2-3 --dpi 100 --output "$work/sheet.png"
 [ -s "$work/sheet-2025-02.png" ] && [ -s "$work/sheet-2025-03.png" ] || fail "PNG files missing"
+
+# A calendar scheme opened with the window's loader, its references relative to
+# the working directory: its short upper-case weekday names are on the page.
+data=$(cd "$(dirname "$0")/../data" && pwd)
+(cd "$data" && "$export_bin" --scheme Garten.csc --year 2024 --months 2 --output "$work/garten.pdf" 2>/dev/null) ||
+    fail "the scheme Garten.csc did not export"
+pdftotext "$work/garten.pdf" - | grep -qx "MO" || fail "Garten.csc weekday names missing"
+set +e
+message=$("$export_bin" --scheme "$data/Kaputt.csc" --output "$work/k.pdf" 2>&1)
+status=$?
+set -e
+[ $status = 1 ] || fail "a damaged scheme did not exit 1"
+grep -qF "'25x' ist kein gültiger ganzzahliger Wert." <<<"$message" || fail "no message naming the bad text"
 
 # Usage errors and failures have their exit codes.
 set +e

@@ -1,5 +1,6 @@
 // lorvane-export: renders calendar sheets without a window, through the same
 // model, page layout, renderer and print job as the program.
+#include "CalendarSchemeIo.h"
 #include "ConsoleUiServices.h"
 #include "ExportOptions.h"
 #include "ExportPrinterPort.h"
@@ -29,9 +30,6 @@ int Fail(const std::string &message) {
 }
 
 int Export(const TExportOptions &options) {
-    if (!options.SchemeFile.empty())
-        return Fail("Kalenderschemata (--scheme) kann dieses Programm noch nicht öffnen.");
-
     TSystemClock clock;
     TConsoleUiServices ui;
     std::unique_ptr<TPrinterPort> printer;
@@ -52,6 +50,14 @@ int Export(const TExportOptions &options) {
     TLorvaneModel model(*printer, clock, SystemLocaleNames(), &ui);
     model.Create();
     model.SetOrientation(true);
+    if (!options.SchemeFile.empty()) {
+        // The same loader as the window; its configuration file sets the orientation.
+        const TSchemeOpenResult opened = OpenCalendarScheme(model, options.SchemeFile);
+        for (const TFileMessage &message : opened.Messages)
+            ui.ShowError(message.Text, message.Caption);
+        if (!opened.Opened)
+            return 1;
+    }
     if (options.Landscape)
         model.SetOrientation(false);
 
@@ -63,14 +69,15 @@ int Export(const TExportOptions &options) {
     params.Copies = options.Copies;
     params.Reverse = options.Reverse;
     TPrintJob job(model);
-    if (!job.PrintSheets(params))
-        return Fail("Der Drucker ist nicht verfügbar oder druckt gerade.");
+    job.PrintSheets(params);
     if (exportPort && !exportPort->Finish())
         return Fail(exportPort->LastError().toStdString());
     if (job.PagesFailed() > 0) {
+        std::string text = PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames);
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+            text.replace(at, 2, "\n");
         const std::string why = exportPort ? exportPort->LastError().toStdString() : std::string();
-        return Fail(std::to_string(job.PagesFailed()) + " Kalenderblätter konnten nicht gedruckt werden." +
-                    (why.empty() ? "" : " " + why));
+        return Fail(text + (why.empty() ? "" : "\n" + why));
     }
     return 0;
 }

@@ -1,0 +1,136 @@
+#include "CalendarCommands.h"
+
+#include "CommandGuard.h"
+#include "DialogAboutLorvane.h"
+#include "DialogEdit.h"
+#include "DialogHolidays.h"
+#include "DialogMonths.h"
+#include "DialogQueryTextFormat.h"
+#include "DialogWeekdays.h"
+#include "LorvaneModel.h"
+#include "QtText.h"
+#include "Zodiac.h"
+
+#include <QAction>
+
+namespace {
+constexpr std::int32_t WeekdayCount = 7;
+constexpr std::int32_t MonthCount = 12;
+} // namespace
+
+TCalendarCommands::TCalendarCommands(TLorvaneModel &model, TUiServices &ui,
+                                     const TCalendarDialogs &dialogs)
+    : FModel(model), FUi(ui), FDialogs(dialogs) {}
+
+void TCalendarCommands::Connect(const TCalendarActions &actions) {
+    const struct {
+        QAction *Command;
+        void (TCalendarCommands::*Handler)();
+    } links[] = {{actions.Holidays, &TCalendarCommands::EditHolidays},
+                 {actions.Weekdays, &TCalendarCommands::EditWeekdayNames},
+                 {actions.WeekNumText, &TCalendarCommands::EditWeekNumberText},
+                 {actions.Months, &TCalendarCommands::EditMonthNames},
+                 {actions.Zodiac, &TCalendarCommands::EditZodiacNames},
+                 {actions.About, &TCalendarCommands::ShowAbout}};
+    for (const auto &link : links) {
+        if (!link.Command)
+            continue;
+        const auto handler = link.Handler;
+        connect(link.Command, &QAction::triggered, this,
+                [this, handler] { RunGuarded(FUi, [this, handler] { (this->*handler)(); }); });
+        link.Command->setEnabled(true);
+    }
+}
+
+void TCalendarCommands::EditHolidays() {
+    TDialogHolidays &dialog = *FDialogs.Holidays;
+    TCalendar &calendar = FModel.Calendar;
+    dialog.SetHolidays(calendar.HolidayList, calendar.HolidayDates, FModel.HolidaySchemeFile);
+    if (ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    FModel.HolidaySchemeFile = dialog.SchemeFileName;
+    calendar.HolidayList = dialog.ConfirmedLines();
+    // A holiday added or changed relative to Easter or another date shows on
+    // its day at once, not only after the year changes.
+    RecalcHolidaysForShownYear();
+    FModel.RefreshSheet(false);
+}
+
+void TCalendarCommands::RecalcHolidaysForShownYear() {
+    TCalendar &calendar = FModel.Calendar;
+    // The recalculation starts with the date-changed refresh, which follows the
+    // picker; the picker may stand in another month than the sheet (after a
+    // scheme was opened it shows today). Let it name the sheet's month meanwhile.
+    const auto onSheet = [&calendar](TDateTime date) {
+        const TCivilDate day = DecodeDate(date);
+        return day.Month == calendar.CurrentMonth && day.Year == calendar.CurrentYear;
+    };
+    const TDateTime picked = calendar.PickerDate;
+    if (!onSheet(picked))
+        calendar.PickerDate = onSheet(calendar.CalendarGrid.GridDate())
+                                  ? calendar.CalendarGrid.GridDate()
+                                  : EncodeDate(calendar.CurrentYear, calendar.CurrentMonth, 1);
+    calendar.RecalcHolidayDates();
+    calendar.PickerDate = picked;
+}
+
+void TCalendarCommands::EditWeekdayNames() {
+    TDialogWeekdays &dialog = *FDialogs.Weekdays;
+    // A list of another length (from a scheme file) starts again from the locale's names.
+    const bool repaired = FModel.WeekdayNames.size() != static_cast<std::size_t>(WeekdayCount);
+    if (repaired)
+        FModel.WeekdayNames = FModel.Locale().LongWeekdayNames;
+    dialog.SetNames(WeekdayCount, FModel.WeekdayNames, FModel.WeekSchemeFile);
+    if (ExecDialog(dialog) != QDialog::Accepted) {
+        if (repaired)
+            FModel.RefreshSheet(false);
+        return;
+    }
+    FModel.WeekSchemeFile = dialog.SchemeFileName;
+    FModel.WeekdayNames = dialog.ConfirmedNames();
+    FModel.RefreshSheet(false);
+}
+
+void TCalendarCommands::EditMonthNames() {
+    EditTwelveNames(false);
+}
+
+void TCalendarCommands::EditZodiacNames() {
+    EditTwelveNames(true);
+}
+
+void TCalendarCommands::EditTwelveNames(bool zodiac) {
+    TDialogMonths &dialog = *FDialogs.Months;
+    std::vector<std::string> &names = zodiac ? FModel.ZodiacNames : FModel.MonthNames;
+    std::string &schemeFile = zodiac ? FModel.ZodiacSchemeFile : FModel.MonthSchemeFile;
+    dialog.ZodiacMode = zodiac;
+    // A list of another length (from a scheme file) starts again from the
+    // built-in zodiac names or the locale's month names.
+    const bool repaired = names.size() != static_cast<std::size_t>(MonthCount);
+    if (repaired)
+        names = zodiac ? DefaultZodiacNames() : FModel.Locale().LongMonthNames;
+    dialog.SetNames(MonthCount, names, schemeFile);
+    if (ExecDialog(dialog) != QDialog::Accepted) {
+        if (repaired)
+            FModel.RefreshSheet(false);
+        return;
+    }
+    schemeFile = dialog.SchemeFileName;
+    names = dialog.ConfirmedNames();
+    FModel.RefreshSheet(false);
+}
+
+void TCalendarCommands::EditWeekNumberText() {
+    TDialogQueryTextFormat &dialog = *FDialogs.QueryTextFormat;
+    const int result = dialog.ExecuteTemplate(
+        ToQString(FModel.Settings.WeekNumberTemplate), QString::fromLatin1(WeekNumberTestText),
+        QString::fromLatin1(WeekNumberExampleText), ExecDialog);
+    if (result != QDialog::Accepted)
+        return;
+    FModel.Settings.WeekNumberTemplate = FromQString(dialog.EditTemplate->text());
+    FModel.RefreshSheet(false);
+}
+
+void TCalendarCommands::ShowAbout() {
+    ExecDialog(*FDialogs.About);
+}

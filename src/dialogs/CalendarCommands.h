@@ -1,0 +1,71 @@
+#pragma once
+// The commands of the "&Kalender" menu that open an editor, and "&Info...".
+// Each hands the model's data to its dialog, runs it and, only after OK, takes
+// the edited data back and refreshes the sheet; cancelling changes nothing.
+// The week numbers on/off command belongs to the settings panel.
+//
+// Every dialog is shown through ExecDialog, which tests replace so that no
+// modal loop ever waits.
+#include "DialogPlacement.h"
+
+#include <QObject>
+
+class QAction;
+class TDialogAboutLorvane;
+class TDialogHolidays;
+class TDialogMonths;
+class TDialogQueryTextFormat;
+class TDialogWeekdays;
+class TLorvaneModel;
+class TUiServices;
+
+// The dialogs made at start-up.
+struct TCalendarDialogs {
+    TDialogHolidays *Holidays = nullptr;
+    TDialogWeekdays *Weekdays = nullptr;
+    TDialogMonths *Months = nullptr; // month and zodiac names
+    TDialogQueryTextFormat *QueryTextFormat = nullptr;
+    TDialogAboutLorvane *About = nullptr;
+};
+
+// The main window's commands these handlers run.
+struct TCalendarActions {
+    QAction *Holidays = nullptr;    // ActCalendarHolidays
+    QAction *Weekdays = nullptr;    // ActCalendarWeekdays
+    QAction *WeekNumText = nullptr; // ActCalendarWeekNumText
+    QAction *Months = nullptr;      // ActCalendarMonths
+    QAction *Zodiac = nullptr;      // ActCalendarZodiac
+    QAction *About = nullptr;       // ActHelpAbout
+};
+
+class TCalendarCommands : public QObject {
+public:
+    TCalendarCommands(TLorvaneModel &model, TUiServices &ui, const TCalendarDialogs &dialogs);
+
+    // Runs the handlers from the commands (each through the error guard) and
+    // enables them.
+    void Connect(const TCalendarActions &actions);
+
+    TExecDialog ExecDialog = ExecModal;
+
+    // The week-number text is shown with this test value and example.
+    static constexpr const char *WeekNumberTestText = "##";
+    static constexpr const char *WeekNumberExampleText =
+        "\"%s\" = \"12\", => \"%s. Woche\" => \"12. Woche\"";
+
+    void EditHolidays();
+    void EditWeekdayNames();
+    void EditMonthNames();
+    void EditZodiacNames();
+    void EditWeekNumberText();
+    void ShowAbout();
+
+private:
+    void EditTwelveNames(bool zodiac);
+    // The relative holidays' dates for the year on the sheet.
+    void RecalcHolidaysForShownYear();
+
+    TLorvaneModel &FModel;
+    TUiServices &FUi;
+    TCalendarDialogs FDialogs;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The open and save file dialogs the editors' "Laden..." and "Speichern..."
+// buttons ask for a path. They go through this interface so that tests can
+// answer them without a modal loop.
+#include <optional>
+#include <string>
+
+struct TFileDialogRequest {
+    std::string InitialFileName;  // path or name shown first; may be empty
+    std::string DefaultExtension; // without the dot, added to a name typed without one
+    std::string Filter;           // "Description (*.ext)|*.ext", pairs separated by "|"
+};
+
+class TFileDialogs {
+public:
+    virtual ~TFileDialogs() = default;
+    // The chosen existing file, or nothing when cancelled.
+    virtual std::optional<std::string> OpenFileName(const TFileDialogRequest &request) = 0;
+    // The chosen path, or nothing when cancelled; asks before an existing file
+    // is replaced.
+    virtual std::optional<std::string> SaveFileName(const TFileDialogRequest &request) = 0;
+};

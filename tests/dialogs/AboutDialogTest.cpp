@@ -1,0 +1,179 @@
+// The about box offscreen: where the version notes are found (working
+// directory, then the data folder beside the program), the error naming the
+// working-directory path when neither has them, the labels, the notes button
+// and the keys.
+#include "DialogAboutLorvane.h"
+#include "DialogTestTools.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+// Windows-1252 with CR LF, as the notes are shipped.
+const QByteArray NotesHere = "Lorvane 1.2.1\r\nHier im Arbeitsordner: M\xe4rz\r\n";
+const QByteArray NotesInstalled = "Lorvane 1.2.1\r\nIm Datenordner\r\n";
+
+struct TAboutFixture {
+    QTemporaryDir Working;
+    QTemporaryDir Installed;
+    TRecordingUiServices Ui;
+
+    TAboutFixture(bool here, bool installed) {
+        if (here)
+            PutBytes(Working.filePath("Version.txt"), NotesHere);
+        if (installed)
+            PutBytes(Installed.filePath("Version.txt"), NotesInstalled);
+    }
+    TVersionNotesPlaces Places() const { return {Working.path(), Installed.path()}; }
+};
+} // namespace
+
+class AboutDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void versionNotes_data();
+    void versionNotes();
+    void shippedNotesFoundBesideTheProgram();
+    void labels();
+    void versionButtonTogglesTheNotes();
+    void escapeClosesFromEveryControl_data();
+    void escapeClosesFromEveryControl();
+    void enterInTheNotesMovesOnToOk();
+};
+
+void AboutDialogTest::versionNotes_data() {
+    QTest::addColumn<bool>("here");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("shown"); // empty: none found
+    QTest::newRow("in the working directory") << true << false << "Hier im Arbeitsordner: März";
+    QTest::newRow("beside the program only") << false << true << "Im Datenordner";
+    QTest::newRow("both: the working directory first")
+        << true << true << "Hier im Arbeitsordner: März";
+    QTest::newRow("nowhere") << false << false << "";
+}
+
+void AboutDialogTest::versionNotes() {
+    QFETCH(bool, here);
+    QFETCH(bool, installed);
+    QFETCH(QString, shown);
+
+    TAboutFixture f(here, installed);
+    TDialogAboutLorvane dialog(nullptr, &f.Ui, f.Places());
+    if (shown.isEmpty()) {
+        // Named by its full path in the working directory, where it is looked for first.
+        const QString path = QDir::toNativeSeparators(f.Working.filePath("Version.txt"));
+        QCOMPARE(BoxTexts(f.Ui), QStringList{"error:Fehler:Die Versionsinfodatei\r\n" + path +
+                                             "\r\nwurde nicht gefunden."});
+        QVERIFY(!dialog.ButtonVersion->isEnabled());
+        QVERIFY(dialog.MemoVersion->toPlainText().isEmpty());
+        return;
+    }
+    QVERIFY(f.Ui.Boxes.empty());
+    QVERIFY(dialog.ButtonVersion->isEnabled());
+    QCOMPARE(dialog.MemoVersion->toPlainText(), "Lorvane 1.2.1\n" + shown);
+    // Found once, at creation: a file removed later changes nothing.
+    QFile::remove(f.Working.filePath("Version.txt"));
+    QFile::remove(f.Installed.filePath("Version.txt"));
+    QVERIFY(ShowActive(dialog));
+    QCOMPARE(dialog.MemoVersion->toPlainText(), "Lorvane 1.2.1\n" + shown);
+}
+
+// The build puts the shipped notes where the installed program finds them.
+void AboutDialogTest::shippedNotesFoundBesideTheProgram() {
+    TAboutFixture f(false, false);
+    TVersionNotesPlaces places = TVersionNotesPlaces::Standard();
+    places.WorkingDir = f.Working.path();
+    TDialogAboutLorvane dialog(nullptr, &f.Ui, places);
+    QVERIFY2(f.Ui.Boxes.empty(), qPrintable(BoxTexts(f.Ui).join('\n')));
+    const QString notes = dialog.MemoVersion->toPlainText();
+    QVERIFY(notes.startsWith("Lorvane 1.2.1\n"));
+    QVERIFY(notes.contains("Monatsblätter")); // decoded from Windows-1252
+}
+
+void AboutDialogTest::labels() {
+    TAboutFixture f(true, false);
+    TDialogAboutLorvane dialog(nullptr, &f.Ui, f.Places());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(dialog.size(), QSize(289, 194));
+    QCOMPARE(dialog.LabelProductName->text(), QStringLiteral("Lorvane"));
+    QVERIFY(dialog.LabelProductName->font().underline());
+    QCOMPARE(dialog.LabelVersion->text(), QStringLiteral("Version 1.2.1"));
+    QVERIFY(dialog.LabelCopyright->text().contains("2005-11-27"));
+    QVERIFY(!dialog.LabelCopyright->text().contains("%s"));
+    QCOMPARE(dialog.LabelComments3->text(),
+             QStringLiteral("WARNING: This program only works before Y10K!"));
+    QCOMPARE(dialog.ButtonOK->geometry(), QRect(150, 166, 65, 21));
+    QCOMPARE(dialog.ButtonVersion->geometry(), QRect(74, 166, 65, 21));
+    QCOMPARE(dialog.MemoVersion->geometry(), QRect(10, 9, 271, 146));
+    QVERIFY(!dialog.ImageKalenderIcon->pixmap().isNull());
+}
+
+void AboutDialogTest::versionButtonTogglesTheNotes() {
+    TAboutFixture f(true, false);
+    TDialogAboutLorvane dialog(nullptr, &f.Ui, f.Places());
+    QVERIFY(ShowActive(dialog));
+    QCOMPARE(dialog.ButtonVersion->text(), QStringLiteral("Version"));
+    QVERIFY(!dialog.MemoVersion->isVisible());
+
+    dialog.ButtonVersion->click();
+    QVERIFY(dialog.MemoVersion->isVisible());
+    QVERIFY(dialog.MemoVersion->hasFocus());
+    QCOMPARE(dialog.ButtonVersion->text(), QStringLiteral("&Info"));
+    QCOMPARE(dialog.MemoVersion->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(dialog.MemoVersion->isReadOnly());
+
+    // Closed with the notes shown, it opens again with them shown.
+    dialog.ButtonOK->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(ShowActive(dialog));
+    QVERIFY(dialog.MemoVersion->isVisible());
+    QCOMPARE(dialog.ButtonVersion->text(), QStringLiteral("&Info"));
+
+    dialog.ButtonVersion->click();
+    QVERIFY(!dialog.MemoVersion->isVisible());
+    QCOMPARE(dialog.ButtonVersion->text(), QStringLiteral("Vers&ion"));
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void AboutDialogTest::escapeClosesFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("notes") << "MemoVersion";
+    QTest::newRow("OK") << "ButtonOK";
+    QTest::newRow("Version") << "ButtonVersion";
+}
+
+void AboutDialogTest::escapeClosesFromEveryControl() {
+    QFETCH(QString, control);
+    TAboutFixture f(true, false);
+    TDialogAboutLorvane dialog(nullptr, &f.Ui, f.Places());
+    QVERIFY(ShowActive(dialog));
+    dialog.ButtonVersion->click(); // the notes shown
+    QWidget *focused = dialog.findChild<QWidget *>(control);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void AboutDialogTest::enterInTheNotesMovesOnToOk() {
+    TAboutFixture f(true, false);
+    TDialogAboutLorvane dialog(nullptr, &f.Ui, f.Places());
+    QVERIFY(ShowActive(dialog));
+    dialog.ButtonVersion->click();
+    QVERIFY(dialog.MemoVersion->hasFocus());
+    QTest::keyClick(dialog.MemoVersion, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.ButtonOK->hasFocus());
+    // From OK, Enter closes the box.
+    QTest::keyClick(dialog.ButtonOK, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(AboutDialogTest)
+#include "AboutDialogTest.moc"

@@ -1,0 +1,538 @@
+// The calendar commands with their dialogs on a real model: cancelling changes
+// nothing, OK takes the edits back (scheme file names included), lists of the
+// wrong length start again from their start-up content, relative holidays
+// stand on their days at once, and the week-number text from the template
+// dialog to the sheet.
+#include "CalendarCommands.h"
+#include "CommandGuard.h"
+#include "DialogAboutLorvane.h"
+#include "DialogEdit.h"
+#include "DialogHolidays.h"
+#include "DialogMonths.h"
+#include "DialogQueryTextFormat.h"
+#include "DialogTestTools.h"
+#include "DialogWeekdays.h"
+#include "SheetRenderer.h"
+#include "Zodiac.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+enum class TCommand { Holidays, Weekdays, Months, Zodiac, WeekNumText };
+
+// Everything the commands may change on the model.
+struct TModelState {
+    std::vector<std::string> HolidayList, WeekdayNames, MonthNames, ZodiacNames;
+    std::string HolidaySchemeFile, WeekSchemeFile, MonthSchemeFile, ZodiacSchemeFile;
+    std::string WeekNumberTemplate;
+
+    explicit TModelState(const TLorvaneModel &m)
+        : HolidayList(m.Calendar.HolidayList), WeekdayNames(m.WeekdayNames),
+          MonthNames(m.MonthNames), ZodiacNames(m.ZodiacNames),
+          HolidaySchemeFile(m.HolidaySchemeFile), WeekSchemeFile(m.WeekSchemeFile),
+          MonthSchemeFile(m.MonthSchemeFile), ZodiacSchemeFile(m.ZodiacSchemeFile),
+          WeekNumberTemplate(m.Settings.WeekNumberTemplate) {}
+    bool operator==(const TModelState &o) const {
+        return HolidayList == o.HolidayList && WeekdayNames == o.WeekdayNames &&
+               MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames &&
+               HolidaySchemeFile == o.HolidaySchemeFile && WeekSchemeFile == o.WeekSchemeFile &&
+               MonthSchemeFile == o.MonthSchemeFile && ZodiacSchemeFile == o.ZodiacSchemeFile &&
+               WeekNumberTemplate == o.WeekNumberTemplate;
+    }
+};
+
+struct TCommandsFixture {
+    TModelFixture M;
+    TScriptedFileDialogs Files;
+    QTemporaryDir NoNotes; // the about box finds no version notes here
+    TDialogHolidays Holidays{nullptr, &M.Ui, &Files};
+    TDialogWeekdays Weekdays{nullptr, &M.Ui, &Files};
+    TDialogMonths Months{nullptr, &M.Ui, &Files};
+    TDialogQueryTextFormat QueryTextFormat{nullptr, &M.Ui};
+    TDialogAboutLorvane About{nullptr, &M.Ui, {NoNotes.path(), NoNotes.path()}};
+    TCalendarCommands Commands{
+        M.Model, M.Ui, {&Holidays, &Weekdays, &Months, &QueryTextFormat, &About}};
+
+    // What the user does while a dialog is open; a dialog still open after it
+    // is cancelled.
+    std::function<void(QDialog &)> Script;
+    QDialog *Shown = nullptr;
+
+    TCommandsFixture() {
+        M.Ui.Boxes.clear(); // the about box's missing notes
+        Commands.ExecDialog = [this](QDialog &dialog) {
+            Shown = &dialog;
+            dialog.setResult(QDialog::Rejected);
+            if (!ShowActive(dialog))
+                return int(QDialog::Rejected);
+            if (Script)
+                Script(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
+        };
+    }
+
+    void Run(TCommand command) {
+        M.Repaints = 0;
+        switch (command) {
+        case TCommand::Holidays:
+            Commands.EditHolidays();
+            break;
+        case TCommand::Weekdays:
+            Commands.EditWeekdayNames();
+            break;
+        case TCommand::Months:
+            Commands.EditMonthNames();
+            break;
+        case TCommand::Zodiac:
+            Commands.EditZodiacNames();
+            break;
+        case TCommand::WeekNumText:
+            Commands.EditWeekNumberText();
+            break;
+        }
+    }
+
+    QStringList SheetTexts() {
+        M.Model.RefreshSheet(false);
+        TTextCanvas canvas;
+        DrawSheet(canvas, M.Model.SheetView(false));
+        return canvas.Texts;
+    }
+};
+
+void Rename(QLineEdit *edit, const QString &text) {
+    ClearByKeyboard(edit);
+    TypeText(edit, text);
+}
+
+// What a user does in the name dialogs and the holiday editor in these tests.
+void RenameFirstName(QDialog &dialog) {
+    auto &names = static_cast<TNameListDialog &>(dialog);
+    Rename(names.EditName, "Geändert");
+}
+
+void AddHoliday(TDialogHolidays &dialog, const QString &name) {
+    dialog.ButtonNew->click();
+    Rename(dialog.EditName, name);
+}
+
+void SelectHoliday(TDialogHolidays &dialog, const QString &name) {
+    const QList<QListWidgetItem *> found =
+        dialog.ListBoxHolidayNames->findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    dialog.ListBoxHolidayNames->setCurrentItem(found.first());
+}
+
+const THolidayRec *FindHoliday(const std::vector<std::string> &lines, const std::string &name,
+                               THolidayRec &record) {
+    for (const std::string &line : lines) {
+        record = TextToHoliday(line);
+        if (record.Name == name)
+            return &record;
+    }
+    return nullptr;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(TCommand)
+
+class CalendarCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cancellingChangesNothing_data();
+    void cancellingChangesNothing();
+    void schemeFileNameComesBackUnlessLoadedOrSaved_data();
+    void schemeFileNameComesBackUnlessLoadedOrSaved();
+    void wrongLengthStartsAgainFromStartUp_data();
+    void wrongLengthStartsAgainFromStartUp();
+    void confirmedNamesReachTheSheet();
+    void relativeHolidaysOnTheirDayAtOnce_data();
+    void relativeHolidaysOnTheirDayAtOnce();
+    void unreadableHolidayLineOpensNoEditor();
+    void weekNumberText_data();
+    void weekNumberText();
+    void templateDialogLeavingAndClosing();
+    void commandsRunTheirDialogs();
+};
+
+void CalendarCommandsTest::cancellingChangesNothing_data() {
+    QTest::addColumn<TCommand>("command");
+    QTest::addColumn<bool>("escape"); // else "Abbrechen"
+    QTest::newRow("holidays") << TCommand::Holidays << false;
+    QTest::newRow("holidays, Escape") << TCommand::Holidays << true;
+    QTest::newRow("weekdays") << TCommand::Weekdays << false;
+    QTest::newRow("months") << TCommand::Months << true;
+    QTest::newRow("zodiac") << TCommand::Zodiac << false;
+    QTest::newRow("week-number text") << TCommand::WeekNumText << true;
+}
+
+void CalendarCommandsTest::cancellingChangesNothing() {
+    QFETCH(TCommand, command);
+    QFETCH(bool, escape);
+
+    TCommandsFixture f;
+    f.M.Model.HolidaySchemeFile = "/alt/Feiertage.hsc";
+    f.M.Model.WeekSchemeFile = "/alt/Wochentage.dsc";
+    f.M.Model.MonthSchemeFile = "/alt/Monate.ysc";
+    f.M.Model.ZodiacSchemeFile = "/alt/Tierkreis.zsc";
+    const TModelState before(f.M.Model);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    f.Script = [&](QDialog &dialog) {
+        if (&dialog == &f.Holidays) {
+            AddHoliday(f.Holidays, "Testtag");
+            f.Files.OpenAnswers.push_back(Fixture("Feiertage.hsc"));
+            f.Holidays.ButtonSchemeLoad->click();
+        } else if (&dialog == &f.QueryTextFormat) {
+            Rename(f.QueryTextFormat.EditTemplate, "KW %s");
+        } else {
+            RenameFirstName(dialog);
+            // A scheme saved before cancelling stays on disk; the name in use does not change.
+            f.Files.SaveAnswers.push_back(S(dir.filePath("Namen")));
+            static_cast<TNameListDialog &>(dialog).ButtonSchemeSave->click();
+        }
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.findChild<QPushButton *>("ButtonCancel")->click();
+        QVERIFY(!dialog.isVisible());
+    };
+    f.Run(command);
+
+    QVERIFY(f.Shown);
+    QCOMPARE(f.Shown->result(), int(QDialog::Rejected));
+    QVERIFY(TModelState(f.M.Model) == before);
+    QCOMPARE(f.M.Repaints, 0);
+    QVERIFY(f.M.Ui.Boxes.empty());
+}
+
+void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved_data() {
+    QTest::addColumn<TCommand>("command");
+    QTest::addColumn<QString>("action"); // ok, save or load
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("entries"); // in the model's list afterwards
+
+    // clang-format off
+    QTest::newRow("holidays, OK") << TCommand::Holidays << "ok" << "" << 20;
+    QTest::newRow("holidays, saved") << TCommand::Holidays << "save" << "" << 20;
+    QTest::newRow("holidays, loaded") << TCommand::Holidays << "load" << "Feiertage.hsc" << 4;
+    QTest::newRow("weekdays, OK") << TCommand::Weekdays << "ok" << "" << 7;
+    QTest::newRow("weekdays, saved") << TCommand::Weekdays << "save" << "" << 7;
+    QTest::newRow("weekdays, loaded") << TCommand::Weekdays << "load" << "Wochentage-ein-Name.dsc" << 1;
+    QTest::newRow("months, OK") << TCommand::Months << "ok" << "" << 12;
+    QTest::newRow("months, saved") << TCommand::Months << "save" << "" << 12;
+    QTest::newRow("months, loaded") << TCommand::Months << "load" << "Monate5.ysc" << 5;
+    QTest::newRow("zodiac, OK") << TCommand::Zodiac << "ok" << "" << 12;
+    QTest::newRow("zodiac, saved") << TCommand::Zodiac << "save" << "" << 12;
+    // clang-format on
+}
+
+void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
+    QFETCH(TCommand, command);
+    QFETCH(QString, action);
+    QFETCH(QString, fixture);
+    QFETCH(int, entries);
+
+    TCommandsFixture f;
+    TLorvaneModel &m = f.M.Model;
+    std::string *schemeFile = nullptr;
+    const std::vector<std::string> *list = nullptr;
+    switch (command) {
+    case TCommand::Holidays:
+        schemeFile = &m.HolidaySchemeFile;
+        list = &m.Calendar.HolidayList;
+        break;
+    case TCommand::Weekdays:
+        schemeFile = &m.WeekSchemeFile;
+        list = &m.WeekdayNames;
+        break;
+    case TCommand::Months:
+        schemeFile = &m.MonthSchemeFile;
+        list = &m.MonthNames;
+        break;
+    default:
+        schemeFile = &m.ZodiacSchemeFile;
+        list = &m.ZodiacNames;
+        break;
+    }
+    *schemeFile = "/alt/geoeffnet";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::string chosen = "/alt/geoeffnet";
+    if (action == QLatin1String("save")) {
+        chosen = S(dir.filePath("gespeichert"));
+        f.Files.SaveAnswers.push_back(chosen);
+    } else if (action == QLatin1String("load")) {
+        chosen = Fixture(qPrintable(fixture));
+        f.Files.OpenAnswers.push_back(chosen);
+    }
+    f.Script = [&](QDialog &dialog) {
+        const QString button = action == QLatin1String("save")   ? "ButtonSchemeSave"
+                               : action == QLatin1String("load") ? "ButtonSchemeLoad"
+                                                                 : "";
+        if (!button.isEmpty())
+            dialog.findChild<QPushButton *>(button)->click();
+        dialog.findChild<QPushButton *>("ButtonOK")->click();
+    };
+    f.Run(command);
+
+    QVERIFY(f.M.Ui.Boxes.empty());
+    QCOMPARE(f.Shown->result(), int(QDialog::Accepted));
+    QCOMPARE(*schemeFile, chosen);
+    QCOMPARE(static_cast<int>(list->size()), entries);
+    QCOMPARE(f.M.Repaints, 1);
+    if (!f.Files.OpenRequests.empty())
+        QCOMPARE(f.Files.OpenRequests[0].InitialFileName, std::string("/alt/geoeffnet"));
+    if (!f.Files.SaveRequests.empty())
+        QCOMPARE(f.Files.SaveRequests[0].InitialFileName, std::string("/alt/geoeffnet"));
+}
+
+void CalendarCommandsTest::wrongLengthStartsAgainFromStartUp_data() {
+    QTest::addColumn<TCommand>("command");
+    QTest::newRow("weekdays") << TCommand::Weekdays;
+    QTest::newRow("months") << TCommand::Months;
+    QTest::newRow("zodiac") << TCommand::Zodiac;
+}
+
+// A list loaded from a scheme with another number of names is handed over as
+// it is; the next opening of its editor starts from the start-up names.
+void CalendarCommandsTest::wrongLengthStartsAgainFromStartUp() {
+    QFETCH(TCommand, command);
+
+    TCommandsFixture f;
+    TLorvaneModel &m = f.M.Model;
+    const TLocaleNames german = GermanLocaleNames();
+    std::vector<std::string> *list = command == TCommand::Weekdays ? &m.WeekdayNames
+                                     : command == TCommand::Months ? &m.MonthNames
+                                                                   : &m.ZodiacNames;
+    const std::vector<std::string> startUp = command == TCommand::Weekdays ? german.LongWeekdayNames
+                                             : command == TCommand::Months ? german.LongMonthNames
+                                                                           : DefaultZodiacNames();
+    QCOMPARE(*list, startUp);
+    *list = {"Eins", "Zwei", "Drei", "Vier", "Fünf"};
+    std::vector<std::string> offered;
+    f.Script = [&](QDialog &dialog) {
+        offered = static_cast<TNameListDialog &>(dialog).Names;
+        QCOMPARE(static_cast<TNameListDialog &>(dialog).ListBox->count(),
+                 static_cast<int>(startUp.size()));
+    };
+    f.Run(command); // cancelled
+
+    QVERIFY(offered == startUp);
+    QVERIFY(*list == startUp);
+    QCOMPARE(f.M.Repaints, 1); // the sheet shows the names it now has
+}
+
+void CalendarCommandsTest::confirmedNamesReachTheSheet() {
+    TCommandsFixture f;
+    f.M.ShowMonth(2024, 1);
+    f.Script = [&](QDialog &dialog) {
+        RenameFirstName(dialog);
+        f.Months.ButtonOK->click();
+    };
+    f.Run(TCommand::Months);
+
+    QCOMPARE(f.M.Model.MonthNames.size(), std::size_t(12));
+    QCOMPARE(f.M.Model.MonthNames[0], std::string("Geändert"));
+    QCOMPARE(f.M.Repaints, 1);
+    // The month band writes it in capitals by default.
+    QVERIFY(f.SheetTexts().join('\n').contains("GEÄNDERT"));
+}
+
+void CalendarCommandsTest::relativeHolidaysOnTheirDayAtOnce_data() {
+    QTest::addColumn<bool>("pickerOnSheet");
+    QTest::newRow("picker on the month shown") << true;
+    // As after opening a calendar scheme: the picker shows today, the sheet its month.
+    QTest::newRow("picker on another year") << false;
+}
+
+// Holidays added or changed relative to Easter or to another date stand on
+// their days of the year on the sheet as soon as the editor is confirmed.
+void CalendarCommandsTest::relativeHolidaysOnTheirDayAtOnce() {
+    QFETCH(bool, pickerOnSheet);
+
+    TCommandsFixture f;
+    f.M.ShowMonth(2025, 4);
+    if (!pickerOnSheet)
+        f.M.Model.SetPickerDate(EncodeDate(2024, 5, 3) + 0.5);
+    const TDateTime picker = f.M.Model.PickerDate();
+    f.Script = [&](QDialog &) {
+        TDialogHolidays &d = f.Holidays;
+        AddHoliday(d, "Testtag");
+        QTest::mouseClick(d.RadioButtonDateEaster, Qt::LeftButton);
+        d.EditDiff->setText("7");
+        // Fixed on 25 December, then made relative: to that date, not to Easter.
+        AddHoliday(d, "Weihnachtssonntag");
+        d.EditDay->setText("25");
+        d.EditMonth->setText("12");
+        QTest::mouseClick(d.RadioButtonDateEaster, Qt::LeftButton);
+        SelectHoliday(d, "Karfreitag");
+        d.EditDiff->setText("-3");
+        d.ButtonOK->click();
+    };
+    f.Run(TCommand::Holidays);
+
+    QVERIFY(f.M.Ui.Boxes.empty());
+    const std::vector<std::string> &lines = f.M.Model.Calendar.HolidayList;
+    THolidayRec r;
+    // Easter Sunday 2025 is 20 April.
+    QVERIFY(FindHoliday(lines, "Testtag", r));
+    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 4, 27));
+    QVERIFY(FindHoliday(lines, "Karfreitag", r));
+    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 4, 17));
+    // Thursday 25 December 2025: the first Sunday after it.
+    QVERIFY(FindHoliday(lines, "Weihnachtssonntag", r));
+    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 12, 28));
+    // The sheet keeps its month, the picker its date.
+    QCOMPARE(f.M.Model.Calendar.CurrentYear, 2025);
+    QCOMPARE(f.M.Model.Calendar.CurrentMonth, 4);
+    QCOMPARE(f.M.Model.PickerDate(), picker);
+    QCOMPARE(f.M.Repaints, 1);
+    QVERIFY(f.SheetTexts().contains("Testtag"));
+}
+
+void CalendarCommandsTest::unreadableHolidayLineOpensNoEditor() {
+    TCommandsFixture f;
+    f.M.Model.Calendar.HolidayList.push_back("20|Kaputt|x|0|0|0|0|0|0|0|0|");
+    const TModelState before(f.M.Model);
+    RunGuarded(f.M.Ui, [&] { f.Commands.EditHolidays(); });
+    QVERIFY(!f.Shown);
+    QCOMPARE(BoxTexts(f.M.Ui),
+             QStringList{"error:Fehler:'x' ist kein gültiger ganzzahliger Wert."});
+    QVERIFY(TModelState(f.M.Model) == before);
+}
+
+void CalendarCommandsTest::weekNumberText_data() {
+    QTest::addColumn<QString>("typed"); // over the template; "-": left as it is
+    QTest::addColumn<QString>("testLine");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("stored"); // empty: refused, the template stays
+    QTest::addColumn<QString>("onSheet");
+
+    const QString missing = "error:Eingabefehler:Platzhalter ( %s ) fehlt,\r\nFormatierung "
+                            "nicht möglich.";
+    const QString bar = "error:Eingabefehler:Das Zeichen „|“ ist hier nicht erlaubt: Es trennt "
+                        "in den Dateien des Programms die Felder.";
+    // clang-format off
+    QTest::newRow("default template") << "-" << "##. Woche" << QStringList{} << "%s. Woche" << "12. Woche";
+    QTest::newRow("letters before the placeholder") << "KW %s" << "KW ##" << QStringList{} << "KW %s" << "KW 12";
+    QTest::newRow("placeholder at the start") << "%s" << "##" << QStringList{} << "%s" << "12";
+    QTest::newRow("percent sign before it") << "100%s" << "100##" << QStringList{} << "100%s" << "10012";
+    QTest::newRow("another specifier stays as typed") << "%d %s" << "%d ##" << QStringList{} << "%d %s" << "%d 12";
+    QTest::newRow("placeholder twice") << "%s/%s" << "##/##" << QStringList{} << "%s/%s" << "12/12";
+    QTest::newRow("capital S is no placeholder") << "%S" << "" << QStringList{missing} << "" << "";
+    QTest::newRow("cleared") << "" << "" << QStringList{missing} << "" << "";
+    QTest::newRow("field separator refused where typed") << "KW|%s" << "KW##" << QStringList{bar} << "KW%s" << "KW12";
+    // clang-format on
+}
+
+void CalendarCommandsTest::weekNumberText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, testLine);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, stored);
+    QFETCH(QString, onSheet);
+
+    TCommandsFixture f;
+    f.M.ShowMonth(2024, 3); // row 4 is week 12
+    QString shownTestLine;
+    QString example;
+    f.Script = [&](QDialog &) {
+        TDialogQueryTextFormat &d = f.QueryTextFormat;
+        example = d.LabelExample->text();
+        if (typed != QLatin1String("-"))
+            Rename(d.EditTemplate, typed);
+        shownTestLine = d.LabelFormatted->text();
+        d.ButtonOK->click();
+    };
+    f.Run(TCommand::WeekNumText);
+
+    QCOMPARE(example, QStringLiteral("\"%s\" = \"12\", => \"%s. Woche\" => \"12. Woche\""));
+    QCOMPARE(f.QueryTextFormat.EditTest->text(), QStringLiteral("##"));
+    QCOMPARE(shownTestLine, testLine);
+    QCOMPARE(BoxTexts(f.M.Ui), boxes);
+    if (stored.isEmpty()) {
+        QCOMPARE(f.Shown->result(), int(QDialog::Rejected));
+        QCOMPARE(f.M.Model.Settings.WeekNumberTemplate, std::string("%s. Woche"));
+        QCOMPARE(f.M.Repaints, 0);
+        return;
+    }
+    QCOMPARE(Q(f.M.Model.Settings.WeekNumberTemplate), stored);
+    QCOMPARE(f.M.Repaints, 1);
+    QVERIFY2(f.SheetTexts().contains(onSheet), qPrintable(onSheet));
+}
+
+// The test value changes only the test line; leaving the template without
+// its placeholder is reported, but not when the dialog is being closed.
+void CalendarCommandsTest::templateDialogLeavingAndClosing() {
+    TCommandsFixture f;
+    TDialogQueryTextFormat &d = f.QueryTextFormat;
+    f.Script = [&](QDialog &) {
+        Rename(d.EditTest, "7");
+        QCOMPARE(d.LabelFormatted->text(), QStringLiteral("7. Woche"));
+        QCOMPARE(d.EditTemplate->text(), QStringLiteral("%s. Woche"));
+
+        ClearByKeyboard(d.EditTemplate);
+        QCOMPARE(d.LabelFormatted->text(), QString());
+        LeaveByTab(d.EditTemplate);
+        QCOMPARE(f.M.Ui.Boxes.size(), std::size_t(1));
+        QCOMPARE(QApplication::focusWidget(), d.EditTemplate);
+        QVERIFY(!d.DialogClosing);
+
+        // Going for "Abbrechen" or pressing Escape shows nothing more.
+        QTest::mousePress(d.ButtonCancel, Qt::LeftButton);
+        QCOMPARE(f.M.Ui.Boxes.size(), std::size_t(1));
+        d.EditTemplate->setFocus();
+        QTest::keyClick(d.EditTemplate, Qt::Key_Escape);
+        QVERIFY(d.DialogClosing);
+        QVERIFY(!d.isVisible());
+    };
+    f.Run(TCommand::WeekNumText);
+    QCOMPARE(f.M.Ui.Boxes.size(), std::size_t(1));
+    QCOMPARE(f.M.Model.Settings.WeekNumberTemplate, std::string("%s. Woche"));
+
+    // Shown again, the mark is cleared.
+    f.Script = [&](QDialog &) { QVERIFY(!d.DialogClosing); };
+    f.Run(TCommand::WeekNumText);
+}
+
+void CalendarCommandsTest::commandsRunTheirDialogs() {
+    TCommandsFixture f;
+    QAction holidays, weekdays, weekNumText, months, zodiac, about;
+    for (QAction *action : {&holidays, &weekdays, &weekNumText, &months, &zodiac, &about})
+        action->setEnabled(false);
+    f.Commands.Connect({&holidays, &weekdays, &weekNumText, &months, &zodiac, &about});
+
+    const struct {
+        QAction *Action;
+        QDialog *Dialog;
+        const char *Caption;
+    } expected[] = {{&holidays, &f.Holidays, "Feiertage"},
+                    {&weekdays, &f.Weekdays, "Wochentage"},
+                    {&weekNumText, &f.QueryTextFormat, "Text formatieren"},
+                    {&months, &f.Months, "Monate"},
+                    {&zodiac, &f.Months, "Tierkreis"},
+                    {&about, &f.About, "Info"}};
+    for (const auto &e : expected) {
+        QVERIFY(e.Action->isEnabled());
+        f.Shown = nullptr;
+        QString caption;
+        f.Script = [&caption](QDialog &dialog) { caption = dialog.windowTitle(); };
+        e.Action->trigger();
+        QCOMPARE(f.Shown, e.Dialog);
+        QCOMPARE(caption, QString::fromUtf8(e.Caption));
+    }
+    QVERIFY(f.M.Ui.Boxes.empty());
+}
+
+QTEST_MAIN(CalendarCommandsTest)
+#include "CalendarCommandsTest.moc"
