@@ -109,7 +109,6 @@ std::string TPageLayout::FieldWidthText() const {
 bool TPageLayout::ApplyOrientationToMargins(TSheetSettings &s, TPrinterPort &printer) {
     if (AppliedOrientation == Orientation)
         return false;
-    CalcPageLayout(s, printer);
     const std::int32_t left = s.MarginLeft, top = s.MarginTop;
     const std::int32_t right = s.MarginRight, bottom = s.MarginBottom;
     if (Orientation == 1) {
@@ -123,6 +122,9 @@ bool TPageLayout::ApplyOrientationToMargins(TSheetSettings &s, TPrinterPort &pri
         s.MarginRight = bottom;
         s.MarginBottom = left;
     }
+    // Only the turned margins can be compared with the borders of the same edge.
+    LayoutValid = false;
+    CalcPageLayout(s, printer);
     CalcFieldSize(s);
     AppliedOrientation = Orientation;
     return true;

@@ -58,7 +58,9 @@ public:
     std::string FieldWidthText() const;
 
     // Turns the margins so each stays with its paper edge when Orientation
-    // differs from the orientation they were arranged for; returns whether it did.
+    // differs from the orientation they were arranged for, then reads the
+    // printer in the new orientation and raises them to its borders; returns
+    // whether it turned.
     bool ApplyOrientationToMargins(TSheetSettings &settings, TPrinterPort &printer);
 
     // The smallest divisor that fits the whole paper into the panel.

@@ -77,8 +77,13 @@ bool TLorvaneModel::SetOrientation(bool portrait) {
     Layout.Orientation = portrait ? 0 : 1;
     FPrinter.SetOrientation(Layout.Orientation);
     Layout.LayoutValid = false;
-    CalcPageLayout();
-    Layout.ApplyOrientationToMargins(Settings, FPrinter);
+    {
+        TBusyCursor busy(FUi);
+        // Turned first: raising the old margins to the new orientation's borders
+        // would compare each margin with another edge's border.
+        if (!Layout.ApplyOrientationToMargins(Settings, FPrinter))
+            Layout.CalcPageLayout(Settings, FPrinter);
+    }
     return true;
 }
 
