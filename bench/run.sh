@@ -14,6 +14,10 @@ echo "== drawing one sheet"
 "$build/bench/bench_render"
 
 echo
+echo "== one typed change in a numeric field: rule, refresh, preview repaint"
+"$build/bench/bench_numeric_edit"
+
+echo
 echo "== a 12-month year to PDF, whole process"
 hyperfine --warmup 1 --runs 7 --export-json "$work/year.json" \
   -n lorvane-export "$build/bin/lorvane-export --year 2025 --output $work/lorvane.pdf" \

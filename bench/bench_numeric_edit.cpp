@@ -1,0 +1,64 @@
+// One typed change in a numeric settings field, as the user meets it: the
+// edit's change rule, RefreshSheet(false) and the repaint of the preview in a
+// 1280 x 800 window. Prints the median of several runs in milliseconds.
+#include "FormLorvaneMain.h"
+#include "LorvaneModel.h"
+#include "PaintBoxPreview.h"
+#include "QtLocale.h"
+#include "QtPrinterPort.h"
+#include "QtUiServices.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <vector>
+
+namespace {
+double MedianTypedChangeMs(TFormLorvaneMain &window, const char *editName, int low, int runs) {
+    auto *edit = window.findChild<QLineEdit *>(QString::fromLatin1(editName));
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const QString text = QString::number(low + i % 2);
+        QElapsedTimer timer;
+        timer.start();
+        edit->setText(text);
+        window.PaintBoxPreview->repaint();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TSystemClock clock;
+    TQtPrinterPort printer;
+    TQtUiServices ui;
+    TLorvaneModel model(printer, clock, SystemLocaleNames(), &ui);
+    TFormLorvaneMain window(model, ui, {});
+    window.show();
+    window.activateWindow();
+    window.resize(1280, 800);
+    QCoreApplication::processEvents();
+    window.ArrangeWindow();
+    QCoreApplication::processEvents();
+
+    const int runs = 200;
+    const double dateSize = MedianTypedChangeMs(window, "EditDateSize", 80, runs);
+    const double marginLeft = MedianTypedChangeMs(window, "EditMarginLeft", 35, runs);
+    std::cout << std::fixed << std::setprecision(3) << "preview " << window.PaintBoxPreview->width()
+              << "x" << window.PaintBoxPreview->height() << "\n"
+              << "typed change, EditDateSize:   " << std::setw(8) << dateSize << " ms (median of "
+              << runs << ")\n"
+              << "typed change, EditMarginLeft: " << std::setw(8) << marginLeft << " ms (median of "
+              << runs << ")\n";
+    return 0;
+}

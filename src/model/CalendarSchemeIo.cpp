@@ -1,0 +1,185 @@
+#include "CalendarSchemeIo.h"
+
+#include "NameSchemeFile.h"
+#include "SettingsRules.h"
+#include "TextLines.h"
+
+#include <exception>
+
+namespace {
+constexpr const char *ErrorCaption = "Fehler";
+constexpr const char *WarningCaption = "Warnung";
+
+TFileMessage Error(const std::string &text) {
+    return {TMessageKind::Error, text, ErrorCaption};
+}
+
+// One scheme file a calendar scheme refers to, read ahead.
+struct TReferencedScheme {
+    std::string Path;
+    std::optional<std::vector<std::string>> Lines; // set when it replaces the list
+};
+
+// Reads a referenced scheme; a named file that is missing or empty only warns.
+TReferencedScheme ReadReference(const std::string &path, const char *warning,
+                                std::vector<TFileMessage> &messages) {
+    TReferencedScheme scheme{path, std::nullopt};
+    if (path.empty())
+        return scheme;
+    scheme.Lines = ReadReferencedScheme(path);
+    if (!scheme.Lines)
+        messages.push_back({TMessageKind::Warning, FillMessage(warning, path), WarningCaption});
+    return scheme;
+}
+
+// RecalcHolidayDates follows the picker, which the reset has moved to today;
+// the dates have to be those of the year on the sheet, which keeps its month
+// until the next date change.
+void RecalcForDisplayedYear(TCalendar &calendar) {
+    const TDateTime picked = calendar.PickerDate;
+    calendar.PickerDate = calendar.CalendarGrid.GridDate();
+    calendar.RecalcHolidayDates();
+    calendar.PickerDate = picked;
+}
+
+// A holiday table is usable when every line reads and its dates can be worked
+// out for the displayed year; tried on a copy of the calendar.
+bool HolidayTableUsable(const TCalendar &calendar, const std::string &path,
+                        const std::vector<std::string> &lines) {
+    try {
+        CheckHolidayLines(path, lines);
+        TCalendar trial = calendar;
+        trial.OnMonthChanged = nullptr;
+        trial.HolidayList = lines;
+        RecalcForDisplayedYear(trial);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+} // namespace
+
+TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &path,
+                                     const TAskConfigFile &askConfigFile) {
+    TSchemeOpenResult result;
+    auto fail = [&result](const std::string &text) {
+        result.Messages.push_back(Error(text));
+        return result;
+    };
+
+    if (!FileExists(path))
+        return fail(FillMessage(CalendarFileErrorMessage, path));
+
+    std::string configPath = ConfigPathFor(path);
+    TConfigValues config;
+    TCalendarSchemeText scheme;
+    TReferencedScheme months, weekdays, holidays, zodiacs;
+    TSchemeCaseFlags caseFlags;
+    try {
+        if (!FileExists(configPath)) {
+            const TFileMessage missing = Error(FillMessage(ConfigFileErrorMessage, configPath));
+            std::optional<std::string> chosen;
+            if (askConfigFile)
+                chosen = askConfigFile(missing, path);
+            else
+                result.Messages.push_back(missing);
+            if (chosen)
+                configPath = *chosen;
+        }
+        TBusyCursor busy(model.Ui());
+        // A short configuration file is reported, and opening goes on without it.
+        if (!ParseConfigLines(ReadTextLines(configPath), config))
+            result.Messages.push_back(Error(FillMessage(ConfigFileErrorMessage, configPath)));
+
+        if (!ParseCalendarSchemeLines(ReadTextLines(path), scheme))
+            return fail(FillMessage(CalendarFileErrorMessage, path));
+
+        months = ReadReference(scheme.MonthSchemeFile, MonthSchemeWarningMessage, result.Messages);
+        weekdays = ReadReference(scheme.WeekSchemeFile, WeekSchemeWarningMessage, result.Messages);
+        holidays =
+            ReadReference(scheme.HolidaySchemeFile, HolidaySchemeWarningMessage, result.Messages);
+        // A holiday line that cannot be read would break every later drawing.
+        if (holidays.Lines && !HolidayTableUsable(model.Calendar, holidays.Path, *holidays.Lines)) {
+            holidays.Lines.reset();
+            result.Messages.push_back({TMessageKind::Warning,
+                                       FillMessage(HolidaySchemeWarningMessage, holidays.Path),
+                                       WarningCaption});
+        }
+        zodiacs =
+            ReadReference(scheme.ZodiacSchemeFile, ZodiacSchemeWarningMessage, result.Messages);
+
+        // Every record must decode before anything is applied.
+        TSheetSettings trial = model.Settings;
+        caseFlags = DecodeSchemeRecords(scheme, trial);
+    } catch (const std::exception &error) {
+        return fail(error.what());
+    }
+
+    TBusyCursor busy(model.Ui());
+    model.CalendarSchemeFile = path;
+    model.ConfigFileName = configPath;
+    if (config.ControlFontIndex)
+        model.ControlFontIndex = *config.ControlFontIndex;
+    if (config.Orientation)
+        model.SetOrientation(*config.Orientation == 0);
+    result.Title = CalendarSchemeTitle(path);
+
+    model.ResetSettings();
+    if (months.Lines) {
+        model.MonthNames = *months.Lines;
+        model.MonthSchemeFile = months.Path;
+    }
+    if (weekdays.Lines) {
+        model.WeekdayNames = *weekdays.Lines;
+        model.WeekSchemeFile = weekdays.Path;
+    }
+    if (holidays.Lines) {
+        model.Calendar.HolidayList = *holidays.Lines;
+        model.HolidaySchemeFile = holidays.Path;
+    }
+    if (zodiacs.Lines) {
+        model.ZodiacNames = *zodiacs.Lines;
+        model.ZodiacSchemeFile = zodiacs.Path;
+    }
+
+    // Decoded once more onto the reset settings; it read above, so it cannot fail.
+    TSheetSettings &s = model.Settings;
+    DecodeSchemeRecords(scheme, s);
+    // The state the window's check boxes leave behind when set from the settings.
+    if (s.MaxWidth)
+        MaxWidthRule(model, true);
+    if (s.MaxHeight)
+        MaxHeightRule(model, true);
+    if (s.UniFont)
+        s.MonthFont = s.WeekFont = s.ExtraFont = s.DateFont;
+    s.MonthCase = CaseFromFlags(caseFlags.Month);
+    s.WeekCase = CaseFromFlags(caseFlags.Week);
+
+    if (holidays.Lines)
+        RecalcForDisplayedYear(model.Calendar);
+    model.Layout.CalcFieldSize(s);
+    result.SelectControlFont = FileExistsNonEmpty(model.ConfigFileName);
+    model.RefreshSheet(false);
+    result.Opened = true;
+    return result;
+}
+
+TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model) {
+    TCalendarSchemeText scheme;
+    scheme.MonthSchemeFile = model.MonthSchemeFile;
+    scheme.WeekSchemeFile = model.WeekSchemeFile;
+    scheme.HolidaySchemeFile = model.HolidaySchemeFile;
+    scheme.ZodiacSchemeFile = model.ZodiacSchemeFile;
+    EncodeSchemeRecords(model.Settings, scheme);
+    return scheme;
+}
+
+void SaveCalendarScheme(TLorvaneModel &model, const std::string &path) {
+    const TCalendarSchemeText scheme = CalendarSchemeOf(model);
+    TBusyCursor busy(model.Ui());
+    model.CalendarSchemeFile = path;
+    WriteTextLines(path, CalendarSchemeLines(scheme));
+    model.ConfigFileName = ConfigPathFor(path);
+    WriteTextLines(model.ConfigFileName,
+                   ConfigFileLines(path, model.ControlFontIndex, model.Layout.Orientation));
+}

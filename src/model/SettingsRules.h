@@ -1,0 +1,82 @@
+#pragma once
+// The rules behind the settings panel's eleven numeric fields (all in dmm) and
+// the maximum width and height switches, apart from the widgets: the limits a
+// value must keep, what a typed text does, what leaving a field does, the step
+// buttons and the margins a maximum switch sets. The limits are read from the
+// present settings and page layout on every call, never cached.
+//
+// Without printer metrics the page says nothing about sizes: the limits that
+// come from the paper then fall away (margins from 0 up, sizes without a top).
+#include "LorvaneModel.h"
+
+#include <cstdint>
+#include <string>
+
+// The kind code of each numeric field.
+enum class TNumericKind : int {
+    DateSize = 1,
+    MonthSize = 2,
+    WeekSize = 3,
+    MonthHeight = 4,
+    WeekHeight = 5,
+    MarginLeft = 6,
+    MarginRight = 7,
+    MarginTop = 8,
+    MarginBottom = 9,
+    ExtraSize = 10,
+    MoonSize = 11,
+};
+
+struct TNumericLimits {
+    std::int32_t Min = 0; // inclusive
+    std::int32_t Max = 0; // inclusive; below Min when no value fits
+};
+
+std::int32_t &NumericSetting(TSheetSettings &settings, TNumericKind kind);
+std::int32_t NumericSetting(const TSheetSettings &settings, TNumericKind kind);
+bool IsMarginKind(TNumericKind kind);
+
+TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind);
+
+// Not empty and nothing but the digits 0 to 9: no sign, no blanks.
+bool IsDigitText(const std::string &text);
+
+// A changed text of a field: stored when it is digits within the limits, then
+// the page layout (margins), the field size and the sheet follow. A digit
+// string beyond 32 bits throws EConvertError.
+struct TNumericChange {
+    bool Stored = false;
+    bool FieldHeightChanged = false; // LabelDateHeight is to show the new height
+    bool FieldWidthChanged = false;  // LabelDateWidth is to show the new width
+};
+TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const std::string &text);
+
+// Leaving a field: a value outside the limits is to be replaced by the nearer
+// limit; that and a text that is no number keep the user in the field. When
+// no value fits at all (the other settings leave an empty range) there is
+// nothing to correct here, so the field lets the user go.
+struct TNumericExit {
+    bool Problem = false;
+    bool Replace = false;
+    std::int32_t Replacement = 0;
+};
+TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
+                             const std::string &text);
+
+// The "+" (step 1) and "-" (step -1) buttons. Sizes and heights stop at their
+// limits; margins compare in device pixels and grow only up to half the paper
+// together with the opposite margin.
+bool NumericStepAllowed(const TLorvaneModel &model, TNumericKind kind, int step);
+// Stores the stepped value when the step is allowed; false otherwise.
+bool NumericStepRule(TLorvaneModel &model, TNumericKind kind, int step);
+
+// The unprintable border of each paper edge in dmm; 0 without printer metrics.
+std::int32_t BorderLeftDmm(const TPageLayout &layout);
+std::int32_t BorderRightDmm(const TPageLayout &layout);
+std::int32_t BorderTopDmm(const TPageLayout &layout);
+std::int32_t BorderBottomDmm(const TPageLayout &layout);
+
+// MaxWidth / MaxHeight take the switch; switched on, the two margins concerned
+// become the unprintable borders. Switched off the margins stay.
+void MaxWidthRule(TLorvaneModel &model, bool on);
+void MaxHeightRule(TLorvaneModel &model, bool on);
