@@ -1,5 +1,6 @@
 // Lorvane: creates the main window and the dialogs, each once for the whole
 // run and in this order, and runs the event loop until the main window closes.
+#include "CalendarCommands.h"
 #include "DialogAboutLorvane.h"
 #include "DialogHolidays.h"
 #include "DialogMonths.h"
@@ -8,6 +9,7 @@
 #include "DialogWeekdays.h"
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
+#include "QtFileDialogs.h"
 #include "QtLocale.h"
 #include "QtPrinterPort.h"
 #include "QtUiServices.h"
@@ -29,12 +31,20 @@ int main(int argc, char *argv[]) {
         TFormLorvaneMain window(model, ui, QApplication::arguments().mid(1));
         ui.SetParent(&window);
 
-        TDialogWeekdays dialogWeekdays(&window);
-        TDialogAboutLorvane dialogAbout(&window);
-        TDialogQueryPrint dialogQueryPrint(&window);
-        TDialogHolidays dialogHolidays(&window);
-        TDialogMonths dialogMonths(&window);
-        TDialogQueryTextFormat dialogQueryTextFormat(&window);
+        TQtFileDialogs fileDialogs(&window);
+        TDialogWeekdays dialogWeekdays(&window, &ui, &fileDialogs);
+        TDialogAboutLorvane dialogAbout(&window, &ui);
+        TDialogQueryPrint dialogQueryPrint(&window, &ui);
+        window.SetDialogQueryPrint(&dialogQueryPrint);
+        TDialogHolidays dialogHolidays(&window, &ui, &fileDialogs);
+        TDialogMonths dialogMonths(&window, &ui, &fileDialogs);
+        TDialogQueryTextFormat dialogQueryTextFormat(&window, &ui);
+        TCalendarCommands calendarCommands(model, ui,
+                                           {&dialogHolidays, &dialogWeekdays, &dialogMonths,
+                                            &dialogQueryTextFormat, &dialogAbout});
+        calendarCommands.Connect({window.ActCalendarHolidays, window.ActCalendarWeekdays,
+                                  window.ActCalendarWeekNumText, window.ActCalendarMonths,
+                                  window.ActCalendarZodiac, window.ActHelpAbout});
 
         // Without a window manager "maximised" means nothing: start at the
         // screen's size, which a window manager then keeps as the normal size.

@@ -1,15 +1,19 @@
 #include "FormLorvaneMain.h"
 
 #include "CommandGuard.h"
+#include "CommandLinks.h"
+#include "ControlFactory.h"
 #include "DateTimePicker.h"
 #include "DrawPrimitives.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
 #include "PaintBoxPreview.h"
+#include "PrintCommands.h"
 #include "QtCanvas.h"
 #include "QtDates.h"
 #include "QtText.h"
 #include "Rounding.h"
+#include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
 
@@ -85,6 +89,24 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     FModel.OnRepaint = [this] { PaintBoxPreview->update(); };
     FModel.OnSettingsReset = [this] { MirrorSettings(); };
 
+    FPrintCommands = std::make_unique<TPrintCommands>(FModel, FUi, this);
+    TPrintWindowHooks &printing = FPrintCommands->Hooks;
+    printing.ShowMonth = [this] {
+        SetPickerDate(FModel.PickerDate());
+        FModel.SetPreviewCanvas(PaintBoxPreview->width(), PaintBoxPreview->height());
+        FModel.RefreshSheet(false);
+        // A run gives the event loop no turn: show the month being printed now.
+        DateTimePicker->repaint();
+        PaintBoxPreview->repaint();
+    };
+    printing.RefreshPreview = [this] {
+        FModel.SetPreviewCanvas(PaintBoxPreview->width(), PaintBoxPreview->height());
+        FModel.RefreshSheet(false);
+    };
+    printing.SetOrientation = [this](bool portrait) { SetOrientation(portrait); };
+    printing.PrinterChanged = [this] { PrinterChanged(); };
+    printing.ShowStatus = [this](const QString &text) { StatusPanel->setText(text); };
+
     // Names, defaults, moon reference, default holidays and the first
     // date-changed refresh; the picker then shows the present moment.
     FModel.Create();
@@ -138,6 +160,10 @@ void TFormLorvaneMain::CreateCommands() {
         this, "ActFilePrinterSetup", QStringLiteral("Druckerein&richtung..."),
         QStringLiteral(
             "Druckereinrichtung...|Dialogfenster zum Einstellen des Druckers öffnen..."));
+    connect(ActFilePrint, &QAction::triggered, this,
+            [this] { Guarded([this] { PrintAction(); }); });
+    connect(ActFilePrinterSetup, &QAction::triggered, this,
+            [this] { Guarded([this] { PrinterSetupAction(); }); });
     ActFileExit = NewCommand(this, "ActFileExit", QStringLiteral("&Beenden"),
                              QStringLiteral("Beenden|Das Programm beenden"),
                              QKeySequence(Qt::ALT | Qt::Key_X));
@@ -201,10 +227,9 @@ void TFormLorvaneMain::CreateCommands() {
         QStringLiteral("Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"));
 
     // Their dialogs and files are not there yet.
-    for (QAction *command :
-         {ActFileOpen, ActFileSave, ActFileSaveAs, ActFilePrint, ActFilePrinterSetup,
-          ActCalendarHolidays, ActCalendarWeekdays, ActCalendarWeekNumbers, ActCalendarWeekNumText,
-          ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
+    for (QAction *command : {ActFileOpen, ActFileSave, ActFileSaveAs, ActCalendarHolidays,
+                             ActCalendarWeekdays, ActCalendarWeekNumbers, ActCalendarWeekNumText,
+                             ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
         command->setEnabled(false);
 }
 
@@ -305,12 +330,13 @@ void TFormLorvaneMain::CreateControls() {
     TabSheetOptions->setObjectName(QStringLiteral("TabSheetOptions"));
     PageControlSettings->addTab(TabSheetOptions, QStringLiteral("Optionen"));
     PageControlSettings->setGeometry(0, 0, DesignSettingsWidth, DesignSettingsHeight);
+    SettingsPanel = new TSettingsPanel(*this, FModel, FUi);
 }
 
 QWidget *TFormLorvaneMain::CreatePageDate() {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetPageDate"));
-    auto *column = new QVBoxLayout(page);
+    auto *column = new QVBoxLayout(ScrollingPageContent(page));
 
     PanelMargins = NewPanel(page, "PanelMargins");
     SetHint(PanelMargins,
@@ -350,7 +376,9 @@ QWidget *TFormLorvaneMain::CreatePageDate() {
     column->addWidget(view);
 
     PanelDateLayout = NewPanel(page, "PanelDateLayout");
-    auto *fieldSize = new QHBoxLayout(PanelDateLayout);
+    // The field size heads the date panel's rows.
+    auto *fieldSize = new QHBoxLayout;
+    (new QVBoxLayout(PanelDateLayout))->addLayout(fieldSize);
     LabelDateWidth = NewLabel(PanelDateLayout, QString(), "LabelDateWidth");
     SetHint(LabelDateWidth,
             QStringLiteral(
@@ -368,19 +396,6 @@ QWidget *TFormLorvaneMain::CreatePageDate() {
 
     column->addStretch();
     return page;
-}
-
-// The command owns the on/off state; the check box shows it with the command's
-// caption and hint, and clicking it runs the command. A state set by code
-// moves the box without running anything.
-void TFormLorvaneMain::LinkCheckBox(QAction *command, QCheckBox *checkBox) {
-    checkBox->setText(command->text());
-    checkBox->setToolTip(command->toolTip());
-    checkBox->setStatusTip(command->statusTip());
-    checkBox->setChecked(command->isChecked());
-    connect(command, &QAction::toggled, checkBox, &QCheckBox::setChecked);
-    connect(command, &QAction::enabledChanged, checkBox, &QCheckBox::setEnabled);
-    connect(checkBox, &QCheckBox::clicked, command, [command] { command->trigger(); });
 }
 
 void TFormLorvaneMain::SetControlFont(std::int32_t index) {
@@ -426,14 +441,8 @@ void TFormLorvaneMain::DateTimePickerChange(const QDateTime &value) {
 
 // The controls follow the defaults the model has just set.
 void TFormLorvaneMain::MirrorSettings() {
-    PageControlSettings->setCurrentWidget(TabSheetPageDate);
-    LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
-    LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
-    ShowMarginEdits();
-    ActViewMargins->setChecked(FModel.Settings.ShowMargins);
-    ActViewPRNMargins->setChecked(FModel.Settings.ShowPrintableArea);
-    ActCalendarWeekNumbers->setChecked(FModel.Settings.ShowWeekNumbers);
     SetPickerDate(FModel.PickerDate());
+    SettingsPanel->MirrorSettings();
 }
 
 // The margin edits take the model's margins; their own change handlers then
@@ -466,6 +475,30 @@ void TFormLorvaneMain::SetOrientation(bool portrait) {
         return;
     // Selecting the button runs its handler, which finds the orientation set.
     (portrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
+    ShowMarginEdits();
+    SkipControlScaling = true;
+    ArrangeWindow();
+    ShowFieldHeight();
+    ShowFieldWidth();
+    FModel.RefreshSheet(false);
+}
+
+void TFormLorvaneMain::SetDialogQueryPrint(TDialogQueryPrint *dialog) {
+    FPrintCommands->SetDialogQueryPrint(dialog);
+}
+
+void TFormLorvaneMain::PrintAction() {
+    FPrintCommands->PrintAction();
+}
+
+void TFormLorvaneMain::PrinterSetupAction() {
+    FPrintCommands->PrinterSetupAction();
+}
+
+// The steps of the orientation switch that do not turn the margins.
+void TFormLorvaneMain::PrinterChanged() {
+    FModel.Layout.LayoutValid = false;
+    FModel.CalcPageLayout();
     ShowMarginEdits();
     SkipControlScaling = true;
     ArrangeWindow();

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -20,8 +21,11 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class TDateTimePicker;
+class TDialogQueryPrint;
 class TLorvaneModel;
 class TPaintBoxPreview;
+class TPrintCommands;
+class TSettingsPanel;
 class TUiServices;
 
 class TFormLorvaneMain : public QMainWindow {
@@ -61,6 +65,14 @@ public:
     void ScaleControls();
     void ShowFieldHeight();
     void ShowFieldWidth();
+
+    // Printing: the print dialog made at start-up, the print command, the
+    // printer setup, and the layout anew after another printer or paper.
+    void SetDialogQueryPrint(TDialogQueryPrint *dialog);
+    TPrintCommands &PrintCommands() { return *FPrintCommands; }
+    void PrintAction();
+    void PrinterSetupAction();
+    void PrinterChanged();
 
     // Commands.
     QAction *ActFileOpen = nullptr;
@@ -108,6 +120,8 @@ public:
     QFrame *PanelDateLayout = nullptr;
     QLabel *LabelDateWidth = nullptr;
     QLabel *LabelDateHeight = nullptr;
+    // The fields, switches, fonts and colours of the three settings pages.
+    TSettingsPanel *SettingsPanel = nullptr;
 
 protected:
     bool event(QEvent *event) override;
@@ -121,7 +135,6 @@ private:
     void CreateMenus();
     void CreateControls();
     QWidget *CreatePageDate();
-    void LinkCheckBox(QAction *command, QCheckBox *checkBox);
 
     void MirrorSettings();
     void ShowMarginEdits();
@@ -141,4 +154,5 @@ private:
     QAction *FControlFontCommands[4] = {};
     // A resize that came while another window was active is caught up on activation.
     bool FArrangePending = false;
+    std::unique_ptr<TPrintCommands> FPrintCommands;
 };

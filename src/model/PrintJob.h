@@ -2,8 +2,14 @@
 // The print job: one print document per month, each asking the printer for the
 // copies of its one page. The main window's print command and the exporter's
 // printer output both run it.
+//
+// A page that fails is ended (and aborted while the printer still prints) and
+// the run goes on with the next month. The job keeps which months failed and
+// why, so that the caller can tell the user once, after the run, instead of
+// letting a twelve-month run look complete when it is not.
 #include "LorvaneModel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +22,31 @@ struct TPrintJobParams {
     bool Reverse = false;
 };
 
+enum class TPrintFailureKind {
+    NoPrinter,   // no printer at all: nothing of the run was printed
+    PrinterBusy, // the printer was still printing: nothing of the run was printed
+    NoSuchYear,  // a year outside 1..9999: nothing of the run was printed
+    NotStarted,  // the printer refused to begin the document
+    DrawFailed,  // drawing the sheet failed
+    NotFinished, // the printer reported an error when the document ended
+};
+
+// One month that did not come out.
+struct TPrintFailure {
+    int Year = 0;
+    int Month = 0;
+    TPrintFailureKind Kind = TPrintFailureKind::NotStarted;
+    std::string Reason; // one German sentence for the user
+};
+
 // "Kalender: 2024-03"
 std::string PrintDocumentTitle(int year, int month);
+
+// One message for all failures of a run of pagesInRun months: how many, and
+// which months with their reason, months of the same reason together. The
+// month names are those of the sheets (January first); "\r\n" breaks lines.
+std::string PrintFailureMessage(const std::vector<TPrintFailure> &failures, int pagesInRun,
+                                const std::vector<std::string> &monthNames);
 
 class TPrintJob {
 public:
@@ -25,21 +54,35 @@ public:
 
     // Called whenever the job moves the displayed month (the picker follows).
     std::function<void()> OnMonthShown;
+    // Called after each document with its month and whether it was printed.
+    std::function<void(int year, int month, bool printed)> OnPageDone;
+    // Why the current printer refused to begin a document, in one sentence;
+    // the platform knows more than the port says (a queue that has gone, a
+    // folder that cannot be written). Without it a general reason is given.
+    std::function<std::string()> DescribeRefusal;
 
-    // Prints the run; false when no printer is available or one is busy. The
-    // displayed month is the one shown before when the run ends.
+    // Prints the run; false when it cannot start (no printer, a busy one, a
+    // year outside the calendar; the months of the run are then all in Failures). The displayed
+    // month is the one shown before when the run ends, also when a page throws.
     bool PrintSheets(const TPrintJobParams &params);
     // The k-th month of the run (1-based) as one document; false when it failed
-    // (the failure is not reported further, the run goes on).
+    // (recorded in Failures; the run goes on).
     bool PrintOnePage(const TPrintJobParams &params, int k);
 
+    // Documents of the last run: asked for, printed, failed.
+    int PagesPlanned() const { return FPagesPlanned; }
     int PagesPrinted() const { return FPagesPrinted; }
-    int PagesFailed() const { return FPagesFailed; }
+    int PagesFailed() const { return static_cast<int>(FFailures.size()); }
+    // The failed months of the last run in the order they were printed.
+    const std::vector<TPrintFailure> &Failures() const { return FFailures; }
 
 private:
     void ShowGridDate();
+    void Fail(int year, int month, TPrintFailureKind kind, const std::string &reason);
+    std::string QuotedPrinterName() const;
 
     TLorvaneModel &FModel;
+    int FPagesPlanned = 0;
     int FPagesPrinted = 0;
-    int FPagesFailed = 0;
+    std::vector<TPrintFailure> FFailures;
 };

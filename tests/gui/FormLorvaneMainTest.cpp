@@ -227,8 +227,8 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Öffnen") << "ActFileOpen" << "Ö&ffnen" << "Ctrl+O" << "Öffnen" << "Eine Datei öffnen" << false << false;
     QTest::newRow("Speichern") << "ActFileSave" << "&Speichern" << "Ctrl+S" << "Speichern" << "Aktuelle Datei speichern" << false << false;
     QTest::newRow("Speichern unter") << "ActFileSaveAs" << "Speichern &unter..." << "" << "Speichern unter" << "Eine Datei unter einem anderen Namen speichern" << false << false;
-    QTest::newRow("Drucken") << "ActFilePrint" << "&Drucken..." << "Ctrl+P" << "Drucken..." << "Dialogfenster zum Drucken öffnen..." << false << false;
-    QTest::newRow("Druckereinrichtung") << "ActFilePrinterSetup" << "Druckerein&richtung..." << "" << "Druckereinrichtung..." << "Dialogfenster zum Einstellen des Druckers öffnen..." << false << false;
+    QTest::newRow("Drucken") << "ActFilePrint" << "&Drucken..." << "Ctrl+P" << "Drucken..." << "Dialogfenster zum Drucken öffnen..." << true << false;
+    QTest::newRow("Druckereinrichtung") << "ActFilePrinterSetup" << "Druckerein&richtung..." << "" << "Druckereinrichtung..." << "Dialogfenster zum Einstellen des Druckers öffnen..." << true << false;
     QTest::newRow("Beenden") << "ActFileExit" << "&Beenden" << "Alt+X" << "Beenden" << "Das Programm beenden" << true << false;
     QTest::newRow("MS Sans Serif") << "ActViewFontMSSansSerif" << "MS &Sans Serif" << "" << font << font << true << true;
     QTest::newRow("MS Serif") << "ActViewFontMSSerif" << "MS Seri&f" << "" << font << font << true << true;
@@ -238,7 +238,7 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Druckbereich") << "ActViewPRNMargins" << "Druck&bereich" << "" << "Hilfslinien an/aus" << "In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden" << true << true;
     QTest::newRow("Feiertage") << "ActCalendarHolidays" << "&Feiertage..." << "" << "Feiertage ändern..." << "Feiertage ändern..." << false << false;
     QTest::newRow("Wochentage") << "ActCalendarWeekdays" << "&Wochentage..." << "" << "Wochentagsnamen ändern..." << "Wochentagsnamen ändern..." << false << false;
-    QTest::newRow("Wochennummern") << "ActCalendarWeekNumbers" << "Wochenn&ummern" << "" << "Wochennummern an/aus" << "Die Anzeige der Wochennummern im ersten Feld einer Zeile an- oder ausschalten" << false << true;
+    QTest::newRow("Wochennummern") << "ActCalendarWeekNumbers" << "Wochenn&ummern" << "" << "Wochennummern an/aus" << "Die Anzeige der Wochennummern im ersten Feld einer Zeile an- oder ausschalten" << true << true;
     QTest::newRow("Text") << "ActCalendarWeekNumText" << "Text..." << "" << "Wochenummern-Text" << "Text für die Wochenummern ändern..." << false << false;
     QTest::newRow("Monate") << "ActCalendarMonths" << "&Monate..." << "" << "Monatsnamen ändern..." << "Monatsnamen ändern..." << false << false;
     QTest::newRow("Tierkreis") << "ActCalendarZodiac" << "&Tierkreis..." << "" << "Tierkreisnamen ändern..." << "Tierkreisnamen ändern..." << false << false;

@@ -1,0 +1,105 @@
+// The numeric fields, their step buttons and the maximum width and height boxes.
+#include "SettingsPanel.h"
+
+#include "FormLorvaneMain.h"
+#include "LorvaneModel.h"
+#include "NumericEdit.h"
+#include "QtText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+#include <QToolButton>
+
+void TSettingsPanel::SetNumericText(TNumericKind kind, std::int32_t value) {
+    TNumericEdit *edit = Row(kind).Edit;
+    const QString text = QString::number(value);
+    // Qt reports no change for the same text; the rule must run all the same.
+    if (edit->text() == text)
+        NumericEditChanged(kind);
+    else
+        edit->setText(text);
+}
+
+// A page that is not in front cannot take the focus; the setting keeps its
+// last valid value all the same.
+void TSettingsPanel::ActivateEdit(TNumericEdit *edit) {
+    if (edit->isVisible())
+        edit->setFocus(Qt::OtherFocusReason);
+}
+
+void TSettingsPanel::NumericEditChanged(TNumericKind kind) {
+    TNumericEdit *edit = Row(kind).Edit;
+    if (!edit->isEnabled() || edit->isHidden())
+        return;
+    const TNumericChange change = NumericChangeRule(FModel, kind, FromQString(edit->text()));
+    if (!change.Stored) {
+        ActivateEdit(edit);
+        return;
+    }
+    if (change.FieldHeightChanged)
+        FWindow.LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
+    if (change.FieldWidthChanged)
+        FWindow.LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
+}
+
+void TSettingsPanel::NumericEditExit(TNumericKind kind) {
+    TNumericEdit *edit = Row(kind).Edit;
+    if (!edit->isEnabled() || edit->isHidden())
+        return;
+    const TNumericExit exit = NumericExitRule(FModel, kind, FromQString(edit->text()));
+    if (exit.Replace)
+        SetNumericText(kind, exit.Replacement);
+    if (exit.Problem && !FWindow.Closing)
+        ActivateEdit(edit);
+}
+
+void TSettingsPanel::StepButtonClick(TNumericKind kind, int step) {
+    if (!NumericStepRule(FModel, kind, step))
+        return;
+    SetNumericText(kind, NumericSetting(FModel.Settings, kind));
+    if (IsMarginKind(kind)) {
+        FModel.CalcPageLayout();
+        FModel.RefreshSheet(false);
+    }
+}
+
+// Margins the maximum boxes hold are shown read-only on the button face and
+// cannot be stepped.
+void TSettingsPanel::ShowMarginsReadOnly(TNumericKind first, TNumericKind second, bool readOnly) {
+    for (const TNumericKind kind : {first, second}) {
+        TNumericRow &row = Row(kind);
+        QPalette palette = row.Edit->palette();
+        const QPalette normal = row.Edit->parentWidget()->palette();
+        palette.setColor(QPalette::Base,
+                         readOnly ? normal.color(QPalette::Button) : normal.color(QPalette::Base));
+        row.Edit->setPalette(palette);
+        row.Edit->setReadOnly(readOnly);
+        row.ButtonInc->setEnabled(!readOnly);
+        row.ButtonDec->setEnabled(!readOnly);
+    }
+}
+
+void TSettingsPanel::CheckBoxMaxWidthClick() {
+    MaxMarginsClick(CheckBoxMaxWidth, MaxWidthRule, TNumericKind::MarginLeft,
+                    TNumericKind::MarginRight);
+}
+
+void TSettingsPanel::CheckBoxMaxHeightClick() {
+    MaxMarginsClick(CheckBoxMaxHeight, MaxHeightRule, TNumericKind::MarginTop,
+                    TNumericKind::MarginBottom);
+}
+
+// Switched on, the two edits show the unprintable borders the rule set, each
+// through its change rule; switched off, the margins stay as they are.
+void TSettingsPanel::MaxMarginsClick(QCheckBox *box, void (*rule)(TLorvaneModel &, bool),
+                                     TNumericKind first, TNumericKind second) {
+    const bool on = box->isChecked();
+    rule(FModel, on);
+    if (on) {
+        SetNumericText(first, NumericSetting(FModel.Settings, first));
+        SetNumericText(second, NumericSetting(FModel.Settings, second));
+        FModel.RefreshSheet(false);
+    }
+    ShowMarginsReadOnly(first, second, on);
+}

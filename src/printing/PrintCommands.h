@@ -1,0 +1,71 @@
+#pragma once
+// The main window's two printing commands. The print command fills the print
+// dialog, runs the print job on the confirmed choice and tells the user the
+// outcome: the status bar always, a message box only when months could not be
+// printed (all of them in one box). The printer setup lets the user choose the
+// printer, its paper, the orientation and the built-in PDF printer's folder;
+// the layout and the print job use that printer from then on.
+//
+// What only the window can do comes in through Hooks. Every dialog is shown
+// through ExecDialog, which tests replace so that no modal loop ever waits.
+#include "PrintJob.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+class TDialogPrinterSetup;
+class TDialogQueryPrint;
+class TLorvaneModel;
+class TUiServices;
+
+struct TPrintWindowHooks {
+    // During a run: the date picker and the preview show the month being printed.
+    std::function<void()> ShowMonth;
+    // The preview takes its paint box's size again and is redrawn.
+    std::function<void()> RefreshPreview;
+    // The orientation switch with everything it brings (margins, window, sheet).
+    std::function<void(bool portrait)> SetOrientation;
+    // Another printer or paper: page layout, margins and preview arranged anew.
+    std::function<void()> PrinterChanged;
+    std::function<void(const QString &text)> ShowStatus;
+};
+
+class TPrintCommands {
+public:
+    // window: the parent of the dialogs created here.
+    TPrintCommands(TLorvaneModel &model, TUiServices &ui, QWidget *window);
+    ~TPrintCommands();
+    TPrintCommands(const TPrintCommands &) = delete;
+    TPrintCommands &operator=(const TPrintCommands &) = delete;
+
+    TPrintWindowHooks Hooks;
+    // Shows a dialog modally and returns its result (QDialog::Accepted, ...).
+    std::function<int(QDialog &dialog)> ExecDialog;
+
+    // The print dialog created at start-up; without one a dialog of its own is
+    // made on first use.
+    void SetDialogQueryPrint(TDialogQueryPrint *dialog);
+    TDialogQueryPrint &DialogQueryPrint();
+    TDialogPrinterSetup &DialogPrinterSetup();
+
+    // The parameters of the last confirmed print.
+    TPrintJobParams PrintJob;
+
+    void PrintAction();
+    void PrinterSetupAction();
+
+private:
+    void PrintSheets();
+
+    TLorvaneModel &FModel;
+    TUiServices &FUi;
+    QWidget *FWindow;
+    TDialogQueryPrint *FDialogQueryPrint = nullptr;
+    // Made here; deleted here unless the window has taken them with it.
+    QPointer<TDialogQueryPrint> FOwnDialogQueryPrint;
+    QPointer<TDialogPrinterSetup> FDialogPrinterSetup;
+};

@@ -1,0 +1,669 @@
+// What the settings panel's controls do: the numeric fields typed, left and
+// stepped, the maximum boxes, the switches, case pairs and alignment groups,
+// the font buttons with the dialog's apply button, and the colour swatches.
+#include "PanelFixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(TNumericKind)
+
+namespace {
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+int PixelsOf(const QImage &image, QRgb color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == color;
+    return count;
+}
+
+// A font the machine has in bold and regular.
+TFontRec DejaVu(std::uint8_t style) {
+    TFontRec font;
+    font.Name = "DejaVu Sans";
+    font.Style = style;
+    return font;
+}
+} // namespace
+
+class SettingsHandlersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedText_data();
+    void typedText();
+    void typedKeys();
+    void leavingCorrectsAndKeepsTheFocus();
+    void sizeAboveLoweredFieldHeightStaysUntilLeft();
+    void leavingWhileClosingLetsGo();
+    void numberTooLargeIsReported();
+    void stepButtons();
+    void marginStepsAndTyping();
+    void maximumWidthAndHeight();
+    void plainSwitches_data();
+    void plainSwitches();
+    void dateBorderOffGivesWhiteSwatchFrame();
+    void sundayBoldMakesHolidaySwatchBold();
+    void casePairs();
+    void alignmentGroups();
+    void swatchButtons_data();
+    void swatchButtons();
+    void sameColourRepaintsNothing();
+    void uniFontCopiesFiveMembers();
+    void applyButton();
+    void boldWarning_data();
+    void boldWarning();
+};
+
+void SettingsHandlersTest::typedText_data() {
+    QTest::addColumn<TNumericKind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("0") << TNumericKind::DateSize << "0" << 0;
+    QTest::newRow("-1") << TNumericKind::DateSize << "-1" << 80;
+    QTest::newRow("blank 5") << TNumericKind::DateSize << " 5" << 80;
+    QTest::newRow("5a") << TNumericKind::DateSize << "5a" << 80;
+    QTest::newRow("007") << TNumericKind::DateSize << "007" << 7;
+    QTest::newRow("90 under month size 100") << TNumericKind::MonthHeight << "90" << 150;
+    QTest::newRow("moon size") << TNumericKind::MoonSize << "45" << 45;
+}
+
+// A text that is no number within the limits stays in the edit, unstored,
+// and the edit keeps the focus.
+void SettingsHandlersTest::typedText() {
+    QFETCH(TNumericKind, kind);
+    QFETCH(QString, text);
+    QFETCH(int, stored);
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *edit = f.Edit(kind);
+    f.ShowPageOf(edit);
+    edit->setFocus();
+    f.Repaints = 0;
+    edit->setText(text);
+    QCOMPARE(NumericSetting(f.S(), kind), stored);
+    QCOMPARE(edit->text(), text);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(f.Repaints, stored == NumericSetting(TSheetSettings(), kind) ? 0 : 1);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void SettingsHandlersTest::typedKeys() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *edit = f.Edit(TNumericKind::MarginTop);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("120"));
+    QCOMPARE(f.S().MarginTop, 120); // "1" is below the border, "12" too
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("413.333")); // 2480 / 6
+    // The arrow keys step like the buttons.
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(edit->text(), QStringLiteral("121"));
+    QCOMPARE(f.S().MarginTop, 121);
+}
+
+void SettingsHandlersTest::leavingCorrectsAndKeepsTheFocus() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *height = f.Edit(TNumericKind::MonthHeight);
+    f.ShowPageOf(height);
+
+    // Below the month size while typing: nothing; on leaving: the limit, and back.
+    height->setFocus();
+    height->setText(QStringLiteral("90"));
+    QCOMPARE(f.S().MonthHeight, 150);
+    QTest::keyClick(height, Qt::Key_Tab);
+    QCOMPARE(height->text(), QStringLiteral("100"));
+    QCOMPARE(f.S().MonthHeight, 100);
+    QVERIFY(height->hasFocus());
+
+    // Now within the limits: leaving lets go.
+    QTest::keyClick(height, Qt::Key_Tab);
+    QVERIFY(!height->hasFocus());
+
+    // Letters are never replaced: they stay, and so does the focus.
+    TNumericEdit *size = f.Edit(TNumericKind::MonthSize);
+    size->setFocus();
+    size->setText(QStringLiteral("1x0"));
+    QTest::keyClick(size, Qt::Key_Tab);
+    QCOMPARE(size->text(), QStringLiteral("1x0"));
+    QCOMPARE(f.S().MonthSize, 100);
+    QVERIFY(size->hasFocus());
+
+    // Another window taking over is no leaving.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(other.isActiveWindow());
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void SettingsHandlersTest::sizeAboveLoweredFieldHeightStaysUntilLeft() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *date = f.Edit(TNumericKind::DateSize);
+    date->setText(QStringLiteral("400"));
+    f.Edit(TNumericKind::MonthHeight)->setText(QStringLiteral("300"));
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("395.167"));
+    QCOMPARE(f.S().DateSize, 400);
+    QCOMPARE(date->text(), QStringLiteral("400"));
+
+    f.ShowPageOf(date);
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Tab);
+    QCOMPARE(date->text(), QStringLiteral("395"));
+    QCOMPARE(f.S().DateSize, 395);
+    QVERIFY(date->hasFocus());
+
+    // Margins leaving no room for a date field leave no size to correct to:
+    // the edit must not hold on to the user.
+    f.Edit(TNumericKind::MarginTop)->setText(QStringLiteral("2700"));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Tab);
+    QCOMPARE(date->text(), QStringLiteral("395"));
+    QVERIFY(!date->hasFocus());
+}
+
+void SettingsHandlersTest::leavingWhileClosingLetsGo() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *edit = f.Edit(TNumericKind::DateSize);
+    edit->setFocus();
+    edit->setText(QStringLiteral("5a"));
+    f.Window->Closing = true;
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(f.S().DateSize, 80);
+
+    // And the real close with letters in an edit ends quietly.
+    f.Window->Closing = false;
+    edit->setFocus();
+    f.Window->close();
+    QVERIFY(f.Window->Closing);
+    QVERIFY(!f.Window->isVisible());
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void SettingsHandlersTest::numberTooLargeIsReported() {
+    TPanelFixture f;
+    f.Edit(TNumericKind::ExtraSize)->setText(QStringLiteral("99999999999"));
+    QCOMPARE(f.S().ExtraSize, 25);
+    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
+    QCOMPARE(f.Ui.Boxes[0].Kind, std::string("error"));
+    QCOMPARE(f.Ui.Boxes[0].Caption, std::string("Fehler"));
+    QCOMPARE(f.Ui.Boxes[0].Text, std::string("'99999999999' ist kein gültiger ganzzahliger Wert."));
+}
+
+void SettingsHandlersTest::stepButtons() {
+    TPanelFixture f;
+    TSettingsPanel &p = *f.Panel;
+    f.Edit(TNumericKind::MonthSize)->setText(QStringLiteral("149"));
+    f.Repaints = 0;
+    for (int i = 0; i < 3; ++i)
+        p.Row(TNumericKind::MonthSize).ButtonInc->click();
+    QCOMPARE(f.S().MonthSize, 150); // stops at the month height
+    QCOMPARE(f.Edit(TNumericKind::MonthSize)->text(), QStringLiteral("150"));
+    QCOMPARE(f.Repaints, 1);
+
+    f.Edit(TNumericKind::MonthSize)->setText(QStringLiteral("100"));
+    f.Edit(TNumericKind::MonthHeight)->setText(QStringLiteral("101"));
+    for (int i = 0; i < 3; ++i)
+        p.Row(TNumericKind::MonthHeight).ButtonDec->click();
+    QCOMPARE(f.S().MonthHeight, 100); // stops at the month size
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("428.500")); // 2571 / 6
+
+    f.Edit(TNumericKind::DateSize)->setText(QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i)
+        p.Row(TNumericKind::DateSize).ButtonDec->click();
+    QCOMPARE(f.S().DateSize, 0);
+}
+
+void SettingsHandlersTest::marginStepsAndTyping() {
+    TPanelFixture f;
+    TSettingsPanel &p = *f.Panel;
+    TNumericEdit *left = f.Edit(TNumericKind::MarginLeft);
+    left->setText(QStringLiteral("1010"));
+    f.Repaints = 0;
+    for (int i = 0; i < 10; ++i)
+        p.Row(TNumericKind::MarginLeft).ButtonInc->click();
+    // Left and right reach half the paper's 4960 pixels (1015 dmm = 2398 px + 83 px).
+    QCOMPARE(f.S().MarginLeft, 1015);
+    QCOMPARE(left->text(), QStringLiteral("1015"));
+    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("150.0")); // 1050 / 7
+    QCOMPARE(f.Repaints, 10); // each step refreshes in the rule and once more
+
+    // Typing goes on up to the paper less the right margin.
+    left->setText(QStringLiteral("2065"));
+    QCOMPARE(f.S().MarginLeft, 2065);
+    left->setText(QStringLiteral("2066"));
+    QCOMPARE(f.S().MarginLeft, 2065);
+
+    // Down to the unprintable border and no further.
+    left->setText(QStringLiteral("23"));
+    for (int i = 0; i < 5; ++i)
+        p.Row(TNumericKind::MarginLeft).ButtonDec->click();
+    QCOMPARE(f.S().MarginLeft, 21);
+}
+
+void SettingsHandlersTest::maximumWidthAndHeight() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TSettingsPanel &p = *f.Panel;
+    TNumericEdit *left = f.Edit(TNumericKind::MarginLeft);
+    TNumericEdit *right = f.Edit(TNumericKind::MarginRight);
+    const QColor window = left->palette().color(QPalette::Base);
+    const QColor buttonFace = left->palette().color(QPalette::Button);
+    QVERIFY(window != buttonFace);
+
+    f.Repaints = 0;
+    p.CheckBoxMaxWidth->click();
+    QVERIFY(f.S().MaxWidth);
+    QCOMPARE(f.S().MarginLeft, 21);
+    QCOMPARE(f.S().MarginRight, 21);
+    QCOMPARE(left->text(), QStringLiteral("21"));
+    QCOMPARE(right->text(), QStringLiteral("21"));
+    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("294.0")); // 2058 / 7
+    QVERIFY(f.Repaints >= 1);
+    for (TNumericEdit *edit : {left, right}) {
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->palette().color(QPalette::Base), buttonFace);
+    }
+    for (TNumericKind kind : {TNumericKind::MarginLeft, TNumericKind::MarginRight}) {
+        QVERIFY(!p.Row(kind).ButtonInc->isEnabled());
+        QVERIFY(!p.Row(kind).ButtonDec->isEnabled());
+    }
+    // Nothing steps them: no button, no arrow key, and typing into them is refused.
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_Up);
+    QTest::keyClicks(left, QStringLiteral("9"));
+    QCOMPARE(f.S().MarginLeft, 21);
+    QVERIFY(p.Row(TNumericKind::MarginTop).ButtonInc->isEnabled());
+
+    f.Repaints = 0;
+    p.CheckBoxMaxWidth->click();
+    QVERIFY(!f.S().MaxWidth);
+    QCOMPARE(f.S().MarginLeft, 21); // the margins stay
+    QCOMPARE(f.Repaints, 0);
+    for (TNumericEdit *edit : {left, right}) {
+        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(edit->palette().color(QPalette::Base), window);
+    }
+    QVERIFY(p.Row(TNumericKind::MarginRight).ButtonDec->isEnabled());
+
+    p.CheckBoxMaxHeight->click();
+    QCOMPARE(f.S().MarginTop, 21);
+    QCOMPARE(f.S().MarginBottom, 21);
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("453.0")); // 2718 / 6
+    QVERIFY(f.Edit(TNumericKind::MarginBottom)->isReadOnly());
+    QVERIFY(!left->isReadOnly());
+}
+
+void SettingsHandlersTest::plainSwitches_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("setting"); // index into the table in plainSwitches
+    QTest::addColumn<int>("refreshes");
+
+    QTest::newRow("Rahmen (date)") << "CheckBoxDateBorder" << 0 << 1;
+    QTest::newRow("Sonn- und Feiertage fett") << "CheckBoxSundayBold" << 1 << 1;
+    QTest::newRow("Feiertage andersfarbig") << "CheckBoxDayHighColor" << 2 << 1;
+    QTest::newRow("Tage der Nachbarmonate") << "CheckBoxDayLowColor" << 3 << 1;
+    QTest::newRow("Monat") << "CheckBoxMonthVisible" << 4 << 1;
+    QTest::newRow("Rahmen (month)") << "CheckBoxMonthBorder" << 5 << 1;
+    QTest::newRow("Jahr anzeigen") << "CheckBoxYearVisible" << 6 << 1;
+    QTest::newRow("Wochentage") << "CheckBoxWeekVisible" << 7 << 1;
+    QTest::newRow("Rahmen (weekdays)") << "CheckBoxWeekBorder" << 8 << 1;
+    QTest::newRow("Kurzform") << "CheckBoxWeekShortnames" << 9 << 1;
+    QTest::newRow("Mondphasen") << "CheckBoxMoon" << 10 << 1;
+    QTest::newRow("Tierkreiszeichen") << "CheckBoxZodiak" << 11 << 1;
+    QTest::newRow("Feiertagstext") << "CheckBoxHolidayText" << 12 << 1;
+    QTest::newRow("Warnhinweise: stored only") << "CheckBoxWarnings" << 13 << 0;
+}
+
+void SettingsHandlersTest::plainSwitches() {
+    QFETCH(QString, box);
+    QFETCH(int, setting);
+    QFETCH(int, refreshes);
+    static bool TSheetSettings::*const settings[] = {
+        &TSheetSettings::DateBorder,      &TSheetSettings::SundayBold,
+        &TSheetSettings::UseDayHighColor, &TSheetSettings::ShowNeighbourDays,
+        &TSheetSettings::MonthVisible,    &TSheetSettings::MonthBorder,
+        &TSheetSettings::YearVisible,     &TSheetSettings::WeekVisible,
+        &TSheetSettings::WeekBorder,      &TSheetSettings::WeekShortNames,
+        &TSheetSettings::ShowMoon,        &TSheetSettings::ShowZodiac,
+        &TSheetSettings::ShowHolidayText, &TSheetSettings::ShowWarnings};
+    bool TSheetSettings::*member = settings[setting];
+
+    TPanelFixture f;
+    auto *check = f.Find<QCheckBox>(box);
+    QVERIFY(check);
+    const TSheetSettings before = f.S();
+    QCOMPARE(check->isChecked(), before.*member);
+
+    check->setChecked(!check->isChecked());
+    QCOMPARE(f.S().*member, !(before.*member));
+    QCOMPARE(f.Repaints, refreshes);
+    // Nothing else moved.
+    TSheetSettings after = f.S();
+    after.*member = before.*member;
+    QCOMPARE(after.DateBorder, before.DateBorder);
+    QCOMPARE(after.ShowHolidayText, before.ShowHolidayText);
+    QCOMPARE(after.ShowZodiac, before.ShowZodiac);
+    QCOMPARE(after.MonthCase, before.MonthCase);
+
+    // Setting the state it already has runs nothing.
+    check->setChecked(check->isChecked());
+    QCOMPARE(f.Repaints, refreshes);
+}
+
+void SettingsHandlersTest::dateBorderOffGivesWhiteSwatchFrame() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TColorSwatch *swatch = f.Panel->PaintBoxDateColor;
+    f.S().DateBorderColor = 0x00FF0000; // blue
+    QCOMPARE(swatch->grab().toImage().pixel(0, 0), qRgb(0, 0, 255));
+
+    TPaintCounter paints(swatch);
+    f.Panel->CheckBoxDateBorder->click();
+    QCoreApplication::processEvents();
+    QVERIFY(paints.Paints > 0);
+    QVERIFY(!f.S().DateBorder);
+    QCOMPARE(swatch->grab().toImage().pixel(0, 0), qRgb(255, 255, 255));
+    // The month swatch's frame follows its own switch, which is off by default.
+    QCOMPARE(f.Panel->PaintBoxMonthColor->grab().toImage().pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void SettingsHandlersTest::sundayBoldMakesHolidaySwatchBold() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    f.S().DateFont = DejaVu(0);
+    TColorSwatch *swatch = f.Panel->PaintBoxDayHighColor;
+    const QRgb red = qRgb(255, 0, 0);
+    const int bold = PixelsOf(swatch->grab().toImage(), red);
+    f.Panel->CheckBoxSundayBold->click();
+    const int regular = PixelsOf(swatch->grab().toImage(), red);
+    QVERIFY(regular > 0);
+    QVERIFY(bold > regular);
+}
+
+void SettingsHandlersTest::casePairs() {
+    TPanelFixture f;
+    TSettingsPanel &p = *f.Panel;
+    // Lower ticked first, then upper: lower clears, upper wins.
+    p.CheckBoxMonthLower->click();
+    QCOMPARE(f.S().MonthCase, CaseLower);
+    QVERIFY(!p.CheckBoxMonthUpper->isChecked());
+    f.Repaints = 0;
+    p.CheckBoxMonthUpper->click();
+    QVERIFY(!p.CheckBoxMonthLower->isChecked());
+    QCOMPARE(f.S().MonthCase, CaseUpper);
+    QCOMPARE(f.Repaints, 2); // the partner's handler refreshes too
+
+    // Clearing the only ticked box: names as written.
+    p.CheckBoxMonthUpper->click();
+    QCOMPARE(f.S().MonthCase, CaseAsWritten);
+    QVERIFY(!p.CheckBoxMonthUpper->isChecked() && !p.CheckBoxMonthLower->isChecked());
+
+    // Set from code lower first, then upper, as a scheme does: both on gives upper.
+    p.CheckBoxWeekUpper->setChecked(false);
+    p.CheckBoxWeekLower->setChecked(true);
+    p.CheckBoxWeekUpper->setChecked(true);
+    QCOMPARE(f.S().WeekCase, CaseUpper);
+    p.CheckBoxWeekLower->setChecked(true);
+    QCOMPARE(f.S().WeekCase, CaseLower);
+    QVERIFY(!p.CheckBoxWeekUpper->isChecked());
+    QCOMPARE(f.S().MonthCase, CaseAsWritten);
+}
+
+void SettingsHandlersTest::alignmentGroups() {
+    TPanelFixture f;
+    TSettingsPanel &p = *f.Panel;
+    QVERIFY(p.MonthAlign.Center->isChecked());
+
+    p.MonthAlign.Center->click(); // the selected one again: nothing
+    QCOMPARE(f.S().MonthAlign, AlignCenter);
+    QCOMPARE(f.Repaints, 0);
+
+    p.MonthAlign.Right->click();
+    QCOMPARE(f.S().MonthAlign, AlignRight);
+    QVERIFY(!p.MonthAlign.Center->isChecked());
+    QCOMPARE(f.Repaints, 1); // only the button that became selected reports
+
+    p.MonthAlign.Left->click();
+    QCOMPARE(f.S().MonthAlign, AlignLeft);
+    // The groups are apart: the others keep theirs.
+    QCOMPARE(f.S().WeekAlign, AlignCenter);
+    QVERIFY(p.WeekAlign.Center->isChecked());
+    QVERIFY(p.ExtraAlign.Center->isChecked());
+
+    p.DateAlign.Center->click();
+    QCOMPARE(f.S().DateAlign, AlignCenter);
+    p.ExtraAlign.Right->click();
+    QCOMPARE(f.S().ExtraAlign, AlignRight);
+    p.WeekAlign.Left->click();
+    QCOMPARE(f.S().WeekAlign, AlignLeft);
+}
+
+void SettingsHandlersTest::swatchButtons_data() {
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("setting"); // index into the table in swatchButtons, -1 none
+
+    const int left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton;
+    QTest::newRow("date, left: text") << "PaintBoxDateColor" << left << 0;
+    QTest::newRow("date, right: frames") << "PaintBoxDateColor" << right << 1;
+    QTest::newRow("month, right: frame") << "PaintBoxMonthColor" << right << 2;
+    QTest::newRow("weekdays, left: text") << "PaintBoxWeekColor" << left << 3;
+    QTest::newRow("holidays, left") << "PaintBoxDayHighColor" << left << 4;
+    QTest::newRow("holidays, right: nothing") << "PaintBoxDayHighColor" << right << -1;
+    QTest::newRow("neighbour days, left") << "PaintBoxDayLowColor" << left << 5;
+    QTest::newRow("week numbers, left") << "PaintBoxWeekNumbers" << left << 6;
+    QTest::newRow("zodiac, left") << "PaintBoxZodiac" << left << 7;
+    QTest::newRow("holiday text, left") << "PaintBoxHolidayText" << left << 8;
+    QTest::newRow("holiday text, right: nothing") << "PaintBoxHolidayText" << right << -1;
+    QTest::newRow("moon, left: full") << "PaintBoxMoon" << left << 9;
+    QTest::newRow("moon, right: new") << "PaintBoxMoon" << right << 10;
+    QTest::newRow("moon, middle: nothing") << "PaintBoxMoon" << middle << -1;
+}
+
+void SettingsHandlersTest::swatchButtons() {
+    QFETCH(QString, swatch);
+    QFETCH(int, button);
+    QFETCH(int, setting);
+    const std::function<TColor &(TSheetSettings &)> settings[] = {
+        [](TSheetSettings &s) -> TColor & { return s.DateFont.Color; },
+        [](TSheetSettings &s) -> TColor & { return s.DateBorderColor; },
+        [](TSheetSettings &s) -> TColor & { return s.MonthBorderColor; },
+        [](TSheetSettings &s) -> TColor & { return s.WeekFont.Color; },
+        [](TSheetSettings &s) -> TColor & { return s.DayHighColor; },
+        [](TSheetSettings &s) -> TColor & { return s.DayLowColor; },
+        [](TSheetSettings &s) -> TColor & { return s.WeekNumberColor; },
+        [](TSheetSettings &s) -> TColor & { return s.ZodiacColor; },
+        [](TSheetSettings &s) -> TColor & { return s.HolidayTextColor; },
+        [](TSheetSettings &s) -> TColor & { return s.MoonFullColor; },
+        [](TSheetSettings &s) -> TColor & { return s.MoonNewColor; }};
+
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    auto *box = f.Find<TColorSwatch>(swatch);
+    QVERIFY(box);
+    f.ShowPageOf(box);
+    const TColor chosen = 0x00345678;
+    f.Chooser.ColorAnswers.push_back(chosen);
+    const TSheetSettings before = f.S();
+
+    QTest::mouseClick(box, static_cast<Qt::MouseButton>(button));
+    if (setting < 0) {
+        QVERIFY(f.Chooser.ColorsOpened.empty());
+        QCOMPARE(f.Repaints, 0);
+        return;
+    }
+    QCOMPARE(f.Chooser.ColorsOpened.size(), std::size_t(1));
+    TSheetSettings copy = before;
+    QCOMPARE(f.Chooser.ColorsOpened.front(), settings[setting](copy)); // opened on the setting
+    QCOMPARE(settings[setting](f.S()), chosen);
+    QCOMPARE(f.Repaints, 1);
+}
+
+void SettingsHandlersTest::sameColourRepaintsNothing() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TColorSwatch *swatch = f.Panel->PaintBoxDayLowColor;
+    QCoreApplication::processEvents();
+    TPaintCounter paints(swatch);
+
+    f.Chooser.ColorAnswers.push_back(f.S().DayLowColor); // the colour already set
+    f.Chooser.ColorAnswers.push_back(std::nullopt);      // cancelled
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Chooser.ColorsOpened.size(), std::size_t(2));
+    QCOMPARE(paints.Paints, 0);
+    QCOMPARE(f.Repaints, 0);
+
+    f.Chooser.ColorAnswers.push_back(0x00FF0000);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(paints.Paints > 0);
+    QCOMPARE(f.Repaints, 1);
+    QCOMPARE(f.S().DayLowColor, TColor(0x00FF0000));
+}
+
+void SettingsHandlersTest::uniFontCopiesFiveMembers() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TSettingsPanel &p = *f.Panel;
+    TSheetSettings &s = f.S();
+    s.WeekFont.Height = -30;
+    s.ExtraFont.Size = 8;
+    TFontRec chosen = DejaVu(fsItalic);
+    chosen.Color = 0x00008000;
+    chosen.Size = 77;
+    f.Chooser.FontAnswers.push_back({{}, chosen});
+    f.ShowPageOf(p.PaintBoxZodiac);
+    TPaintCounter zodiacPaints(p.PaintBoxZodiac);
+
+    p.ButtonDateFont->click();
+    QCoreApplication::processEvents();
+    QVERIFY(zodiacPaints.Paints > 0); // its letter is in the small-text font
+    QCOMPARE(f.Chooser.FontsOpened.size(), std::size_t(1));
+    QCOMPARE(f.Chooser.FontsOpened[0].Name, std::string("Tahoma"));
+    for (const TFontRec *font : {&s.DateFont, &s.MonthFont, &s.WeekFont, &s.ExtraFont}) {
+        QCOMPARE(font->Name, std::string("DejaVu Sans"));
+        QCOMPARE(int(font->Style), int(fsItalic));
+        QCOMPARE(font->Color, TColor(0x00008000));
+    }
+    QCOMPARE(s.DateFont.Size, 10);
+    QCOMPARE(s.WeekFont.Height, -30);
+    QCOMPARE(s.ExtraFont.Size, 8);
+    QCOMPARE(f.Repaints, 1);
+
+    // Off and on again changes no font, only which buttons may be used.
+    p.CheckBoxUniFont->click();
+    QVERIFY(!s.UniFont);
+    QVERIFY(p.ButtonMonthFont->isEnabled() && p.ButtonWeekFont->isEnabled() &&
+            p.ButtonExtraFont->isEnabled());
+    f.Chooser.FontAnswers.push_back({{}, DejaVu(fsBold)});
+    p.ButtonMonthFont->click();
+    QCOMPARE(int(s.MonthFont.Style), int(fsBold));
+    QCOMPARE(int(s.DateFont.Style), int(fsItalic));
+    p.CheckBoxUniFont->click();
+    QVERIFY(s.UniFont);
+    QVERIFY(!p.ButtonMonthFont->isEnabled());
+    QCOMPARE(int(s.MonthFont.Style), int(fsBold));
+    QCOMPARE(f.Repaints, 2);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void SettingsHandlersTest::applyButton() {
+    TPanelFixture f;
+    TSettingsPanel &p = *f.Panel;
+    TSheetSettings &s = f.S();
+    p.CheckBoxUniFont->click();
+
+    // The unchanged font applied, then cancelled: nothing at all.
+    f.Chooser.FontAnswers.push_back({{s.DateFont}, std::nullopt});
+    p.ButtonDateFont->click();
+    QCOMPARE(f.Repaints, 0);
+
+    // Another font applied while open stays after cancelling; without UniFont
+    // only the font of the button that opened the dialog takes it.
+    TFontRec serif = DejaVu(fsItalic);
+    serif.Name = "DejaVu Serif";
+    f.Chooser.FontAnswers.push_back({{serif}, std::nullopt});
+    p.ButtonWeekFont->click();
+    QCOMPARE(s.WeekFont.Name, std::string("DejaVu Serif"));
+    QCOMPARE(s.DateFont.Name, std::string("Tahoma"));
+    QCOMPARE(s.ExtraFont.Name, std::string("Tahoma"));
+    QCOMPARE(f.Repaints, 1);
+
+    // Under UniFont every element takes it, whichever button opened the
+    // dialog; pressing apply again with the same font changes nothing.
+    p.CheckBoxUniFont->click();
+    f.Chooser.FontAnswers.push_back({{DejaVu(0), DejaVu(0)}, std::nullopt});
+    p.ButtonDateFont->click();
+    QCOMPARE(f.Repaints, 2);
+    for (const TFontRec *font : {&s.DateFont, &s.MonthFont, &s.WeekFont, &s.ExtraFont})
+        QVERIFY(!FontMembersDiffer(*font, DejaVu(0)));
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void SettingsHandlersTest::boldWarning_data() {
+    QTest::addColumn<bool>("sundayBold");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("bold with bold Sundays") << true << int(fsBold) << true << 1;
+    QTest::newRow("bold italic with bold Sundays") << true << int(fsBold | fsItalic) << true << 1;
+    QTest::newRow("bold without bold Sundays") << false << int(fsBold) << true << 0;
+    QTest::newRow("regular with bold Sundays") << true << 0 << true << 0;
+    QTest::newRow("bold, cancelled") << true << int(fsBold) << false << 0;
+}
+
+void SettingsHandlersTest::boldWarning() {
+    QFETCH(bool, sundayBold);
+    QFETCH(int, style);
+    QFETCH(bool, confirmed);
+    QFETCH(int, warnings);
+    TPanelFixture f;
+    f.Panel->CheckBoxSundayBold->setChecked(sundayBold);
+    const TFontRec font = DejaVu(static_cast<std::uint8_t>(style));
+    f.Chooser.FontAnswers.push_back({{}, confirmed ? std::optional<TFontRec>(font) : std::nullopt});
+    f.Panel->ButtonDateFont->click();
+
+    QCOMPARE(int(f.Ui.Boxes.size()), warnings);
+    if (warnings) {
+        QCOMPARE(f.Ui.Boxes[0].Kind, std::string("warning"));
+        QCOMPARE(f.Ui.Boxes[0].Caption, std::string("Warnung"));
+        QCOMPARE(
+            f.Ui.Boxes[0].Text,
+            std::string("Fette Schriftart beim Datum.\r\nFette Sonn- und Feiertage erkennbar?"));
+    }
+    // The warning changes nothing.
+    QCOMPARE(int(f.S().DateFont.Style), confirmed ? style : 0);
+    QCOMPARE(f.S().SundayBold, sundayBold);
+}
+
+QTEST_MAIN(SettingsHandlersTest)
+#include "SettingsHandlersTest.moc"
