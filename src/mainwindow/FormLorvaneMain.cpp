@@ -5,12 +5,14 @@
 #include "ControlFactory.h"
 #include "DateTimePicker.h"
 #include "DrawPrimitives.h"
+#include "FileCommands.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
 #include "PaintBoxPreview.h"
 #include "PrintCommands.h"
 #include "QtCanvas.h"
 #include "QtDates.h"
+#include "QtFileDialogs.h"
 #include "QtText.h"
 #include "Rounding.h"
 #include "SettingsPanel.h"
@@ -106,6 +108,17 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     printing.SetOrientation = [this](bool portrait) { SetOrientation(portrait); };
     printing.PrinterChanged = [this] { PrinterChanged(); };
     printing.ShowStatus = [this](const QString &text) { StatusPanel->setText(text); };
+
+    FQtFileDialogs = std::make_unique<TQtFileDialogs>(this);
+    FFileCommands = std::make_unique<TFileCommands>(FModel, FUi, *FQtFileDialogs);
+    FFileCommands->Hooks.SchemeOpened = [this](const TSchemeOpenResult &result) {
+        SchemeOpened(result);
+    };
+    connect(ActFileOpen, &QAction::triggered, this,
+            [this] { Guarded([this] { FFileCommands->ActFileOpenExecute(); }); });
+    for (QAction *save : {ActFileSave, ActFileSaveAs})
+        connect(save, &QAction::triggered, this,
+                [this] { Guarded([this] { FFileCommands->ActFileSaveExecute(); }); });
 
     // Names, defaults, moon reference, default holidays and the first
     // date-changed refresh; the picker then shows the present moment.
@@ -226,10 +239,11 @@ void TFormLorvaneMain::CreateCommands() {
         this, "ActHelpAbout", QStringLiteral("&Info..."),
         QStringLiteral("Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"));
 
-    // Their dialogs and files are not there yet.
-    for (QAction *command : {ActFileOpen, ActFileSave, ActFileSaveAs, ActCalendarHolidays,
-                             ActCalendarWeekdays, ActCalendarWeekNumbers, ActCalendarWeekNumText,
-                             ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
+    // The editor commands are enabled by the object that runs them once it is
+    // connected; a window on its own has no editors.
+    for (QAction *command : {ActCalendarHolidays, ActCalendarWeekdays, ActCalendarWeekNumbers,
+                             ActCalendarWeekNumText, ActCalendarMonths, ActCalendarZodiac,
+                             ActHelpAbout})
         command->setEnabled(false);
 }
 
@@ -480,6 +494,24 @@ void TFormLorvaneMain::SetOrientation(bool portrait) {
     ArrangeWindow();
     ShowFieldHeight();
     ShowFieldWidth();
+    FModel.RefreshSheet(false);
+}
+
+void TFormLorvaneMain::SetFileDialogs(TFileDialogs &dialogs) {
+    FFileCommands->SetFileDialogs(dialogs);
+}
+
+void TFormLorvaneMain::SchemeOpened(const TSchemeOpenResult &result) {
+    setWindowTitle(QString::fromStdString(result.Title));
+    if (result.SelectControlFont)
+        SetControlFont(FModel.ControlFontIndex);
+    // The model has turned the page already; the button's handler finds it so.
+    (FModel.IsPortrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
+    SkipControlScaling = true;
+    ArrangeWindow();
+    MirrorSettings();
+    ShowFieldWidth();
+    ShowFieldHeight();
     FModel.RefreshSheet(false);
 }
 

@@ -26,6 +26,9 @@ class TLorvaneModel;
 class TPaintBoxPreview;
 class TPrintCommands;
 class TSettingsPanel;
+class TFileCommands;
+class TFileDialogs;
+struct TSchemeOpenResult;
 class TUiServices;
 
 class TFormLorvaneMain : public QMainWindow {
@@ -70,6 +73,12 @@ public:
     // printer setup, and the layout anew after another printer or paper.
     void SetDialogQueryPrint(TDialogQueryPrint *dialog);
     TPrintCommands &PrintCommands() { return *FPrintCommands; }
+    // Opening and saving calendar schemes; tests hand in scripted file dialogs.
+    TFileCommands &FileCommands() { return *FFileCommands; }
+    void SetFileDialogs(TFileDialogs &dialogs);
+    // The window follows a scheme the model has opened: title, control font,
+    // orientation, every control and the sheet.
+    void SchemeOpened(const TSchemeOpenResult &result);
     void PrintAction();
     void PrinterSetupAction();
     void PrinterChanged();
@@ -155,4 +164,6 @@ private:
     // A resize that came while another window was active is caught up on activation.
     bool FArrangePending = false;
     std::unique_ptr<TPrintCommands> FPrintCommands;
+    std::unique_ptr<TFileDialogs> FQtFileDialogs;
+    std::unique_ptr<TFileCommands> FFileCommands;
 };

@@ -207,10 +207,13 @@ void TSettingsPanel::MirrorSettings() {
     FWindow.ActViewMargins->setChecked(s.ShowMargins);
     FWindow.ActViewPRNMargins->setChecked(s.ShowPrintableArea);
     CheckBoxYearVisible->setChecked(s.YearVisible);
-    CheckBoxMonthUpper->setChecked(s.MonthCase == CaseUpper);
-    CheckBoxMonthLower->setChecked(s.MonthCase == CaseLower);
-    CheckBoxWeekUpper->setChecked(s.WeekCase == CaseUpper);
-    CheckBoxWeekLower->setChecked(s.WeekCase == CaseLower);
+    // A case box's handler changes the setting as the box changes: take both
+    // codes first, and set the lower box first, as loading a scheme does.
+    const std::uint8_t monthCase = s.MonthCase, weekCase = s.WeekCase;
+    CheckBoxMonthLower->setChecked(monthCase == CaseLower);
+    CheckBoxMonthUpper->setChecked(monthCase == CaseUpper);
+    CheckBoxWeekLower->setChecked(weekCase == CaseLower);
+    CheckBoxWeekUpper->setChecked(weekCase == CaseUpper);
     CheckBoxWeekShortnames->setChecked(s.WeekShortNames);
     FWindow.ActCalendarWeekNumbers->setChecked(s.ShowWeekNumbers);
     CheckBoxSundayBold->setChecked(s.SundayBold);

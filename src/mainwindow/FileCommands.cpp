@@ -1,0 +1,47 @@
+#include "FileCommands.h"
+
+#include "FileDialogs.h"
+#include "LorvaneModel.h"
+#include "UiServices.h"
+
+void TFileCommands::ShowMessages(const std::vector<TFileMessage> &messages) {
+    for (const TFileMessage &message : messages) {
+        if (message.Kind == TMessageKind::Warning)
+            FUi.ShowWarning(message.Text, message.Caption);
+        else
+            FUi.ShowError(message.Text, message.Caption);
+    }
+}
+
+void TFileCommands::ActFileOpenExecute() {
+    const auto path = FDialogs->OpenFileName(
+        {FModel.CalendarSchemeFile, CalendarSchemeExtension, CalendarSchemeFilter});
+    if (!path)
+        return;
+    TSchemeOpenResult result;
+    {
+        TBusyCursor busy(&FUi);
+        result = OpenCalendarScheme(
+            FModel, *path,
+            [this](const TFileMessage &error,
+                   const std::string &schemePath) -> std::optional<std::string> {
+                FUi.ShowError(error.Text, error.Caption);
+                return FDialogs->OpenFileName({schemePath, ConfigFileExtension, ConfigFileFilter});
+            });
+    }
+    ShowMessages(result.Messages);
+    if (result.Opened && Hooks.SchemeOpened) {
+        TBusyCursor busy(&FUi);
+        Hooks.SchemeOpened(result);
+    }
+}
+
+bool TFileCommands::ActFileSaveExecute() {
+    const auto path = FDialogs->SaveFileName(
+        {FModel.CalendarSchemeFile, CalendarSchemeExtension, CalendarSchemeFilter});
+    if (!path)
+        return false;
+    TBusyCursor busy(&FUi);
+    SaveCalendarScheme(FModel, *path);
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The "&Datei" commands that open and save a calendar scheme. The model reads
+// and checks a whole scheme before it changes anything; this class runs the
+// file dialogs, shows the model's messages in order and lets the window bring
+// its controls into line.
+#include "CalendarSchemeIo.h"
+
+#include <functional>
+#include <string>
+
+class TFileDialogs;
+class TLorvaneModel;
+class TUiServices;
+
+// What the window does after a scheme was opened.
+struct TFileWindowHooks {
+    std::function<void(const TSchemeOpenResult &)> SchemeOpened;
+};
+
+class TFileCommands {
+public:
+    TFileCommands(TLorvaneModel &model, TUiServices &ui, TFileDialogs &dialogs)
+        : FModel(model), FUi(ui), FDialogs(&dialogs) {}
+
+    TFileWindowHooks Hooks;
+    void SetFileDialogs(TFileDialogs &dialogs) { FDialogs = &dialogs; }
+
+    // Ö&ffnen: asks for a calendar scheme and opens it; nothing changes when
+    // the user cancels or the scheme cannot be read.
+    void ActFileOpenExecute();
+    // &Speichern and Speichern &unter: both ask for the file name. Returns
+    // whether the scheme was written.
+    bool ActFileSaveExecute();
+
+private:
+    void ShowMessages(const std::vector<TFileMessage> &messages);
+
+    TLorvaneModel &FModel;
+    TUiServices &FUi;
+    TFileDialogs *FDialogs;
+};
