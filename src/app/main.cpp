@@ -16,12 +16,20 @@
 #include "SystemClock.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 
 #include <exception>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // Qt's own dialogs (font, colour, file) speak German like the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     TQtPrinterPort printer;
     TSystemClock clock;
