@@ -3,6 +3,7 @@
 // 1280 x 800 window. Prints the median of several runs in milliseconds.
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
+#include "MedianTime.h"
 #include "PaintBoxPreview.h"
 #include "QtLocale.h"
 #include "QtPrinterPort.h"
@@ -10,7 +11,6 @@
 #include "SystemClock.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -21,17 +21,10 @@
 namespace {
 double MedianTypedChangeMs(TFormLorvaneMain &window, const char *editName, int low, int runs) {
     auto *edit = window.findChild<QLineEdit *>(QString::fromLatin1(editName));
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const QString text = QString::number(low + i % 2);
-        QElapsedTimer timer;
-        timer.start();
-        edit->setText(text);
+    return MedianMs(runs, [&](int i) {
+        edit->setText(QString::number(low + i % 2));
         window.PaintBoxPreview->repaint();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    });
 }
 } // namespace
 

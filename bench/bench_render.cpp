@@ -1,6 +1,7 @@
 // Drawing speed of one sheet: the preview at a typical window size, and an A4
 // page at 600 dpi into a PDF. Prints the median of several runs in milliseconds.
 #include "LorvaneModel.h"
+#include "MedianTime.h"
 #include "QtCanvas.h"
 #include "QtLocale.h"
 #include "QtPrinterPort.h"
@@ -9,27 +10,11 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
-namespace {
-template <typename Work> double MedianMs(int runs, Work work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-} // namespace
 
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -52,15 +37,15 @@ int main(int argc, char *argv[]) {
                    layout.PhysicalHeight / layout.PreviewDivisor, QImage::Format_RGB32);
     model.SetPreviewCanvas(preview.width(), preview.height());
     model.RefreshSheet(false);
-    const double previewMs = MedianMs(200, [&] {
+    const double previewMs = MedianMs(200, [&](int) {
         QPainter painter(&preview);
         TQtCanvas canvas(painter);
         DrawSheet(canvas, model.SheetView(false));
     });
 
-    const double refreshMs = MedianMs(200, [&] { model.RefreshSheet(false); });
+    const double refreshMs = MedianMs(200, [&](int) { model.RefreshSheet(false); });
 
-    const double pdfMs = MedianMs(15, [&] {
+    const double pdfMs = MedianMs(15, [&](int) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
