@@ -3,7 +3,7 @@
 // fields with their step buttons, the maximum width and height boxes, the
 // switches, alignment groups and case pairs, the font buttons and the colour
 // swatches, and the buttons of the calendar commands. Controls carry their
-// documented names as object names. Each handler reads its control, runs one
+// their names as object names. Each handler reads its control, runs one
 // rule of the model and brings the controls into line; setting a control from
 // code runs its handler as a user's change would.
 //

@@ -152,7 +152,7 @@ void HolidayEditorTest::opensOnTheTable() {
     QCOMPARE(f.Dialog.EditDiff->text(), QStringLiteral("-29"));
     QVERIFY(f.Dialog.ListBoxHolidayNames->hasFocus());
 
-    // Tab visits the controls in their documented order; of the date kinds only
+    // Tab visits the controls in their intended order; of the date kinds only
     // the checked one, and the two hidden switches not at all.
     f.Dialog.ButtonOK->setFocus();
     QStringList visited;
