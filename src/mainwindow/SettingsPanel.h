@@ -2,7 +2,7 @@
 // The controls of the three settings pages and their handlers: the numeric
 // fields with their step buttons, the maximum width and height boxes, the
 // switches, alignment groups and case pairs, the font buttons and the colour
-// swatches, and the buttons of the calendar commands. Controls carry their
+// swatches, and the buttons of the calendar commands. Controls carry
 // their names as object names. Each handler reads its control, runs one
 // rule of the model and brings the controls into line; setting a control from
 // code runs its handler as a user's change would.
