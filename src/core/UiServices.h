@@ -1,7 +1,9 @@
 #pragma once
-// What the rooms below the widgets may ask of the user interface: the four
+// What the rooms below the widgets may ask of the user interface: the five
 // message boxes and the busy cursor. The platform shows real ones; tests record.
 #include <string>
+
+enum class TYesNoCancel { Yes, No, Cancel };
 
 class TUiServices {
 public:
@@ -11,6 +13,8 @@ public:
     virtual void ShowWarning(const std::string &text, const std::string &caption) = 0;
     // True for Yes.
     virtual bool AskYesNo(const std::string &text, const std::string &caption) = 0;
+    // Closing the box without a choice is Cancel.
+    virtual TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) = 0;
     // Nested calls are allowed; the cursor returns when the outermost ends.
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;

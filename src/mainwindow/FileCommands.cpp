@@ -13,7 +13,23 @@ void TFileCommands::ShowMessages(const std::vector<TFileMessage> &messages) {
     }
 }
 
+bool TFileCommands::ConfirmLeaving() {
+    if (!HasUnsavedChanges())
+        return true;
+    switch (FUi.AskYesNoCancel("Die Änderungen am Kalenderschema speichern?", "Bestätigung")) {
+    case TYesNoCancel::Yes:
+        return ActFileSaveExecute();
+    case TYesNoCancel::No:
+        return true;
+    case TYesNoCancel::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TFileCommands::ActFileOpenExecute() {
+    if (!ConfirmLeaving())
+        return;
     const auto path = FDialogs->OpenFileName(
         {FModel.CalendarSchemeFile, CalendarSchemeExtension, CalendarSchemeFilter});
     if (!path)
@@ -30,10 +46,14 @@ void TFileCommands::ActFileOpenExecute() {
             });
     }
     ShowMessages(result.Messages);
-    if (result.Opened && Hooks.SchemeOpened) {
+    if (!result.Opened)
+        return;
+    if (Hooks.SchemeOpened) {
         TBusyCursor busy(&FUi);
         Hooks.SchemeOpened(result);
     }
+    // The design as the window shows it now is the one opened.
+    MarkSaved();
 }
 
 bool TFileCommands::ActFileSaveExecute() {
@@ -43,5 +63,6 @@ bool TFileCommands::ActFileSaveExecute() {
         return false;
     TBusyCursor busy(&FUi);
     SaveCalendarScheme(FModel, *path);
+    MarkSaved();
     return true;
 }

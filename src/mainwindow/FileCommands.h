@@ -4,6 +4,7 @@
 // file dialogs, shows the model's messages in order and lets the window bring
 // its controls into line.
 #include "CalendarSchemeIo.h"
+#include "SavedState.h"
 
 #include <functional>
 #include <string>
@@ -25,12 +26,20 @@ public:
     TFileWindowHooks Hooks;
     void SetFileDialogs(TFileDialogs &dialogs) { FDialogs = &dialogs; }
 
-    // Ö&ffnen: asks for a calendar scheme and opens it; nothing changes when
-    // the user cancels or the scheme cannot be read.
+    // Ö&ffnen: offers to save unsaved changes, asks for a calendar scheme and
+    // opens it; nothing changes when the user cancels or the scheme cannot be
+    // read.
     void ActFileOpenExecute();
     // &Speichern and Speichern &unter: both ask for the file name. Returns
     // whether the scheme was written.
     bool ActFileSaveExecute();
+
+    // The design on the model now counts as saved (the window after start-up).
+    void MarkSaved() { FSaved.MarkSaved(FModel); }
+    bool HasUnsavedChanges() const { return FSaved.HasUnsavedChanges(FModel); }
+    // Before the design is left behind: true when nothing is unsaved, the user
+    // saved it, or chose to go on without saving. A failed save throws.
+    bool ConfirmLeaving();
 
 private:
     void ShowMessages(const std::vector<TFileMessage> &messages);
@@ -38,4 +47,5 @@ private:
     TLorvaneModel &FModel;
     TUiServices &FUi;
     TFileDialogs *FDialogs;
+    TSavedState FSaved;
 };

@@ -148,6 +148,8 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     const QScreen *display = screen();
     const double dpi = display ? display->logicalDotsPerInch() : 96.0;
     FModel.Layout.ScreenScale = dpi > 0 ? 96.0 / dpi : 1.0;
+    // The start-up design counts as saved.
+    FFileCommands->MarkSaved();
 }
 
 TFormLorvaneMain::~TFormLorvaneMain() {
@@ -625,9 +627,13 @@ void TFormLorvaneMain::FormShow() {
         SetHint(DateTimePicker, QStringLiteral("Datum einstellen"));
         FModel.Layout.Orientation = 0;
         SetOrientation(true);
-        FirstShow = false;
     }
     DateChanged();
+    if (FirstShow) {
+        // The first show turns the page to portrait: still the start-up design.
+        FFileCommands->MarkSaved();
+        FirstShow = false;
+    }
 }
 
 void TFormLorvaneMain::FormResize() {
@@ -672,6 +678,13 @@ void TFormLorvaneMain::changeEvent(QEvent *event) {
 }
 
 void TFormLorvaneMain::closeEvent(QCloseEvent *event) {
+    // Set while asking, so an edit losing its focus to the question stays quiet.
     Closing = true;
+    bool leave = false;
+    if (!RunGuarded(FUi, [this, &leave] { leave = FFileCommands->ConfirmLeaving(); }) || !leave) {
+        Closing = false;
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }

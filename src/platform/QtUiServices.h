@@ -13,6 +13,7 @@ public:
     void ShowError(const std::string &text, const std::string &caption) override;
     void ShowWarning(const std::string &text, const std::string &caption) override;
     bool AskYesNo(const std::string &text, const std::string &caption) override;
+    TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) override;
     void BeginBusy() override;
     void EndBusy() override;
 

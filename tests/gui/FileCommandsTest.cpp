@@ -62,8 +62,9 @@ void FileCommandsTest::saveThenOpenGivesTheDesignBack() {
     // Upper case on screen, lower case in the file: the boxes must not undo each other.
     f.Find<QCheckBox>("CheckBoxMonthUpper")->click();
     f.Find<QCheckBox>("CheckBoxYearVisible")->click();
-    f.Open(path);
-    QVERIFY2(f.Ui.Boxes.empty(), f.Ui.Boxes.empty() ? "" : f.Ui.Boxes[0].Text.c_str());
+    f.Open(path); // the changes since the save are given up
+    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
+    QCOMPARE(f.Ui.Boxes[0].Kind, std::string("yesnocancel"));
     QCOMPARE(f.S().DateSize, 120);
     QCOMPARE(f.Edit(TNumericKind::DateSize)->text(), QString("120"));
     QCOMPARE(f.S().MonthCase, CaseLower);
@@ -92,9 +93,10 @@ void FileCommandsTest::damagedSchemeChangesNothing() {
 void FileCommandsTest::cancelChangesNothing() {
     TFileFixture f;
     f.Type(TNumericKind::DateSize, "150");
-    f.Open(std::nullopt);
+    f.Open(std::nullopt);               // after "Nein" to saving the changes
     f.Window->ActFileSaveAs->trigger(); // no answer left: cancelled
-    QVERIFY(f.Ui.Boxes.empty());
+    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
+    QCOMPARE(f.Ui.Boxes[0].Kind, std::string("yesnocancel"));
     QCOMPARE(f.S().DateSize, 150);
     QVERIFY(f.Model.CalendarSchemeFile.empty());
 }
@@ -125,9 +127,10 @@ void FileCommandsTest::missingConfigurationAsksForOne() {
     f.Save(path);
     QVERIFY(QFile::remove(f.Folder.filePath("Ohne.cfg")));
     f.Type(TNumericKind::DateSize, "99");
-    f.Open(path); // the second dialog, for the configuration file, is cancelled
-    QVERIFY(!f.Ui.Boxes.empty());
-    QVERIFY(f.Ui.Boxes.front().Text.rfind("Die Konfigurationsdatei\r\n", 0) == 0);
+    f.Open(path); // "Nein" to saving; the dialog for the configuration file is cancelled
+    QVERIFY(f.Ui.Boxes.size() >= 2);
+    QCOMPARE(f.Ui.Boxes[0].Kind, std::string("yesnocancel"));
+    QVERIFY(f.Ui.Boxes[1].Text.rfind("Die Konfigurationsdatei\r\n", 0) == 0);
     QCOMPARE(f.Dialogs.Requests.back().DefaultExtension, std::string("cfg"));
     QCOMPARE(f.Dialogs.Requests.back().Filter, std::string("Konfigurationen (*.cfg)|*.cfg"));
     QCOMPARE(f.S().DateSize, 99);

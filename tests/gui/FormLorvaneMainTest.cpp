@@ -224,9 +224,9 @@ void FormLorvaneMainTest::commands_data() {
 
     const QString font = QStringLiteral("Diese Schriftart für die Steuerelemente wählen");
     // clang-format off
-    QTest::newRow("Öffnen") << "ActFileOpen" << "Ö&ffnen" << "Ctrl+O" << "Öffnen" << "Eine Datei öffnen" << false << false;
-    QTest::newRow("Speichern") << "ActFileSave" << "&Speichern" << "Ctrl+S" << "Speichern" << "Aktuelle Datei speichern" << false << false;
-    QTest::newRow("Speichern unter") << "ActFileSaveAs" << "Speichern &unter..." << "" << "Speichern unter" << "Eine Datei unter einem anderen Namen speichern" << false << false;
+    QTest::newRow("Öffnen") << "ActFileOpen" << "Ö&ffnen" << "Ctrl+O" << "Öffnen" << "Eine Datei öffnen" << true << false;
+    QTest::newRow("Speichern") << "ActFileSave" << "&Speichern" << "Ctrl+S" << "Speichern" << "Aktuelle Datei speichern" << true << false;
+    QTest::newRow("Speichern unter") << "ActFileSaveAs" << "Speichern &unter..." << "" << "Speichern unter" << "Eine Datei unter einem anderen Namen speichern" << true << false;
     QTest::newRow("Drucken") << "ActFilePrint" << "&Drucken..." << "Ctrl+P" << "Drucken..." << "Dialogfenster zum Drucken öffnen..." << true << false;
     QTest::newRow("Druckereinrichtung") << "ActFilePrinterSetup" << "Druckerein&richtung..." << "" << "Druckereinrichtung..." << "Dialogfenster zum Einstellen des Druckers öffnen..." << true << false;
     QTest::newRow("Beenden") << "ActFileExit" << "&Beenden" << "Alt+X" << "Beenden" << "Das Programm beenden" << true << false;

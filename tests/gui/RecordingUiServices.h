@@ -14,6 +14,7 @@ public:
     };
     std::vector<TBox> Boxes;
     bool YesAnswer = true;
+    TYesNoCancel YesNoCancelAnswer = TYesNoCancel::No;
     int BusyDepth = 0;
 
     void ShowInformation(const std::string &text, const std::string &caption) override {
@@ -28,6 +29,10 @@ public:
     bool AskYesNo(const std::string &text, const std::string &caption) override {
         Boxes.push_back({"yesno", text, caption});
         return YesAnswer;
+    }
+    TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"yesnocancel", text, caption});
+        return YesNoCancelAnswer;
     }
     void BeginBusy() override { ++BusyDepth; }
     void EndBusy() override { --BusyDepth; }

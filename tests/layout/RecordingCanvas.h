@@ -140,6 +140,10 @@ class TRecordingUi : public TUiServices {
         Boxes.push_back({"YesNo", text, caption});
         return true;
     }
+    TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"YesNoCancel", text, caption});
+        return TYesNoCancel::Cancel;
+    }
     void BeginBusy() override {}
     void EndBusy() override {}
 };

@@ -207,6 +207,10 @@ public:
         Boxes.push_back({"yesno", text, caption});
         return true;
     }
+    TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) override {
+        Boxes.push_back({"yesnocancel", text, caption});
+        return TYesNoCancel::Cancel;
+    }
     void BeginBusy() override {
         ++BusyDepth;
         ++BusyBegun;

@@ -19,6 +19,11 @@ public:
         Print(caption, text);
         return false;
     }
+    // Nobody to answer: leave things as they are.
+    TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) override {
+        Print(caption, text);
+        return TYesNoCancel::Cancel;
+    }
     void BeginBusy() override {}
     void EndBusy() override {}
 

@@ -1,0 +1,145 @@
+// What counts as a change since the last save or open: everything the user can
+// keep, and nothing the displayed year computes.
+#include "SavedState.h"
+#include "FakePrinterPort.h"
+#include "HolidayRec.h"
+#include "LorvaneModel.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+struct TSavedFixture {
+    TFakePrinterPort Printer;
+    TFixedClock Clock{EncodeDate(2024, 3, 10) + 0.5};
+    TLorvaneModel Model{Printer, Clock, GermanLocaleNames()};
+    TSavedState Saved;
+    bool NoSuchHoliday = false;
+
+    TSavedFixture() {
+        Model.Create();
+        Saved.MarkSaved(Model);
+    }
+
+    void ShowYear(int year) {
+        Model.SetPickerDate(EncodeDate(year, 6, 1) + 0.5);
+        Model.DateChanged();
+    }
+
+    // Runs change on the line of the first holiday pick accepts.
+    void EditHoliday(const std::function<bool(const THolidayRec &)> &pick,
+                     const std::function<void(THolidayRec &)> &change) {
+        std::vector<std::string> &lines = Model.Calendar.HolidayList;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            THolidayRec record = TextToHoliday(lines[i]);
+            if (pick(record)) {
+                change(record);
+                lines[i] = HolidayToText(static_cast<int>(i), record);
+                return;
+            }
+        }
+        NoSuchHoliday = true;
+    }
+};
+
+using TChange = std::function<void(TSavedFixture &)>;
+
+const std::vector<std::pair<const char *, TChange>> &Changes() {
+    static const std::vector<std::pair<const char *, TChange>> changes{
+        {"date size", [](TSavedFixture &f) { f.Model.Settings.DateSize += 10; }},
+        {"week numbers",
+         [](TSavedFixture &f) {
+             f.Model.Settings.ShowWeekNumbers = !f.Model.Settings.ShowWeekNumbers;
+         }},
+        {"week-number template",
+         [](TSavedFixture &f) { f.Model.Settings.WeekNumberTemplate = "KW %s"; }},
+        {"month name", [](TSavedFixture &f) { f.Model.MonthNames[2] = "Lenzing"; }},
+        {"weekday name", [](TSavedFixture &f) { f.Model.WeekdayNames[0] = "So"; }},
+        {"zodiac name", [](TSavedFixture &f) { f.Model.ZodiacNames[11] = "Fisch"; }},
+        {"month scheme reference",
+         [](TSavedFixture &f) { f.Model.MonthSchemeFile = "Monate.msc"; }},
+        {"orientation", [](TSavedFixture &f) { f.Model.Layout.Orientation ^= 1; }},
+        {"control font",
+         [](TSavedFixture &f) { f.Model.ControlFontIndex = (f.Model.ControlFontIndex + 1) % 4; }},
+        {"holiday added",
+         [](TSavedFixture &f) {
+             THolidayRec fest;
+             fest.Name = "Vereinsfest";
+             fest.Day = 14;
+             fest.Month = 6;
+             f.Model.Calendar.HolidayList.push_back(
+                 HolidayToText(f.Model.Calendar.HolidayCount(), fest));
+         }},
+        {"holiday removed", [](TSavedFixture &f) { f.Model.Calendar.HolidayList.pop_back(); }},
+        {"fixed holiday renamed",
+         [](TSavedFixture &f) {
+             f.EditHoliday([](const THolidayRec &r) { return !r.Relative; },
+                           [](THolidayRec &r) { r.Name += " (frei)"; });
+         }},
+        {"relative holiday moved",
+         [](TSavedFixture &f) {
+             f.EditHoliday([](const THolidayRec &r) { return r.Relative && r.Diff != 0; },
+                           [](THolidayRec &r) { r.Diff += 1; });
+         }},
+        {"Easter highlight",
+         [](TSavedFixture &f) {
+             f.EditHoliday([](const THolidayRec &r) { return r.IsEasterSunday(); },
+                           [](THolidayRec &r) { r.HighLighted = !r.HighLighted; });
+         }},
+    };
+    return changes;
+}
+} // namespace
+
+class SavedStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKeptChangeCounts();
+    void anotherYearIsNoChange();
+    void savingOrUndoingLeavesNothingUnsaved();
+};
+
+void SavedStateTest::everyKeptChangeCounts() {
+    for (const auto &[name, change] : Changes()) {
+        TSavedFixture f;
+        QVERIFY2(!f.Saved.HasUnsavedChanges(f.Model), name);
+        change(f);
+        QVERIFY2(!f.NoSuchHoliday, name);
+        QVERIFY2(f.Saved.HasUnsavedChanges(f.Model), name);
+        // Still a change in a year where Easter and the relative dates differ.
+        f.ShowYear(2031);
+        QVERIFY2(f.Saved.HasUnsavedChanges(f.Model), name);
+    }
+}
+
+void SavedStateTest::anotherYearIsNoChange() {
+    TSavedFixture f;
+    const std::vector<std::string> lines = f.Model.Calendar.HolidayList;
+    f.ShowYear(2031);
+    // The holiday lines carry other dates now, which the user did not change.
+    QVERIFY(f.Model.Calendar.HolidayList != lines);
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+    f.ShowYear(2024);
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+}
+
+void SavedStateTest::savingOrUndoingLeavesNothingUnsaved() {
+    TSavedFixture f;
+    f.Model.Settings.DateSize += 10;
+    f.Model.MonthNames[2] = "Lenzing";
+    f.Saved.MarkSaved(f.Model);
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+
+    // Changed and changed back is the saved design again.
+    f.Model.Settings.DateSize -= 10;
+    QVERIFY(f.Saved.HasUnsavedChanges(f.Model));
+    f.Model.Settings.DateSize += 10;
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+}
+
+QTEST_GUILESS_MAIN(SavedStateTest)
+#include "SavedStateTest.moc"
