@@ -1,8 +1,10 @@
 #include "CalendarSchemeIo.h"
 
+#include "HolidayRec.h"
 #include "NameSchemeFile.h"
 #include "SettingsRules.h"
 #include "TextLines.h"
+#include "Zodiac.h"
 
 #include <exception>
 
@@ -174,9 +176,90 @@ TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model) {
     return scheme;
 }
 
+namespace {
+// Holiday lines compared without their number and the dates the displayed year
+// computes into them.
+std::vector<std::string> HolidaysWithoutYear(const std::vector<std::string> &lines) {
+    std::vector<std::string> out;
+    for (const std::string &line : lines) {
+        try {
+            THolidayRec record = TextToHoliday(line);
+            if (record.Relative)
+                record.Date = 0;
+            out.push_back(HolidayToText(0, record));
+        } catch (const std::exception &) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> DefaultHolidayLines() {
+    std::vector<std::string> lines;
+    for (const THolidayRec &record : DefaultHolidays())
+        lines.push_back(HolidayToText(0, record));
+    return lines;
+}
+
+struct TReferencedList {
+    TSchemeKind Kind;
+    const std::vector<std::string> &Entries;
+    std::vector<std::string> StartUp;
+    std::string &Reference;
+};
+
+bool SameList(TSchemeKind kind, const std::vector<std::string> &a,
+              const std::vector<std::string> &b) {
+    return kind == TSchemeKind::Holidays ? HolidaysWithoutYear(a) == HolidaysWithoutYear(b)
+                                         : a == b;
+}
+
+// Whether the list is already kept: unchanged since start-up without a file,
+// or equal to the file it refers to.
+bool ListIsKept(const TReferencedList &list) {
+    if (list.Reference.empty())
+        return SameList(list.Kind, list.Entries, list.StartUp);
+    std::vector<std::string> inFile;
+    try {
+        return ReadSchemeFile(list.Reference, list.Kind, inFile) &&
+               SameList(list.Kind, list.Entries, inFile);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The scheme stores only references: an edited holiday table or name list is
+// written beside the scheme (same name, its own extension) and referenced, so
+// saving the scheme keeps everything the user changed.
+void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
+    const std::string::size_type slash = schemePath.find_last_of('/');
+    const std::string::size_type dot = schemePath.find_last_of('.');
+    const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                 ? schemePath.substr(0, dot)
+                                 : schemePath;
+    TReferencedList lists[] = {
+        {TSchemeKind::Holidays, model.Calendar.HolidayList, DefaultHolidayLines(),
+         model.HolidaySchemeFile},
+        {TSchemeKind::Weekdays, model.WeekdayNames, model.Locale().LongWeekdayNames,
+         model.WeekSchemeFile},
+        {TSchemeKind::Months, model.MonthNames, model.Locale().LongMonthNames,
+         model.MonthSchemeFile},
+        {TSchemeKind::Zodiacs, model.ZodiacNames, DefaultZodiacNames(), model.ZodiacSchemeFile},
+    };
+    for (TReferencedList &list : lists) {
+        if (ListIsKept(list))
+            continue;
+        const std::string target = base + "." + SchemeKindInfo(list.Kind).Extension;
+        if (WriteSchemeFile(target, list.Kind, list.Entries))
+            list.Reference = target;
+    }
+}
+} // namespace
+
 void SaveCalendarScheme(TLorvaneModel &model, const std::string &path) {
-    const TCalendarSchemeText scheme = CalendarSchemeOf(model);
     TBusyCursor busy(model.Ui());
+    KeepEditedLists(model, path);
+    const TCalendarSchemeText scheme = CalendarSchemeOf(model);
     model.CalendarSchemeFile = path;
     WriteTextLines(path, CalendarSchemeLines(scheme));
     model.ConfigFileName = ConfigPathFor(path);

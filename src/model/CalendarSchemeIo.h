@@ -48,7 +48,9 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
 // The texts a save would write: the four scheme paths and the nine records.
 TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model);
 
-// Writes the scheme to path and then, only when that worked, the configuration
+// Writes an edited holiday table or name list that no file holds yet beside the
+// scheme (same name, the list's extension) and refers to it, then writes the
+// scheme to path and then, only when that worked, the configuration
 // file beside it. CalendarSchemeFile becomes path before writing and
 // ConfigFileName the configuration path before the second write, also when
 // that write then fails. Throws EFileError; each file is replaced atomically.

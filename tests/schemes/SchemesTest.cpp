@@ -193,6 +193,7 @@ private slots:
     void shortConfigIsReportedAndSkipped();
     void unusableReferencesWarnAndKeepLists();
     void saveWithoutSchemesInUse();
+    void saveKeepsEditedHolidaysAndNames();
     void umlautSchemeRewritesIdentically();
     void maxWidthTakesThisPrintersBorders();
     void uniFontCopiesDateFont();
@@ -370,6 +371,43 @@ void SchemesTest::unusableReferencesWarnAndKeepLists() {
     QCOMPARE(f.Model.HolidaySchemeFile, before.Files[4]);
     QCOMPARE(SettingsDifferences(f.Model.Settings, GartenSettings()).join(QLatin1Char(' ')),
              QString());
+}
+
+void SchemesTest::saveKeepsEditedHolidaysAndNames() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Familie.csc"));
+    TModelFixture f;
+    // Years shown since start-up change the computed dates, not the table.
+    f.Model.SetPickerDate(EncodeDate(2031, 6, 1));
+    f.Model.DateChanged();
+    SaveCalendarScheme(f.Model, Std(path));
+    QVERIFY(f.Model.HolidaySchemeFile.empty());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Familie.hsc"))));
+
+    THolidayRec fest;
+    fest.Name = "Vereinsfest";
+    fest.Day = 14;
+    fest.Month = 6;
+    fest.HighLighted = true;
+    f.Model.Calendar.HolidayList.push_back(HolidayToText(20, fest));
+    f.Model.MonthNames[5] = "Brachet";
+    SaveCalendarScheme(f.Model, Std(path));
+    // The edited table and list are written beside the scheme and referenced;
+    // the untouched lists stay without a file.
+    QCOMPARE(f.Model.HolidaySchemeFile, Std(dir.filePath(QStringLiteral("Familie.hsc"))));
+    QCOMPARE(f.Model.MonthSchemeFile, Std(dir.filePath(QStringLiteral("Familie.ysc"))));
+    QVERIFY(f.Model.WeekSchemeFile.empty());
+    QVERIFY(f.Model.ZodiacSchemeFile.empty());
+    const std::vector<std::string> lines = ReadTextLines(Std(path));
+    QCOMPARE(lines[1], "Months=" + f.Model.MonthSchemeFile);
+    QCOMPARE(lines[3], "Holidays=" + f.Model.HolidaySchemeFile);
+
+    TModelFixture g;
+    const TSchemeOpenResult result = OpenCalendarScheme(g.Model, Std(path));
+    QVERIFY(result.Opened);
+    QCOMPARE(result.Messages, std::vector<TFileMessage>{});
+    QCOMPARE(g.Model.MonthNames[5], std::string("Brachet"));
+    QCOMPARE(TextToHoliday(g.Model.Calendar.HolidayList.back()).Name, std::string("Vereinsfest"));
 }
 
 void SchemesTest::saveWithoutSchemesInUse() {
