@@ -236,8 +236,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
     QVERIFY(folder.isValid());
     const std::string schemePath = folder.filePath("Verein.csc").toStdString();
     const std::string configPath = folder.filePath("Verein.cfg").toStdString();
-    const std::string holidayPath = folder.filePath("Verein-Feiertage.fsc").toStdString();
-    const std::string monthPath = folder.filePath("Verein-Monate.msc").toStdString();
+    const std::string holidayPath = folder.filePath("Verein.hsc").toStdString();
+    const std::string monthPath = folder.filePath("Verein.ysc").toStdString();
 
     TSheetSettings expected;
     std::string weekScheme, zodiacScheme;
@@ -296,8 +296,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         first.Window->ActCalendarWeekNumbers->trigger();
         QVERIFY(first.Model->Settings.ShowWeekNumbers);
 
-        // A new holiday, kept in a holiday scheme of its own.
-        first.Files.Answers.push_back(holidayPath);
+        // A new holiday; saving the calendar scheme keeps it.
         first.Run(first.Window->ActCalendarHolidays, [](QDialog &shown) {
             auto &d = dynamic_cast<TDialogHolidays &>(shown);
             d.ButtonNew->click();
@@ -305,25 +304,20 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
             TypeInto(d.EditName, "Vereinsfest");
             TypeInto(d.EditDay, "14");
             TypeInto(d.EditMonth, "6");
-            d.ButtonSchemeSave->click();
             d.ButtonOK->click();
         });
         QVERIFY2(first.Ui.Boxes.empty(), qPrintable(Lines(first.Ui)));
-        QCOMPARE(first.Model->HolidaySchemeFile, holidayPath);
 
-        // June gets its old name, kept in a month scheme.
-        first.Files.Answers.push_back(monthPath);
+        // June gets its old name.
         first.Run(first.Window->ActCalendarMonths, [](QDialog &shown) {
             auto &d = dynamic_cast<TDialogMonths &>(shown);
             const QList<QListWidgetItem *> june = d.ListBox->findItems("Juni", Qt::MatchExactly);
             QCOMPARE(june.size(), 1);
             d.ListBox->setCurrentItem(june.first());
             TypeInto(d.EditName, "Brachet");
-            d.ButtonSchemeSave->click();
             d.ButtonOK->click();
         });
         QVERIFY2(first.Ui.Boxes.empty(), qPrintable(Lines(first.Ui)));
-        QCOMPARE(first.Model->MonthSchemeFile, monthPath);
         QCOMPARE(first.Model->MonthNames.at(5), std::string("Brachet"));
         QCOMPARE(first.Shown, 2);
 
@@ -331,6 +325,9 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         first.Window->ActFileSave->trigger();
         QVERIFY2(first.Ui.Boxes.empty(), qPrintable(Lines(first.Ui)));
         QVERIFY(first.Files.Answers.empty());
+        // The edited table and month names went beside the scheme.
+        QCOMPARE(first.Model->HolidaySchemeFile, holidayPath);
+        QCOMPARE(first.Model->MonthSchemeFile, monthPath);
 
         // Quitting after the save; any question is answered "No".
         first.Ui.YesNoCancelAnswer = TYesNoCancel::No;
