@@ -38,6 +38,17 @@ THolidayRec TextToHoliday(const std::string &line) {
     return r;
 }
 
+std::string HolidayLineWithoutYear(const std::string &line) {
+    try {
+        THolidayRec record = TextToHoliday(line);
+        if (record.Relative)
+            record.Date = 0;
+        return HolidayToText(0, record);
+    } catch (const EConvertError &) {
+        return line;
+    }
+}
+
 bool HolidayMatches(const THolidayRec &h, int daySerial, int day, int month) {
     if (h.Relative)
         return WholeDay(h.Date) == daySerial;

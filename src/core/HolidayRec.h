@@ -28,6 +28,11 @@ std::string HolidayToText(int number, const THolidayRec &record);
 // Throws EConvertError for a piece that is no integer.
 THolidayRec TextToHoliday(const std::string &line);
 
+// The line without what a year computes into it (sequence number, the dates of
+// relative holidays): two tables that differ only so hold the same holidays.
+// A line that cannot be read stays as it is.
+std::string HolidayLineWithoutYear(const std::string &line);
+
 // Whether the holiday falls on the day daySerial, which has the given day and month.
 bool HolidayMatches(const THolidayRec &holiday, int daySerial, int day, int month);
 

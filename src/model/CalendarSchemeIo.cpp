@@ -177,20 +177,10 @@ TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model) {
 }
 
 namespace {
-// Holiday lines compared without their number and the dates the displayed year
-// computes into them.
 std::vector<std::string> HolidaysWithoutYear(const std::vector<std::string> &lines) {
     std::vector<std::string> out;
-    for (const std::string &line : lines) {
-        try {
-            THolidayRec record = TextToHoliday(line);
-            if (record.Relative)
-                record.Date = 0;
-            out.push_back(HolidayToText(0, record));
-        } catch (const std::exception &) {
-            out.push_back(line);
-        }
-    }
+    for (const std::string &line : lines)
+        out.push_back(HolidayLineWithoutYear(line));
     return out;
 }
 

@@ -4,23 +4,6 @@
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
 
-#include <exception>
-
-namespace {
-// A move to another year recomputes Easter and every relative holiday's date
-// and the editor renumbers the lines; neither is a change by the user.
-std::string HolidayWithoutYear(const std::string &line) {
-    try {
-        THolidayRec record = TextToHoliday(line);
-        if (record.Relative)
-            record.Date = 0;
-        return HolidayToText(0, record);
-    } catch (const std::exception &) {
-        return line;
-    }
-}
-} // namespace
-
 bool TDesignSnapshot::operator==(const TDesignSnapshot &o) const {
     return Scheme == o.Scheme && ControlFontIndex == o.ControlFontIndex &&
            Orientation == o.Orientation && WeekdayNames == o.WeekdayNames &&
@@ -37,6 +20,6 @@ TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
     snapshot.ZodiacNames = model.ZodiacNames;
     snapshot.Holidays.reserve(model.Calendar.HolidayList.size());
     for (const std::string &line : model.Calendar.HolidayList)
-        snapshot.Holidays.push_back(HolidayWithoutYear(line));
+        snapshot.Holidays.push_back(HolidayLineWithoutYear(line));
     return snapshot;
 }
