@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize bench fuzz install clean
+.PHONY: all deps build run test test-sanitize format-check bench fuzz install clean
 
 all: build
 
@@ -23,8 +23,14 @@ run: build
 	else $(BUILD_DIR)/bin/lorvane; fi
 
 test: build
+	@$(MAKE) --no-print-directory format-check
 	@tests/e2e/run-with-cups.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
+
+# Every C++ file of the tree follows .clang-format.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@echo "format-check: every C++ file follows .clang-format"
 
 # The rooms below the widgets once more under AddressSanitizer and UBSan.
 test-sanitize: deps

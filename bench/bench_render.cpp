@@ -15,7 +15,6 @@
 #include <QPdfWriter>
 #include <cstdio>
 
-
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

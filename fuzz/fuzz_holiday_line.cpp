@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 2)
         return 0;
     const int year = 1 + (data[0] * 256 + data[1]) % 9999;
-    const std::string line = Cp1252ToUtf8(std::string(reinterpret_cast<const char *>(data) + 2, size - 2));
+    const std::string line =
+        Cp1252ToUtf8(std::string(reinterpret_cast<const char *>(data) + 2, size - 2));
     THolidayRec holiday;
     try {
         holiday = TextToHoliday(line);

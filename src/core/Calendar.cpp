@@ -58,7 +58,9 @@ TDateTime FirstOfGridMonth(const TMonthGrid &grid) {
 }
 } // namespace
 
-void TCalendar::CalcMonthFirst() { MonthFirst = FirstOfGridMonth(CalendarGrid); }
+void TCalendar::CalcMonthFirst() {
+    MonthFirst = FirstOfGridMonth(CalendarGrid);
+}
 
 void TCalendar::CalcNextMonthFirst() {
     if (NextMonthExists)
@@ -103,7 +105,9 @@ void TCalendar::CalcMonthValues() {
     CalcFirstRowWeekNumber();
 }
 
-int TCalendar::WeekdayIndex(TDateTime date) { return SundayFirstWeekday(WholeDay(date)); }
+int TCalendar::WeekdayIndex(TDateTime date) {
+    return SundayFirstWeekday(WholeDay(date));
+}
 
 void TCalendar::StepToSunday() {
     do {

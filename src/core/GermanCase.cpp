@@ -4,8 +4,12 @@ namespace {
 // UTF-8: the umlauts share the lead byte 0xC3; upper and lower case differ by 0x20
 // in the second byte (Ä 84/ä A4, Ö 96/ö B6, Ü 9C/ü BC); ß is C3 9F.
 constexpr unsigned char Lead = 0xC3;
-bool IsLowerUmlaut(unsigned char b) { return b == 0xA4 || b == 0xB6 || b == 0xBC; }
-bool IsUpperUmlaut(unsigned char b) { return b == 0x84 || b == 0x96 || b == 0x9C; }
+bool IsLowerUmlaut(unsigned char b) {
+    return b == 0xA4 || b == 0xB6 || b == 0xBC;
+}
+bool IsUpperUmlaut(unsigned char b) {
+    return b == 0x84 || b == 0x96 || b == 0x9C;
+}
 } // namespace
 
 std::string GermanUpperCase(const std::string &text) {

@@ -3,18 +3,19 @@
 #include "TextFields.h"
 
 bool THolidayRec::operator==(const THolidayRec &o) const {
-    return Name == o.Name && Day == o.Day && Month == o.Month && Date == o.Date &&
-           Diff == o.Diff && Relative == o.Relative && HighLighted == o.HighLighted &&
-           Catholic == o.Catholic && Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark;
+    return Name == o.Name && Day == o.Day && Month == o.Month && Date == o.Date && Diff == o.Diff &&
+           Relative == o.Relative && HighLighted == o.HighLighted && Catholic == o.Catholic &&
+           Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark;
 }
 
 std::string HolidayToText(int number, const THolidayRec &r) {
     std::string text;
     for (const std::string &field :
          {std::to_string(number), r.Name, std::to_string(r.Day), std::to_string(r.Month),
-          std::to_string(WholeDay(r.Date)), std::to_string(r.Diff), std::string(SwitchText(r.Relative)),
-          std::string(SwitchText(r.HighLighted)), std::string(SwitchText(r.Catholic)),
-          std::string(SwitchText(r.Evangelic)), std::string(SwitchText(r.OtherDateMark))}) {
+          std::to_string(WholeDay(r.Date)), std::to_string(r.Diff),
+          std::string(SwitchText(r.Relative)), std::string(SwitchText(r.HighLighted)),
+          std::string(SwitchText(r.Catholic)), std::string(SwitchText(r.Evangelic)),
+          std::string(SwitchText(r.OtherDateMark))}) {
         text += field;
         text += '|';
     }
@@ -103,19 +104,19 @@ const std::vector<THolidayRec> &DefaultHolidays() {
 int EasterSunday(int year) {
     // Anonymous Gregorian computus (Meeus/Jones/Butcher, in Meeus, "Astronomical
     // Algorithms", ch. 8); valid for every Gregorian year, proleptic before 1583.
-    const int a = year % 19;           // position in the Metonic cycle
-    const int b = year / 100;          // century
+    const int a = year % 19;  // position in the Metonic cycle
+    const int b = year / 100; // century
     const int c = year % 100;
     const int d = b / 4;
     const int e = b % 4;
     const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;      // lunar (Metonic) correction
+    const int g = (b - f + 1) / 3;                // lunar (Metonic) correction
     const int h = (19 * a + b - d - g + 15) % 30; // epact-derived days to the full moon
     const int i = c / 4;
     const int k = c % 4;
     const int l = (32 + 2 * e + 2 * i - h - k) % 7; // days from the full moon to Sunday
     const int m = (a + 11 * h + 22 * l) / 451;
-    const int month = (h + l - 7 * m + 114) / 31;   // 3 or 4
+    const int month = (h + l - 7 * m + 114) / 31; // 3 or 4
     const int day = (h + l - 7 * m + 114) % 31 + 1;
     return DaySerialFromCivil(year, month, day);
 }

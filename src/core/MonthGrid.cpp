@@ -1,14 +1,28 @@
 #include "MonthGrid.h"
 
-TMonthGrid::TMonthGrid(TDateTime date) { SetGridDate(date); }
+TMonthGrid::TMonthGrid(TDateTime date) {
+    SetGridDate(date);
+}
 
-int TMonthGrid::GetGridYear() const { return DecodeDate(FGridDate).Year; }
-int TMonthGrid::GetGridMonth() const { return DecodeDate(FGridDate).Month; }
-int TMonthGrid::GetGridDay() const { return DecodeDate(FGridDate).Day; }
+int TMonthGrid::GetGridYear() const {
+    return DecodeDate(FGridDate).Year;
+}
+int TMonthGrid::GetGridMonth() const {
+    return DecodeDate(FGridDate).Month;
+}
+int TMonthGrid::GetGridDay() const {
+    return DecodeDate(FGridDate).Day;
+}
 
-void TMonthGrid::SetGridYear(int value) { SetElement(1, value); }
-void TMonthGrid::SetGridMonth(int value) { SetElement(2, value); }
-void TMonthGrid::SetGridDay(int value) { SetElement(3, value); }
+void TMonthGrid::SetGridYear(int value) {
+    SetElement(1, value);
+}
+void TMonthGrid::SetGridMonth(int value) {
+    SetElement(2, value);
+}
+void TMonthGrid::SetGridDay(int value) {
+    SetElement(3, value);
+}
 
 void TMonthGrid::SetElement(int index, int value) {
     if (value < 1)

@@ -1,5 +1,7 @@
 #include "SheetSettings.h"
 
-void InitFontRec(TFontRec &record) { record = TFontRec(); }
+void InitFontRec(TFontRec &record) {
+    record = TFontRec();
+}
 
 const char *const ControlFontNames[4] = {"MS Sans Serif", "MS Serif", "Tahoma", "Times New Roman"};

@@ -18,5 +18,9 @@ std::string SplitFirstField(std::string &rest);
 int StrToInt(const std::string &text);
 
 // Switches are stored as "1"/"0" and are on only for the value 1.
-inline const char *SwitchText(bool on) { return on ? "1" : "0"; }
-inline bool SwitchFromText(const std::string &text) { return StrToInt(text) == 1; }
+inline const char *SwitchText(bool on) {
+    return on ? "1" : "0";
+}
+inline bool SwitchFromText(const std::string &text) {
+    return StrToInt(text) == 1;
+}

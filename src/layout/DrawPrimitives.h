@@ -33,8 +33,7 @@ void DrawPie(TCanvas *canvas, int x1, int y1, int x2, int y2, int x3, int y3, in
 // from x to the right edge and, with warn, added to tooWide: a box shown in the
 // middle of a paint would re-enter it, so the caller shows them afterwards.
 void DrawTextInBox(TCanvas *canvas, int x, int y, const std::string &text, bool warn, int width,
-                   int hAlign, int height, int vAlign,
-                   std::vector<std::string> *tooWide = nullptr);
+                   int hAlign, int height, int vAlign, std::vector<std::string> *tooWide = nullptr);
 
 // One information box per squeezed text, in drawing order.
 void ShowTextWarnings(TUiServices *ui, const std::vector<std::string> &tooWide);

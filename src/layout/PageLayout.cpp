@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-std::int32_t TPageLayout::DmmToDevX(std::int32_t v) const { return RoundHalfEven(v * DotsPerDmmX); }
-std::int32_t TPageLayout::DmmToDevY(std::int32_t v) const { return RoundHalfEven(v * DotsPerDmmY); }
+std::int32_t TPageLayout::DmmToDevX(std::int32_t v) const {
+    return RoundHalfEven(v * DotsPerDmmX);
+}
+std::int32_t TPageLayout::DmmToDevY(std::int32_t v) const {
+    return RoundHalfEven(v * DotsPerDmmY);
+}
 
 bool TPageLayout::CalcPageLayout(TSheetSettings &s, TPrinterPort &printer) {
     if (LayoutValid)

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-bool PrinterAvailable(const TPrinterPort &port) { return port.PrinterAvailable(); }
+bool PrinterAvailable(const TPrinterPort &port) {
+    return port.PrinterAvailable();
+}
 
 bool ReadDeviceCaps(TPrinterPort &port, std::int32_t values[DeviceCapsCount]) {
     if (!port.PrinterAvailable())

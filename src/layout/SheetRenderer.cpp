@@ -33,7 +33,7 @@ std::string NameAt(const std::vector<std::string> &names, std::size_t index) {
 
 // Puts the caller's pen, brush and font back however the drawing ends.
 class TCanvasStateGuard {
-  public:
+public:
     explicit TCanvasStateGuard(TCanvas &canvas)
         : FCanvas(canvas), FPenColor(canvas.PenColor()), FPenStyle(canvas.PenStyle()),
           FBrushColor(canvas.BrushColor()), FBrushStyle(canvas.BrushStyle()), FFont(canvas.Font()) {
@@ -48,7 +48,7 @@ class TCanvasStateGuard {
     TCanvasStateGuard(const TCanvasStateGuard &) = delete;
     TCanvasStateGuard &operator=(const TCanvasStateGuard &) = delete;
 
-  private:
+private:
     TCanvas &FCanvas;
     TColor FPenColor;
     TPenStyle FPenStyle;
@@ -58,7 +58,7 @@ class TCanvasStateGuard {
 };
 
 class TSheetPainter {
-  public:
+public:
     TSheetPainter(TCanvas &canvas, const TSheetView &view)
         : C(canvas), V(view), S(view.Settings), Cal(view.Calendar), L(view.Layout),
           G(view.Layout.Geometry),
@@ -101,7 +101,7 @@ class TSheetPainter {
         }
     }
 
-  private:
+private:
     TCanvas &C;
     const TSheetView &V;
     const TSheetSettings &S;
@@ -200,7 +200,8 @@ class TSheetPainter {
             const std::string name = ApplyCaseCode(
                 NameAt(S.WeekShortNames ? V.ShortWeekdayNames : V.WeekdayNames, index), S.WeekCase);
             DrawTextInBox(P(), left + colL + 1, top + 1, name, S.ShowWarnings, colR - colL - 2,
-                          S.WeekAlign, L.DmmToDevY(S.WeekHeight / D) - 2, VAlignCenter, V.TooWideTexts);
+                          S.WeekAlign, L.DmmToDevY(S.WeekHeight / D) - 2, VAlignCenter,
+                          V.TooWideTexts);
             if (S.WeekBorder) {
                 DrawLine(P(), left + colL, top, left + colL, yW);
                 DrawLine(P(), left + colL, top, left + colR, top);

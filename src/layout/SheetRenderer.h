@@ -13,9 +13,9 @@
 
 struct TSheetView {
     const TSheetSettings &Settings;
-    const TCalendar &Calendar; // month values, grids, holidays, first moon quarter
-    const TPageLayout &Layout; // geometry of this surface, conversions, borders
-    const std::vector<std::string> &MonthNames;        // 12, January first
+    const TCalendar &Calendar;                  // month values, grids, holidays, first moon quarter
+    const TPageLayout &Layout;                  // geometry of this surface, conversions, borders
+    const std::vector<std::string> &MonthNames; // 12, January first
     const std::vector<std::string> &WeekdayNames;      // 7, Sunday first
     const std::vector<std::string> &ShortWeekdayNames; // 7, Sunday first (locale)
     const std::vector<std::string> &ZodiacNames;       // 12

@@ -243,9 +243,9 @@ void TFormLorvaneMain::CreateCommands() {
 
     // The editor commands are enabled by the object that runs them once it is
     // connected; a window on its own has no editors.
-    for (QAction *command : {ActCalendarHolidays, ActCalendarWeekdays, ActCalendarWeekNumbers,
-                             ActCalendarWeekNumText, ActCalendarMonths, ActCalendarZodiac,
-                             ActHelpAbout})
+    for (QAction *command :
+         {ActCalendarHolidays, ActCalendarWeekdays, ActCalendarWeekNumbers, ActCalendarWeekNumText,
+          ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
         command->setEnabled(false);
 }
 

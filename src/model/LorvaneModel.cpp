@@ -2,8 +2,8 @@
 
 #include "Zodiac.h"
 
-TLorvaneModel::TLorvaneModel(TPrinterPort &printer, const TClock &clock,
-                             const TLocaleNames &locale, TUiServices *ui)
+TLorvaneModel::TLorvaneModel(TPrinterPort &printer, const TClock &clock, const TLocaleNames &locale,
+                             TUiServices *ui)
     : Calendar(clock.Now()), FPrinter(printer), FClock(clock), FLocale(locale), FUi(ui) {
     Calendar.OnMonthChanged = [this] { RefreshSheet(false); };
 }
@@ -93,6 +93,7 @@ void TLorvaneModel::SetPreviewCanvas(std::int32_t width, std::int32_t height) {
 }
 
 TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *tooWide) const {
-    return TSheetView{Settings,    Calendar,   Layout, MonthNames, WeekdayNames,
-                      FLocale.ShortWeekdayNames, ZodiacNames, forPrinter, false, tooWide};
+    return TSheetView{
+        Settings,    Calendar,   Layout, MonthNames, WeekdayNames, FLocale.ShortWeekdayNames,
+        ZodiacNames, forPrinter, false,  tooWide};
 }

@@ -15,10 +15,9 @@
 namespace {
 
 // The classic Windows values of the system colours the sheet may name.
-QColor SystemColor(int index)
-{
+QColor SystemColor(int index) {
     switch (index) {
-    case 5: // window
+    case 5:  // window
     case 14: // highlighted text
         return QColor(255, 255, 255);
     case 7: // window frame
@@ -37,8 +36,7 @@ QColor SystemColor(int index)
 }
 
 // The box x1..x2-1, y1..y2-1 with its corners in order.
-void Normalise(int &x1, int &y1, int &x2, int &y2)
-{
+void Normalise(int &x1, int &y1, int &x2, int &y2) {
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -47,16 +45,14 @@ void Normalise(int &x1, int &y1, int &x2, int &y2)
 
 } // namespace
 
-QColor QColorOf(TColor color)
-{
+QColor QColorOf(TColor color) {
     if ((color >> 24) == 0xFF)
         return SystemColor(static_cast<int>(color & 0xFF));
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-QFont QFontOf(const TCanvasFont &font)
-{
+QFont QFontOf(const TCanvasFont &font) {
     QFont result(ToQString(font.Name));
     // Points, so that the size follows the device's resolution.
     result.setPointSize(std::max(1, font.Size));
@@ -67,34 +63,49 @@ QFont QFontOf(const TCanvasFont &font)
     return result;
 }
 
-TQtCanvas::TQtCanvas(QPainter &painter) : FPainter(painter)
-{
+TQtCanvas::TQtCanvas(QPainter &painter) : FPainter(painter) {
     if (FPainter.isActive()) {
         FPainter.setRenderHint(QPainter::Antialiasing, false);
         FPainter.setBackgroundMode(Qt::TransparentMode);
     }
 }
 
-TCanvasFont TQtCanvas::Font() const { return FFont; }
+TCanvasFont TQtCanvas::Font() const {
+    return FFont;
+}
 
-void TQtCanvas::SetFont(const TCanvasFont &font)
-{
+void TQtCanvas::SetFont(const TCanvasFont &font) {
     FFont = font;
     FQtFont = QFontOf(font);
 }
 
-TColor TQtCanvas::PenColor() const { return FPenColor; }
-void TQtCanvas::SetPenColor(TColor color) { FPenColor = color; }
-TPenStyle TQtCanvas::PenStyle() const { return FPenStyle; }
-void TQtCanvas::SetPenStyle(TPenStyle style) { FPenStyle = style; }
+TColor TQtCanvas::PenColor() const {
+    return FPenColor;
+}
+void TQtCanvas::SetPenColor(TColor color) {
+    FPenColor = color;
+}
+TPenStyle TQtCanvas::PenStyle() const {
+    return FPenStyle;
+}
+void TQtCanvas::SetPenStyle(TPenStyle style) {
+    FPenStyle = style;
+}
 
-TColor TQtCanvas::BrushColor() const { return FBrushColor; }
-void TQtCanvas::SetBrushColor(TColor color) { FBrushColor = color; }
-TBrushStyle TQtCanvas::BrushStyle() const { return FBrushStyle; }
-void TQtCanvas::SetBrushStyle(TBrushStyle style) { FBrushStyle = style; }
+TColor TQtCanvas::BrushColor() const {
+    return FBrushColor;
+}
+void TQtCanvas::SetBrushColor(TColor color) {
+    FBrushColor = color;
+}
+TBrushStyle TQtCanvas::BrushStyle() const {
+    return FBrushStyle;
+}
+void TQtCanvas::SetBrushStyle(TBrushStyle style) {
+    FBrushStyle = style;
+}
 
-bool TQtCanvas::PrepareShape()
-{
+bool TQtCanvas::PrepareShape() {
     if (!FPainter.isActive())
         return false;
     FPainter.setRenderHint(QPainter::Antialiasing, false);
@@ -102,9 +113,8 @@ bool TQtCanvas::PrepareShape()
         FPainter.setPen(Qt::NoPen);
     } else {
         // One device pixel wide whatever the transformation.
-        QPen pen(QColorOf(FPenColor), 1,
-                 FPenStyle == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap,
-                 Qt::MiterJoin);
+        QPen pen(QColorOf(FPenColor), 1, FPenStyle == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine,
+                 Qt::FlatCap, Qt::MiterJoin);
         pen.setCosmetic(true);
         FPainter.setPen(pen);
     }
@@ -115,8 +125,7 @@ bool TQtCanvas::PrepareShape()
     return FPenStyle != TPenStyle::Clear || FBrushStyle != TBrushStyle::Clear;
 }
 
-void TQtCanvas::Line(int x1, int y1, int x2, int y2)
-{
+void TQtCanvas::Line(int x1, int y1, int x2, int y2) {
     if (FPenStyle == TPenStyle::Clear || !PrepareShape())
         return;
     const int dx = x2 - x1;
@@ -141,8 +150,7 @@ void TQtCanvas::Line(int x1, int y1, int x2, int y2)
 
 // With a pen, Qt's outline of a w × h rectangle covers w + 1 pixels, hence the
 // boxes one pixel smaller; without a pen the fill covers exactly w × h.
-void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2)
-{
+void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Normalise(x1, y1, x2, y2);
     const int w = x2 - x1;
     const int h = y2 - y1;
@@ -160,8 +168,7 @@ void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 // Qt keeps the pixel rule exactly only for ellipses drawn with an outline; an
 // ellipse without a pen gets an outline in its brush colour instead.
-bool TQtCanvas::PrepareEllipse()
-{
+bool TQtCanvas::PrepareEllipse() {
     if (!PrepareShape())
         return false;
     if (FPenStyle == TPenStyle::Clear) {
@@ -172,8 +179,7 @@ bool TQtCanvas::PrepareEllipse()
     return true;
 }
 
-void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2)
-{
+void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Normalise(x1, y1, x2, y2);
     const int w = x2 - x1;
     const int h = y2 - y1;
@@ -185,8 +191,7 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2)
         FPainter.drawEllipse(QRectF(x1, y1, w - 1, h - 1));
 }
 
-void TQtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
-{
+void TQtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Normalise(x1, y1, x2, y2);
     const int w = x2 - x1;
     const int h = y2 - y1;
@@ -230,8 +235,7 @@ void TQtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     }
 }
 
-void TQtCanvas::TextOut(int x, int y, const std::string &text)
-{
+void TQtCanvas::TextOut(int x, int y, const std::string &text) {
     if (!FPainter.isActive() || text.empty())
         return;
     FPainter.setFont(FQtFont);
@@ -241,18 +245,15 @@ void TQtCanvas::TextOut(int x, int y, const std::string &text)
     FPainter.drawText(QPoint(x, y + metrics.ascent()), ToQString(text));
 }
 
-int TQtCanvas::TextWidth(const std::string &text)
-{
+int TQtCanvas::TextWidth(const std::string &text) {
     return QFontMetrics(FQtFont, FPainter.device()).horizontalAdvance(ToQString(text));
 }
 
-int TQtCanvas::TextHeight(const std::string &)
-{
+int TQtCanvas::TextHeight(const std::string &) {
     return QFontMetrics(FQtFont, FPainter.device()).height();
 }
 
-int TQtCanvas::FontWeight()
-{
+int TQtCanvas::FontWeight() {
     if (!FPainter.isActive())
         return -2;
     FPainter.setFont(FQtFont);

@@ -19,5 +19,6 @@ QDateTime DateTimeFromSerial(TDateTime value) {
     const double fraction = std::fabs(value - whole);
     const QDate date = SerialZero.addDays(static_cast<qint64>(whole));
     const int msecs = static_cast<int>(std::llround(fraction * MillisecondsPerDay));
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(std::min<int>(msecs, MillisecondsPerDay - 1)));
+    return QDateTime(date,
+                     QTime::fromMSecsSinceStartOfDay(std::min<int>(msecs, MillisecondsPerDay - 1)));
 }

@@ -22,8 +22,7 @@ namespace {
 constexpr int PreferredDpi = 600;
 
 // The resolution a printer offers nearest to 600 dpi (the higher one on a tie).
-int ChooseDpi(const QList<int> &offered)
-{
+int ChooseDpi(const QList<int> &offered) {
     if (offered.isEmpty() || offered.contains(PreferredDpi))
         return PreferredDpi;
     int best = offered.first();
@@ -38,15 +37,13 @@ int ChooseDpi(const QList<int> &offered)
 
 // Points to device pixels, rounded up so that ink never crosses a border
 // (a thousandth of a pixel is taken as exact).
-int BorderPixels(qreal points, int dpi)
-{
+int BorderPixels(qreal points, int dpi) {
     return std::max(0, static_cast<int>(std::ceil(points * dpi / 72.0 - 1e-3)));
 }
 
 // A document title as a file name: the characters file systems or shells
 // choke on become spaces, runs of spaces one, no leading dot.
-QString SafeFileName(const std::string &title)
-{
+QString SafeFileName(const std::string &title) {
     const QString unsafe = QStringLiteral("/\\:*?\"<>|");
     QString name = ToQString(title);
     for (QChar &c : name) {
@@ -63,8 +60,7 @@ QString SafeFileName(const std::string &title)
 
 } // namespace
 
-TQtPrinterPort::TQtPrinterPort()
-{
+TQtPrinterPort::TQtPrinterPort() {
     const QStringList cups = QPrinterInfo::availablePrinterNames();
     QString current = QPrinterInfo::defaultPrinterName();
     if (!cups.contains(current))
@@ -73,20 +69,17 @@ TQtPrinterPort::TQtPrinterPort()
         UsePdfPrinter();
 }
 
-TQtPrinterPort::~TQtPrinterPort()
-{
+TQtPrinterPort::~TQtPrinterPort() {
     if (Printing())
         Abort();
 }
 
-bool TQtPrinterPort::PrinterAvailable() const
-{
+bool TQtPrinterPort::PrinterAvailable() const {
     // The built-in PDF printer is always there.
     return true;
 }
 
-bool TQtPrinterPort::ReadDeviceCaps(std::int32_t values[DeviceCapsCount])
-{
+bool TQtPrinterPort::ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) {
     if (!Printing())
         Prepare();
     const TPageGeometry g = Printing() ? FDocGeometry : Geometry();
@@ -96,44 +89,73 @@ bool TQtPrinterPort::ReadDeviceCaps(std::int32_t values[DeviceCapsCount])
     for (int i = 0; i < DeviceCapsCount; ++i) {
         std::int32_t v = 0;
         switch (DeviceCapsIndices[i]) {
-        case 2: v = 2; break; // TECHNOLOGY: raster printer
-        case 4: v = mm(g.HorzRes()); break;
-        case 6: v = mm(g.VertRes()); break;
-        case 8: v = g.HorzRes(); break;
-        case 10: v = g.VertRes(); break;
-        case 12: v = 24; break; // BITSPIXEL
-        case 14: v = 1; break; // PLANES
-        case 40: v = g.Dpi; break; // ASPECTX: square pixels
-        case 42: v = g.Dpi; break;
-        case 44: v = static_cast<std::int32_t>(std::lround(g.Dpi * std::sqrt(2.0))); break;
-        case 88: v = g.Dpi; break;
-        case 90: v = g.Dpi; break;
-        case 110: v = g.PaperWidth; break;
-        case 111: v = g.PaperHeight; break;
-        case 112: v = g.Left; break;
-        case 113: v = g.Top; break;
-        default: break; // nothing Qt could tell
+        case 2:
+            v = 2;
+            break; // TECHNOLOGY: raster printer
+        case 4:
+            v = mm(g.HorzRes());
+            break;
+        case 6:
+            v = mm(g.VertRes());
+            break;
+        case 8:
+            v = g.HorzRes();
+            break;
+        case 10:
+            v = g.VertRes();
+            break;
+        case 12:
+            v = 24;
+            break; // BITSPIXEL
+        case 14:
+            v = 1;
+            break; // PLANES
+        case 40:
+            v = g.Dpi;
+            break; // ASPECTX: square pixels
+        case 42:
+            v = g.Dpi;
+            break;
+        case 44:
+            v = static_cast<std::int32_t>(std::lround(g.Dpi * std::sqrt(2.0)));
+            break;
+        case 88:
+            v = g.Dpi;
+            break;
+        case 90:
+            v = g.Dpi;
+            break;
+        case 110:
+            v = g.PaperWidth;
+            break;
+        case 111:
+            v = g.PaperHeight;
+            break;
+        case 112:
+            v = g.Left;
+            break;
+        case 113:
+            v = g.Top;
+            break;
+        default:
+            break; // nothing Qt could tell
         }
         values[i] = v;
     }
     return true;
 }
 
-int TQtPrinterPort::Orientation() const
-{
+int TQtPrinterPort::Orientation() const {
     return FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
 
-void TQtPrinterPort::SetOrientation(int orientation)
-{
+void TQtPrinterPort::SetOrientation(int orientation) {
     if (Printing())
         return;
-    FPrinter->setPageOrientation(orientation == 1 ? QPageLayout::Landscape
-                                                  : QPageLayout::Portrait);
+    FPrinter->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-std::vector<std::string> TQtPrinterPort::PrinterNames() const
-{
+std::vector<std::string> TQtPrinterPort::PrinterNames() const {
     std::vector<std::string> names;
     for (const QString &name : QPrinterInfo::availablePrinterNames())
         names.push_back(FromQString(name));
@@ -141,13 +163,11 @@ std::vector<std::string> TQtPrinterPort::PrinterNames() const
     return names;
 }
 
-std::string TQtPrinterPort::PrinterName() const
-{
+std::string TQtPrinterPort::PrinterName() const {
     return FPdfPrinter ? std::string(PdfPrinterName) : FCupsName;
 }
 
-bool TQtPrinterPort::SelectPrinter(const std::string &name)
-{
+bool TQtPrinterPort::SelectPrinter(const std::string &name) {
     if (Printing())
         return false;
     if (name == PdfPrinterName) {
@@ -172,8 +192,7 @@ bool TQtPrinterPort::SelectPrinter(const std::string &name)
     return true;
 }
 
-void TQtPrinterPort::UsePdfPrinter()
-{
+void TQtPrinterPort::UsePdfPrinter() {
     const int orientation = FPrinter ? Orientation() : 0;
     FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     FPrinter->setOutputFormat(QPrinter::PdfFormat);
@@ -183,58 +202,67 @@ void TQtPrinterPort::UsePdfPrinter()
     SetOrientation(orientation);
 }
 
-void TQtPrinterPort::SetTitle(const std::string &title) { FTitle = title; }
-void TQtPrinterPort::SetCopies(int copies) { FCopies = std::max(1, copies); }
-std::string TQtPrinterPort::Title() const { return FTitle; }
-int TQtPrinterPort::Copies() const { return FCopies; }
-bool TQtPrinterPort::IsPdfPrinter() const { return FPdfPrinter; }
+void TQtPrinterPort::SetTitle(const std::string &title) {
+    FTitle = title;
+}
+void TQtPrinterPort::SetCopies(int copies) {
+    FCopies = std::max(1, copies);
+}
+std::string TQtPrinterPort::Title() const {
+    return FTitle;
+}
+int TQtPrinterPort::Copies() const {
+    return FCopies;
+}
+bool TQtPrinterPort::IsPdfPrinter() const {
+    return FPdfPrinter;
+}
 
-bool TQtPrinterPort::SetPaper(QPageSize::PageSizeId id)
-{
+bool TQtPrinterPort::SetPaper(QPageSize::PageSizeId id) {
     if (Printing())
         return false;
     return FPrinter->setPageSize(QPageSize(id)) && FPrinter->pageLayout().pageSize().id() == id;
 }
 
-QPageSize::PageSizeId TQtPrinterPort::Paper() const
-{
+QPageSize::PageSizeId TQtPrinterPort::Paper() const {
     return FPrinter->pageLayout().pageSize().id();
 }
 
-void TQtPrinterPort::SetResolution(int dpi) { FDpi = std::max(0, dpi); }
+void TQtPrinterPort::SetResolution(int dpi) {
+    FDpi = std::max(0, dpi);
+}
 
-int TQtPrinterPort::Resolution() const
-{
+int TQtPrinterPort::Resolution() const {
     if (FDpi > 0)
         return FDpi;
     return FPdfPrinter ? PreferredDpi : FCupsDpi;
 }
 
-void TQtPrinterPort::SetPdfOutputFolder(const std::string &folder)
-{
+void TQtPrinterPort::SetPdfOutputFolder(const std::string &folder) {
     FPdfFolder = ToQString(folder);
 }
 
-std::string TQtPrinterPort::PdfOutputFolder() const
-{
+std::string TQtPrinterPort::PdfOutputFolder() const {
     if (!FPdfFolder.isEmpty())
         return FromQString(FPdfFolder);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return FromQString(documents.isEmpty() ? QDir::homePath() : documents);
 }
 
-std::string TQtPrinterPort::LastOutputFile() const { return FLastOutputFile; }
+std::string TQtPrinterPort::LastOutputFile() const {
+    return FLastOutputFile;
+}
 
-QPrinter *TQtPrinterPort::QtPrinter() { return FPrinter.get(); }
+QPrinter *TQtPrinterPort::QtPrinter() {
+    return FPrinter.get();
+}
 
-void TQtPrinterPort::Prepare()
-{
+void TQtPrinterPort::Prepare() {
     FPrinter->setFullPage(true);
     FPrinter->setResolution(Resolution());
 }
 
-TQtPrinterPort::TPageGeometry TQtPrinterPort::Geometry() const
-{
+TQtPrinterPort::TPageGeometry TQtPrinterPort::Geometry() const {
     TPageGeometry g;
     g.Dpi = FPrinter->resolution();
     const QRect paper = FPrinter->paperRect(QPrinter::DevicePixel).toRect();
@@ -266,8 +294,7 @@ TQtPrinterPort::TPageGeometry TQtPrinterPort::Geometry() const
     return g;
 }
 
-QString TQtPrinterPort::NextPdfFile() const
-{
+QString TQtPrinterPort::NextPdfFile() const {
     const QDir folder(ToQString(PdfOutputFolder()));
     const QString base = SafeFileName(FTitle);
     QString path = folder.filePath(base + QStringLiteral(".pdf"));
@@ -276,8 +303,7 @@ QString TQtPrinterPort::NextPdfFile() const
     return path;
 }
 
-bool TQtPrinterPort::BeginDoc()
-{
+bool TQtPrinterPort::BeginDoc() {
     if (Printing())
         return false;
     Prepare();
@@ -326,15 +352,13 @@ bool TQtPrinterPort::BeginDoc()
     return true;
 }
 
-void TQtPrinterPort::SetupPage()
-{
+void TQtPrinterPort::SetupPage() {
     FPainter->resetTransform();
     FPainter->translate(FDocGeometry.Left, FDocGeometry.Top);
     FPainter->setClipRect(QRect(0, 0, FDocGeometry.HorzRes(), FDocGeometry.VertRes()));
 }
 
-bool TQtPrinterPort::NewPage()
-{
+bool TQtPrinterPort::NewPage() {
     if (!Printing() || !FPrinter->newPage())
         return false;
     SetupPage();
@@ -343,8 +367,7 @@ bool TQtPrinterPort::NewPage()
     return true;
 }
 
-bool TQtPrinterPort::EndDoc()
-{
+bool TQtPrinterPort::EndDoc() {
     if (!Printing())
         return false;
     bool ok = true;
@@ -365,8 +388,7 @@ bool TQtPrinterPort::EndDoc()
     return ok;
 }
 
-void TQtPrinterPort::Abort()
-{
+void TQtPrinterPort::Abort() {
     if (!Printing())
         return;
     FPrinter->abort();
@@ -378,8 +400,7 @@ void TQtPrinterPort::Abort()
     CloseDocument();
 }
 
-void TQtPrinterPort::CloseDocument()
-{
+void TQtPrinterPort::CloseDocument() {
     FRecorder.reset();
     FCanvas.reset();
     FPainter.reset();
@@ -387,10 +408,11 @@ void TQtPrinterPort::CloseDocument()
     FRepeats = 1;
 }
 
-bool TQtPrinterPort::Printing() const { return FPainter && FPainter->isActive(); }
+bool TQtPrinterPort::Printing() const {
+    return FPainter && FPainter->isActive();
+}
 
-TCanvas *TQtPrinterPort::Canvas()
-{
+TCanvas *TQtPrinterPort::Canvas() {
     if (!Printing())
         return nullptr;
     if (FRecorder)

@@ -59,6 +59,10 @@ TYesNoCancel TQtUiServices::AskYesNoCancel(const std::string &text, const std::s
     }
 }
 
-void TQtUiServices::BeginBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void TQtUiServices::BeginBusy() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void TQtUiServices::EndBusy() { QApplication::restoreOverrideCursor(); }
+void TQtUiServices::EndBusy() {
+    QApplication::restoreOverrideCursor();
+}

@@ -2,4 +2,6 @@
 
 #include "QtDates.h"
 
-TDateTime TSystemClock::Now() const { return SerialFromDateTime(QDateTime::currentDateTime()); }
+TDateTime TSystemClock::Now() const {
+    return SerialFromDateTime(QDateTime::currentDateTime());
+}

@@ -19,7 +19,9 @@ void ShowYear(TCalendar &calendar, int year) {
     calendar.DateChanged();
 }
 
-int LineDate(const std::string &line) { return WholeDay(TextToHoliday(line).Date); }
+int LineDate(const std::string &line) {
+    return WholeDay(TextToHoliday(line).Date);
+}
 } // namespace
 
 class HolidaysTest : public QObject {
@@ -42,6 +44,7 @@ private slots:
 
 void HolidaysTest::defaultTableFor2024() {
     TCalendar calendar = StartedOn(2024, 3, 10);
+    // clang-format off
     const QStringList expected = {
         "0|Ostersonntag|0|0|45382|0|1|1|1|1|0|",
         "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|",
@@ -64,6 +67,7 @@ void HolidaysTest::defaultTableFor2024() {
         "18|Heiligabend|24|12|0|0|0|0|1|1|0|",
         "19|Silvester|31|12|0|0|0|0|1|1|0|",
     };
+    // clang-format on
     QCOMPARE(calendar.HolidayCount(), 20);
     QCOMPARE(calendar.HolidayDateCount(), 20);
     for (int i = 0; i < expected.size(); ++i)

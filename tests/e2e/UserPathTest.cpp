@@ -102,8 +102,9 @@ struct TProgram {
             *Model, Ui,
             TCalendarDialogs{Holidays.get(), Weekdays.get(), Months.get(), QueryTextFormat.get(),
                              About.get()});
-        Commands->Connect({w->ActCalendarHolidays, w->ActCalendarWeekdays, w->ActCalendarWeekNumText,
-                           w->ActCalendarMonths, w->ActCalendarZodiac, w->ActHelpAbout});
+        Commands->Connect({w->ActCalendarHolidays, w->ActCalendarWeekdays,
+                           w->ActCalendarWeekNumText, w->ActCalendarMonths, w->ActCalendarZodiac,
+                           w->ActHelpAbout});
         const TExecDialog exec = [this](QDialog &dialog) {
             ++Shown;
             dialog.setResult(QDialog::Rejected);
@@ -211,7 +212,10 @@ QString PageMismatch(const QImage &printed, const QImage &exported, const QImage
     const int otherMonth = DifferingPixels(p, Smoothed(other, 1), GreyThreshold);
     if (differing >= 0 && 2 * differing < moved && 2 * differing < otherMonth)
         return {};
-    return QString("printed %1, moved %2, other month %3").arg(differing).arg(moved).arg(otherMonth);
+    return QString("printed %1, moved %2, other month %3")
+        .arg(differing)
+        .arg(moved)
+        .arg(otherMonth);
 }
 } // namespace
 
@@ -399,8 +403,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
                               for (const TCupsJob &job : CompletedJobs(PdfQueue))
                                   if (job.Id > lastJob && job.Name.startsWith(ownTitles))
                                       jobs.push_back(job);
-                              return jobs.size() >= 12 &&
-                                     QFile::exists(CupsPdfFile(jobs.back()));
+                              return jobs.size() >= 12 && QFile::exists(CupsPdfFile(jobs.back()));
                           }),
              "the twelve jobs did not come out");
     // One document a month, December first, each in two copies.
@@ -440,8 +443,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         QCOMPARE(info.value("Pages"), QString("2"));
         QCOMPARE(PdfPageSize(info), QString("595 x 842"));
         for (int page = 1; page <= 2; ++page) {
-            const QString mismatch =
-                PageMismatch(RenderPage(file, page, CompareDpi), pages[month - 1], pages[month % 12]);
+            const QString mismatch = PageMismatch(RenderPage(file, page, CompareDpi),
+                                                  pages[month - 1], pages[month % 12]);
             QVERIFY2(mismatch.isEmpty(),
                      qPrintable(job.Name + " page " + QString::number(page) + ": " + mismatch));
         }

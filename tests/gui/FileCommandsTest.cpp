@@ -138,4 +138,3 @@ void FileCommandsTest::missingConfigurationAsksForOne() {
 
 QTEST_MAIN(FileCommandsTest)
 #include "FileCommandsTest.moc"
-

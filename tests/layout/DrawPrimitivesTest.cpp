@@ -40,7 +40,7 @@ QStringList Shapes(const TRecordingCanvas &canvas) {
 class DrawPrimitivesTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void textInBox_data();
     void textInBox();
     void squeezeWarning_data();

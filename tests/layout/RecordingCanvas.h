@@ -22,7 +22,7 @@ struct TCanvasCall {
 };
 
 class TRecordingCanvas : public TCanvas {
-  public:
+public:
     int CharWidth = 10;
     std::map<std::string, int> Widths; // code point -> width, overriding CharWidth
     int Weight = 400;                  // reported by FontWeight for a non-bold font
@@ -98,7 +98,7 @@ class TRecordingCanvas : public TCanvas {
         return points;
     }
 
-  private:
+private:
     void Record(const char *kind, std::vector<int> args, const std::string &text = {}) {
         TCanvasCall call;
         call.Kind = kind;
@@ -121,7 +121,7 @@ class TRecordingCanvas : public TCanvas {
 
 // Records every message box instead of showing it.
 class TRecordingUi : public TUiServices {
-  public:
+public:
     struct TBox {
         std::string Kind, Text, Caption;
     };

@@ -1,5 +1,5 @@
-#include "DrawPrimitives.h"
 #include "SheetRenderer.h"
+#include "DrawPrimitives.h"
 #include "LocaleNames.h"
 #include "RecordingCanvas.h"
 #include "Zodiac.h"
@@ -36,7 +36,7 @@ QString Q(const std::string &text) {
 }
 
 class TSheetFixture {
-  public:
+public:
     TSheetSettings Settings;
     TCalendar Calendar;
     TPageLayout Layout;
@@ -187,7 +187,7 @@ std::vector<TCanvasCall> LinesIn(const TRecordingCanvas &canvas, TColor color,
 class SheetRendererTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void damagedContentDrawsWhatItCan();
     void dayNumbers_data();
     void dayNumbers();
@@ -698,7 +698,8 @@ void SheetRendererTest::warnings_data() {
 void SheetRendererTest::damagedContentDrawsWhatItCan() {
     // A scheme may bring an unreadable holiday line and name lists of any length.
     TSheetFixture f(2024, 3);
-    f.Calendar.HolidayList.insert(f.Calendar.HolidayList.begin() + 1, "1|Kaputt|x|3|0|0|0|1|1|1|0|");
+    f.Calendar.HolidayList.insert(f.Calendar.HolidayList.begin() + 1,
+                                  "1|Kaputt|x|3|0|0|0|1|1|1|0|");
     f.AddHoliday("Frühlingsfest", 12, 3, false);
     f.Names.LongMonthNames.resize(2);
     f.Names.LongWeekdayNames.resize(3);

@@ -1,7 +1,7 @@
 // Printer metrics, page geometry and the model's reset, with a fake printer.
+#include "PageLayout.h"
 #include "FakePrinterPort.h"
 #include "LorvaneModel.h"
-#include "PageLayout.h"
 #include "PrinterMetrics.h"
 
 #include <QtTest>
@@ -46,9 +46,9 @@ void PageLayoutTest::dmmToDev_data() {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("dmm");
     QTest::addColumn<int>("pixels");
-    QTest::newRow("35 at 600") << 600 << 35 << 83;   // 82.68
-    QTest::newRow("79 at 600") << 600 << 79 << 187;  // 186.61
-    QTest::newRow("80 at 300") << 300 << 80 << 94;   // 94.49
+    QTest::newRow("35 at 600") << 600 << 35 << 83;    // 82.68
+    QTest::newRow("79 at 600") << 600 << 79 << 187;   // 186.61
+    QTest::newRow("80 at 300") << 300 << 80 << 94;    // 94.49
     QTest::newRow("127 at 300") << 300 << 127 << 150; // exactly 150
     // 254 dpi makes a dmm one pixel; 381 dpi gives exact halves: 1.5 -> 2, 2.5 -> 2.
     QTest::newRow("half up to even") << 381 << 1 << 2;
@@ -114,7 +114,8 @@ void PageLayoutTest::marginsRaisedToBorders() {
     TFakePrinterPort printer;
     printer.BorderLeft = printer.BorderTop = printer.BorderRight = printer.BorderBottom = border;
     TSheetSettings settings;
-    settings.MarginLeft = settings.MarginTop = settings.MarginRight = settings.MarginBottom = margin;
+    settings.MarginLeft = settings.MarginTop = settings.MarginRight = settings.MarginBottom =
+        margin;
     TPageLayout layout;
     QVERIFY(layout.CalcPageLayout(settings, printer));
     QCOMPARE(settings.MarginLeft, expected);
@@ -130,7 +131,7 @@ void PageLayoutTest::marginsRaisedToBorders() {
 void PageLayoutTest::previewDivisor_data() {
     QTest::addColumn<int>("panel");
     QTest::addColumn<int>("divisor");
-    QTest::newRow("417") << 417 << 17;      // 7016 / 16 = 438 is too tall
+    QTest::newRow("417") << 417 << 17; // 7016 / 16 = 438 is too tall
     QTest::newRow("paper fits") << 8000 << 1;
     QTest::newRow("tiny panel") << 1 << 3509; // 7016 div 3509 = 1
 }
@@ -174,9 +175,9 @@ void PageLayoutTest::fontSizes_data() {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("dateSize");
     QTest::addColumn<int>("fontSize");
-    QTest::newRow("printer 300 dpi") << true << 300 << 80 << 31;   // 94 * 100 / 300 = 31.3
-    QTest::newRow("printer 600 dpi") << true << 600 << 80 << 32;   // 189 * 100 / 600 = 31.5
-    QTest::newRow("preview") << false << 600 << 80 << 11;          // 189 div 17
+    QTest::newRow("printer 300 dpi") << true << 300 << 80 << 31; // 94 * 100 / 300 = 31.3
+    QTest::newRow("printer 600 dpi") << true << 600 << 80 << 32; // 189 * 100 / 600 = 31.5
+    QTest::newRow("preview") << false << 600 << 80 << 11;        // 189 div 17
     QTest::newRow("preview never below 1") << false << 600 << 3 << 1;
 }
 

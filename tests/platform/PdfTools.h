@@ -10,8 +10,7 @@
 #include <vector>
 
 // Standard output of a tool, empty when it cannot run or fails.
-inline QString ToolOutput(const QString &program, const QStringList &arguments)
-{
+inline QString ToolOutput(const QString &program, const QStringList &arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
@@ -20,8 +19,7 @@ inline QString ToolOutput(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-inline bool ToolSucceeds(const QString &program, const QStringList &arguments)
-{
+inline bool ToolSucceeds(const QString &program, const QStringList &arguments) {
     QProcess process;
     process.start(program, arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
@@ -29,8 +27,7 @@ inline bool ToolSucceeds(const QString &program, const QStringList &arguments)
 }
 
 // pdfinfo's "Key: value" lines.
-inline QMap<QString, QString> PdfInfo(const QString &file)
-{
+inline QMap<QString, QString> PdfInfo(const QString &file) {
     QMap<QString, QString> info;
     const QStringList lines = ToolOutput("pdfinfo", {file}).split('\n');
     for (const QString &line : lines) {
@@ -42,18 +39,18 @@ inline QMap<QString, QString> PdfInfo(const QString &file)
 }
 
 // "595 x 842" from pdfinfo's "Page size: 595 x 842 pts (A4)".
-inline QString PdfPageSize(const QMap<QString, QString> &info)
-{
+inline QString PdfPageSize(const QMap<QString, QString> &info) {
     static const QRegularExpression size("^([0-9.]+) x ([0-9.]+) pts");
     const QRegularExpressionMatch m = size.match(info.value("Page size"));
     if (!m.hasMatch())
         return {};
-    return QString("%1 x %2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    return QString("%1 x %2")
+        .arg(qRound(m.captured(1).toDouble()))
+        .arg(qRound(m.captured(2).toDouble()));
 }
 
 // Text of the pages first to last (all when 0).
-inline QString PdfText(const QString &file, int first = 0, int last = 0)
-{
+inline QString PdfText(const QString &file, int first = 0, int last = 0) {
     QStringList arguments;
     if (first > 0)
         arguments << "-f" << QString::number(first) << "-l" << QString::number(last);
@@ -67,12 +64,11 @@ struct TPdfWord {
     QRectF Box; // points, from the page's top-left corner
 };
 
-inline std::vector<TPdfWord> PdfWords(const QString &file)
-{
+inline std::vector<TPdfWord> PdfWords(const QString &file) {
     std::vector<TPdfWord> words;
     const QString html = ToolOutput("pdftotext", {"-bbox", file, "-"});
-    static const QRegularExpression token(
-        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    static const QRegularExpression token("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                          "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     int page = 0;
     for (auto it = token.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -7,8 +7,8 @@
 #include "QtPrinterPort.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -24,11 +24,12 @@ const char *const PdfQueue = "LorvanePDF";
 // The LorvaneBorders PPD's ImageableArea in points, from the paper's bottom-left.
 const QRectF BordersImageable(QPointF(14.17, 28.35), QPointF(566.93, 799.37));
 
-QString UserName() { return ToolOutput("id", {"-un"}).trimmed(); }
+QString UserName() {
+    return ToolOutput("id", {"-un"}).trimmed();
+}
 
 // Waits until the queue has no job left and `ready` holds.
-bool WaitForQueue(const char *queue, const std::function<bool()> &ready)
-{
+bool WaitForQueue(const char *queue, const std::function<bool()> &ready) {
     for (int i = 0; i < 600; ++i) {
         if (ready() && ToolOutput("lpstat", {"-o", queue}).trimmed().isEmpty())
             return true;
@@ -39,8 +40,7 @@ bool WaitForQueue(const char *queue, const std::function<bool()> &ready)
 
 // Ghostscript's bounding box of what the pages ink (all pages together), in
 // points from the bottom-left.
-QRectF InkBox(const QString &file)
-{
+QRectF InkBox(const QString &file) {
     QProcess gs;
     gs.start("gs", {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=bbox", file});
     if (!gs.waitForFinished(60000))
@@ -56,20 +56,18 @@ QRectF InkBox(const QString &file)
     return ink;
 }
 
-bool Near(const QRectF &a, const QRectF &b, double tolerance)
-{
+bool Near(const QRectF &a, const QRectF &b, double tolerance) {
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
-           std::abs(a.right() - b.right()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
+           std::abs(a.right() - b.right()) <= tolerance &&
+           std::abs(a.bottom() - b.bottom()) <= tolerance;
 }
 
-QString Describe(const QRectF &r)
-{
+QString Describe(const QRectF &r) {
     return QString("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
 }
 
 // job-name and copies of the queue's completed jobs, by job id.
-QMap<int, QPair<QString, int>> CompletedJobs(const char *queue)
-{
+QMap<int, QPair<QString, int>> CompletedJobs(const char *queue) {
     QTemporaryFile request;
     if (!request.open())
         return {};
@@ -123,8 +121,7 @@ private slots:
     void vanishedPrinterRefusesToBegin();
 };
 
-void TestCupsPrinting::initTestCase()
-{
+void TestCupsPrinting::initTestCase() {
     if (qgetenv("LORVANE_CUPS") != "1")
         QSKIP("needs the CUPS test queues: run through tests/e2e/run-with-cups.sh (make test)");
     const QStringList queues = QPrinterInfo::availablePrinterNames();
@@ -132,8 +129,7 @@ void TestCupsPrinting::initTestCase()
              qPrintable("queues: " + queues.join(", ")));
 }
 
-void TestCupsPrinting::queuesAreListed()
-{
+void TestCupsPrinting::queuesAreListed() {
     TQtPrinterPort port;
     const std::vector<std::string> names = port.PrinterNames();
     QVERIFY(std::find(names.begin(), names.end(), BordersQueue) != names.end());
@@ -145,22 +141,23 @@ void TestCupsPrinting::queuesAreListed()
     QVERIFY(!port.IsPdfPrinter());
 }
 
-void TestCupsPrinting::bordersQueueMetrics_data()
-{
+void TestCupsPrinting::bordersQueueMetrics_data() {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("dpi"); // asked for; 0: the port's choice
     QTest::addColumn<int>("expectedDpi");
     QTest::addColumn<QList<double>>("borders"); // mm: left, top, right, bottom
-    QTest::newRow("borders portrait") << BordersQueue << 0 << 0 << 600 << QList<double>{5, 15, 10, 10};
+    QTest::newRow("borders portrait")
+        << BordersQueue << 0 << 0 << 600 << QList<double>{5, 15, 10, 10};
     // Turned a quarter: the paper's bottom edge is on the left.
-    QTest::newRow("borders landscape") << BordersQueue << 1 << 0 << 600 << QList<double>{10, 5, 15, 10};
-    QTest::newRow("borders landscape 300 dpi") << BordersQueue << 1 << 300 << 300 << QList<double>{10, 5, 15, 10};
+    QTest::newRow("borders landscape")
+        << BordersQueue << 1 << 0 << 600 << QList<double>{10, 5, 15, 10};
+    QTest::newRow("borders landscape 300 dpi")
+        << BordersQueue << 1 << 300 << 300 << QList<double>{10, 5, 15, 10};
     QTest::newRow("cups-pdf portrait") << PdfQueue << 0 << 0 << 600 << QList<double>{0, 0, 0, 0};
 }
 
-void TestCupsPrinting::bordersQueueMetrics()
-{
+void TestCupsPrinting::bordersQueueMetrics() {
     QFETCH(QString, queue);
     QFETCH(int, orientation);
     QFETCH(int, dpi);
@@ -188,26 +185,26 @@ void TestCupsPrinting::bordersQueueMetrics()
     const double pixelMm = 25.4 / expectedDpi;
     for (int i = 0; i < 4; ++i) {
         const double mm = pixels[i] * pixelMm;
-        QVERIFY2(mm >= borders[i] - 0.01 && mm <= borders[i] + pixelMm + 0.01,
-                 qPrintable(QString("border %1: %2 mm, expected %3").arg(i).arg(mm).arg(borders[i])));
+        QVERIFY2(
+            mm >= borders[i] - 0.01 && mm <= borders[i] + pixelMm + 0.01,
+            qPrintable(QString("border %1: %2 mm, expected %3").arg(i).arg(mm).arg(borders[i])));
     }
     QCOMPARE(m.HorzSize, qRound(m.HorzRes * pixelMm));
     QCOMPARE(m.VertSize, qRound(m.VertRes * pixelMm));
 }
 
-void TestCupsPrinting::inkStaysInThePrintableArea_data()
-{
+void TestCupsPrinting::inkStaysInThePrintableArea_data() {
     QTest::addColumn<int>("orientation");
     QTest::newRow("portrait") << 0;
     QTest::newRow("landscape") << 1;
 }
 
-void TestCupsPrinting::inkStaysInThePrintableArea()
-{
+void TestCupsPrinting::inkStaysInThePrintableArea() {
     // The whole printable area as the port reports it, inked: on paper it
     // must fill exactly the printer's imageable area, whichever way it is turned.
     QFETCH(int, orientation);
-    const QString output = qEnvironmentVariable("LORVANE_CUPS_BORDERS_FILE", "/tmp/lorvane-borders.ps");
+    const QString output =
+        qEnvironmentVariable("LORVANE_CUPS_BORDERS_FILE", "/tmp/lorvane-borders.ps");
     QFile::remove(output);
     QVERIFY2(!QFile::exists(output), qPrintable(output + " cannot be removed"));
 
@@ -228,12 +225,12 @@ void TestCupsPrinting::inkStaysInThePrintableArea()
     QVERIFY2(WaitForQueue(BordersQueue, [&] { return QFileInfo(output).size() > 0; }),
              "the job did not arrive");
     const QRectF ink = InkBox(output);
-    QVERIFY2(Near(ink, BordersImageable, 0.6),
-             qPrintable(QString("ink %1, printable %2").arg(Describe(ink), Describe(BordersImageable))));
+    QVERIFY2(
+        Near(ink, BordersImageable, 0.6),
+        qPrintable(QString("ink %1, printable %2").arg(Describe(ink), Describe(BordersImageable))));
 }
 
-void TestCupsPrinting::pdfQueueDocument_data()
-{
+void TestCupsPrinting::pdfQueueDocument_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("copies");
     QTest::addColumn<QRectF>("ink"); // points from the bottom-left of the A4 page
@@ -243,14 +240,14 @@ void TestCupsPrinting::pdfQueueDocument_data()
     QTest::newRow("landscape, two copies") << 1 << 2 << QRectF(QPointF(0, 0), QPointF(72, 144));
 }
 
-void TestCupsPrinting::pdfQueueDocument()
-{
+void TestCupsPrinting::pdfQueueDocument() {
     QFETCH(int, orientation);
     QFETCH(int, copies);
     QFETCH(QRectF, ink);
     const QString folder = qEnvironmentVariable("LORVANE_CUPS_PDF_DIR");
     QVERIFY2(!folder.isEmpty(), "LORVANE_CUPS_PDF_DIR not set");
-    const QString token = QString("t%1o%2").arg(QCoreApplication::applicationPid()).arg(orientation);
+    const QString token =
+        QString("t%1o%2").arg(QCoreApplication::applicationPid()).arg(orientation);
     const QString title = "Kalender: 2024-03 " + token;
 
     TQtPrinterPort port;
@@ -277,7 +274,8 @@ void TestCupsPrinting::pdfQueueDocument()
     QCOMPARE(PdfPageSize(info), QString("595 x 842"));
     QVERIFY2(info.value("Title").contains(title), qPrintable(info.value("Title")));
     const QRectF printed = InkBox(file);
-    QVERIFY2(Near(printed, ink, 1.0), qPrintable(QString("ink %1, expected %2").arg(Describe(printed), Describe(ink))));
+    QVERIFY2(Near(printed, ink, 1.0),
+             qPrintable(QString("ink %1, expected %2").arg(Describe(printed), Describe(ink))));
 
     // The job carries the title as its name and the copy count.
     bool found = false;
@@ -291,11 +289,11 @@ void TestCupsPrinting::pdfQueueDocument()
     QFile::remove(file);
 }
 
-void TestCupsPrinting::vanishedPrinterRefusesToBegin()
-{
+void TestCupsPrinting::vanishedPrinterRefusesToBegin() {
     const QString ppd = QFINDTESTDATA("../e2e/LorvaneBorders.ppd");
     QVERIFY(!ppd.isEmpty());
-    QVERIFY(ToolSucceeds("lpadmin", {"-p", "LorvaneGone", "-E", "-v", "file:///dev/null", "-P", ppd}));
+    QVERIFY(
+        ToolSucceeds("lpadmin", {"-p", "LorvaneGone", "-E", "-v", "file:///dev/null", "-P", ppd}));
     QVERIFY(QPrinterInfo::availablePrinterNames().contains("LorvaneGone"));
     TQtPrinterPort port;
     const bool selected = port.SelectPrinter("LorvaneGone");

@@ -17,8 +17,7 @@ constexpr TColor Red = 0x000000FF;
 // A white image with a canvas on it.
 struct TImageCanvas {
     explicit TImageCanvas(int width = 48, int height = 48, int dpi = 96)
-        : Image(width, height, QImage::Format_RGB32)
-    {
+        : Image(width, height, QImage::Format_RGB32) {
         Image.fill(White);
         const int dotsPerMeter = qRound(dpi / 0.0254);
         Image.setDotsPerMeterX(dotsPerMeter);
@@ -26,8 +25,7 @@ struct TImageCanvas {
         Painter.begin(&Image);
         Canvas = std::make_unique<TQtCanvas>(Painter);
     }
-    const QImage &Done()
-    {
+    const QImage &Done() {
         Painter.end();
         return Image;
     }
@@ -38,8 +36,7 @@ struct TImageCanvas {
 };
 
 // Bounding box of everything that is not white.
-QRect InkBox(const QImage &image)
-{
+QRect InkBox(const QImage &image) {
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -48,8 +45,7 @@ QRect InkBox(const QImage &image)
     return box;
 }
 
-QSet<QPair<int, int>> InkPixels(const QImage &image)
-{
+QSet<QPair<int, int>> InkPixels(const QImage &image) {
     QSet<QPair<int, int>> pixels;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -58,7 +54,9 @@ QSet<QPair<int, int>> InkPixels(const QImage &image)
     return pixels;
 }
 
-bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+bool IsRed(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
 
 } // namespace
 
@@ -85,8 +83,7 @@ private slots:
     void typefacesResolve();
 };
 
-void TestQtCanvas::lineLeavesOutItsEndPoint_data()
-{
+void TestQtCanvas::lineLeavesOutItsEndPoint_data() {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::newRow("rightwards") << QPoint(2, 5) << QPoint(12, 5);
@@ -97,8 +94,7 @@ void TestQtCanvas::lineLeavesOutItsEndPoint_data()
     QTest::newRow("one pixel") << QPoint(4, 4) << QPoint(5, 4);
 }
 
-void TestQtCanvas::lineLeavesOutItsEndPoint()
-{
+void TestQtCanvas::lineLeavesOutItsEndPoint() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     TImageCanvas c;
@@ -116,25 +112,28 @@ void TestQtCanvas::lineLeavesOutItsEndPoint()
     QCOMPARE(image.pixel(from), qRgb(0, 0, 0));
 }
 
-void TestQtCanvas::shapesCoverTheirBox_data()
-{
+void TestQtCanvas::shapesCoverTheirBox_data() {
     QTest::addColumn<QString>("shape");
     QTest::addColumn<bool>("pen");
     QTest::addColumn<QRect>("box"); // corners (x1, y1) and (x2, y2) as left/top/right/bottom
     for (const char *shape : {"rectangle", "ellipse", "pie"}) {
         for (bool pen : {true, false}) {
             const QString name = QString("%1 %2").arg(shape, pen ? "pen" : "no pen");
-            QTest::newRow(qPrintable(name + ", 20x14")) << shape << pen << QRect(QPoint(5, 7), QPoint(25, 21));
-            QTest::newRow(qPrintable(name + ", 9x9")) << shape << pen << QRect(QPoint(30, 30), QPoint(39, 39));
-            QTest::newRow(qPrintable(name + ", 11x6")) << shape << pen << QRect(QPoint(3, 40), QPoint(14, 46));
-            QTest::newRow(qPrintable(name + ", 4x4")) << shape << pen << QRect(QPoint(20, 42), QPoint(24, 46));
+            QTest::newRow(qPrintable(name + ", 20x14"))
+                << shape << pen << QRect(QPoint(5, 7), QPoint(25, 21));
+            QTest::newRow(qPrintable(name + ", 9x9"))
+                << shape << pen << QRect(QPoint(30, 30), QPoint(39, 39));
+            QTest::newRow(qPrintable(name + ", 11x6"))
+                << shape << pen << QRect(QPoint(3, 40), QPoint(14, 46));
+            QTest::newRow(qPrintable(name + ", 4x4"))
+                << shape << pen << QRect(QPoint(20, 42), QPoint(24, 46));
         }
     }
-    QTest::newRow("rectangle, corners swapped") << "rectangle" << true << QRect(QPoint(25, 21), QPoint(5, 7));
+    QTest::newRow("rectangle, corners swapped")
+        << "rectangle" << true << QRect(QPoint(25, 21), QPoint(5, 7));
 }
 
-void TestQtCanvas::shapesCoverTheirBox()
-{
+void TestQtCanvas::shapesCoverTheirBox() {
     QFETCH(QString, shape);
     QFETCH(bool, pen);
     QFETCH(QRect, box);
@@ -157,8 +156,7 @@ void TestQtCanvas::shapesCoverTheirBox()
     QCOMPARE(InkBox(image), normal);
 }
 
-void TestQtCanvas::rectangleOutlineInPenFillInBrush()
-{
+void TestQtCanvas::rectangleOutlineInPenFillInBrush() {
     TImageCanvas c;
     c.Canvas->SetPenColor(0x00FF0000); // blue
     c.Canvas->SetBrushColor(Red);
@@ -173,8 +171,7 @@ void TestQtCanvas::rectangleOutlineInPenFillInBrush()
     QCOMPARE(image.pixel(25, 6), White);
 }
 
-void TestQtCanvas::pieRunsCounterClockwise_data()
-{
+void TestQtCanvas::pieRunsCounterClockwise_data() {
     QTest::addColumn<QRect>("box");
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("end");
@@ -203,8 +200,7 @@ void TestQtCanvas::pieRunsCounterClockwise_data()
         << QList<QPoint>{{20, 3}, {20, 8}} << QList<QPoint>{{32, 5}, {8, 5}, {20, 12}};
 }
 
-void TestQtCanvas::pieRunsCounterClockwise()
-{
+void TestQtCanvas::pieRunsCounterClockwise() {
     QFETCH(QRect, box);
     QFETCH(QPoint, start);
     QFETCH(QPoint, end);
@@ -216,13 +212,14 @@ void TestQtCanvas::pieRunsCounterClockwise()
                   end.y());
     const QImage &image = c.Done();
     for (const QPoint &p : inside)
-        QVERIFY2(IsRed(image.pixel(p)), qPrintable(QString("(%1, %2) not filled").arg(p.x()).arg(p.y())));
+        QVERIFY2(IsRed(image.pixel(p)),
+                 qPrintable(QString("(%1, %2) not filled").arg(p.x()).arg(p.y())));
     for (const QPoint &p : outside)
-        QVERIFY2(image.pixel(p) == White, qPrintable(QString("(%1, %2) filled").arg(p.x()).arg(p.y())));
+        QVERIFY2(image.pixel(p) == White,
+                 qPrintable(QString("(%1, %2) filled").arg(p.x()).arg(p.y())));
 }
 
-void TestQtCanvas::textTopLeftIsTheCellCorner()
-{
+void TestQtCanvas::textTopLeftIsTheCellCorner() {
     TImageCanvas c(120, 80);
     TCanvasFont font;
     font.Name = "Tahoma";
@@ -240,16 +237,17 @@ void TestQtCanvas::textTopLeftIsTheCellCorner()
     QVERIFY(!ink.isEmpty());
     // The H stands on the baseline, ascent below the cell top, and reaches up
     // to the cap height.
-    QVERIFY2(std::abs(ink.bottom() + 1 - (y + metrics.ascent())) <= 1,
-             qPrintable(QString("ink bottom %1, baseline %2").arg(ink.bottom()).arg(y + metrics.ascent())));
+    QVERIFY2(
+        std::abs(ink.bottom() + 1 - (y + metrics.ascent())) <= 1,
+        qPrintable(
+            QString("ink bottom %1, baseline %2").arg(ink.bottom()).arg(y + metrics.ascent())));
     QVERIFY(std::abs(ink.top() - (y + metrics.ascent() - metrics.capHeight())) <= 1);
     QVERIFY(ink.left() >= x && ink.left() <= x + width / 4);
     QVERIFY(ink.right() < x + width);
     QCOMPARE(height, metrics.height());
 }
 
-void TestQtCanvas::textHasNoBackground()
-{
+void TestQtCanvas::textHasNoBackground() {
     // A solid brush (the default) must not paint behind texts.
     TImageCanvas c(120, 60);
     TCanvasFont font;
@@ -262,7 +260,8 @@ void TestQtCanvas::textHasNoBackground()
     bool red = false;
     for (int yy = 0; yy < image.height(); ++yy) {
         for (int xx = 0; xx < image.width(); ++xx) {
-            QVERIFY(qGreen(image.pixel(xx, yy)) == 255 || qRed(image.pixel(xx, yy)) > qGreen(image.pixel(xx, yy)));
+            QVERIFY(qGreen(image.pixel(xx, yy)) == 255 ||
+                    qRed(image.pixel(xx, yy)) > qGreen(image.pixel(xx, yy)));
             red = red || IsRed(image.pixel(xx, yy));
         }
     }
@@ -270,8 +269,7 @@ void TestQtCanvas::textHasNoBackground()
     QCOMPARE(image.pixel(5, 5), White);
 }
 
-void TestQtCanvas::textMetricsFollowTheResolution()
-{
+void TestQtCanvas::textMetricsFollowTheResolution() {
     // The nominal point size turns into more pixels on a finer device.
     TCanvasFont font;
     font.Name = "Times New Roman";
@@ -280,27 +278,29 @@ void TestQtCanvas::textMetricsFollowTheResolution()
     TImageCanvas fine(8, 8, 600);
     coarse.Canvas->SetFont(font);
     fine.Canvas->SetFont(font);
-    const double heightRatio = double(fine.Canvas->TextHeight("Mai")) / coarse.Canvas->TextHeight("Mai");
-    const double widthRatio = double(fine.Canvas->TextWidth("Montag")) / coarse.Canvas->TextWidth("Montag");
+    const double heightRatio =
+        double(fine.Canvas->TextHeight("Mai")) / coarse.Canvas->TextHeight("Mai");
+    const double widthRatio =
+        double(fine.Canvas->TextWidth("Montag")) / coarse.Canvas->TextWidth("Montag");
     QVERIFY2(std::abs(heightRatio - 2.0) < 0.05, qPrintable(QString::number(heightRatio)));
     QVERIFY2(std::abs(widthRatio - 2.0) < 0.05, qPrintable(QString::number(widthRatio)));
     // 12 pt at 600 dpi is 100 pixels to the em.
     QVERIFY(fine.Canvas->TextHeight("Mai") >= 100 && fine.Canvas->TextHeight("Mai") <= 130);
 }
 
-void TestQtCanvas::fontWeight_data()
-{
+void TestQtCanvas::fontWeight_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("weight");
     QTest::newRow("Tahoma") << "Tahoma" << 0 << 400;
     QTest::newRow("Tahoma bold") << "Tahoma" << int(fsBold) << 700;
-    QTest::newRow("Times New Roman bold italic") << "Times New Roman" << int(fsBold | fsItalic) << 700;
-    QTest::newRow("Times New Roman underlined") << "Times New Roman" << int(fsUnderline | fsStrikeOut) << 400;
+    QTest::newRow("Times New Roman bold italic")
+        << "Times New Roman" << int(fsBold | fsItalic) << 700;
+    QTest::newRow("Times New Roman underlined")
+        << "Times New Roman" << int(fsUnderline | fsStrikeOut) << 400;
 }
 
-void TestQtCanvas::fontWeight()
-{
+void TestQtCanvas::fontWeight() {
     QFETCH(QString, name);
     QFETCH(int, style);
     QFETCH(int, weight);
@@ -313,8 +313,7 @@ void TestQtCanvas::fontWeight()
     QCOMPARE(c.Canvas->Font().Style, font.Style);
 }
 
-void TestQtCanvas::fontWeightWithoutDevice()
-{
+void TestQtCanvas::fontWeightWithoutDevice() {
     QPainter idle;
     TQtCanvas canvas(idle);
     QCOMPARE(canvas.FontWeight(), -2);
@@ -322,8 +321,7 @@ void TestQtCanvas::fontWeightWithoutDevice()
     canvas.TextOut(0, 0, "x");
 }
 
-void TestQtCanvas::colours_data()
-{
+void TestQtCanvas::colours_data() {
     QTest::addColumn<uint>("color");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("red") << uint(0x000000FF) << QColor(255, 0, 0);
@@ -336,8 +334,7 @@ void TestQtCanvas::colours_data()
     QTest::newRow("unknown system colour") << uint(0xFF0000FE) << QColor(0, 0, 0);
 }
 
-void TestQtCanvas::colours()
-{
+void TestQtCanvas::colours() {
     QFETCH(uint, color);
     QFETCH(QColor, expected);
     QCOMPARE(QColorOf(color), expected);
@@ -348,16 +345,15 @@ void TestQtCanvas::colours()
     QCOMPARE(QColor(c.Done().pixel(2, 2)), expected);
 }
 
-void TestQtCanvas::typefacesResolve_data()
-{
+void TestQtCanvas::typefacesResolve_data() {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QStringList>("acceptable");
     QTest::newRow("Tahoma") << "Tahoma" << QStringList{"Tahoma"};
-    QTest::newRow("Times New Roman") << "Times New Roman" << QStringList{"Times New Roman", "Liberation Serif"};
+    QTest::newRow("Times New Roman")
+        << "Times New Roman" << QStringList{"Times New Roman", "Liberation Serif"};
 }
 
-void TestQtCanvas::typefacesResolve()
-{
+void TestQtCanvas::typefacesResolve() {
     QFETCH(QString, requested);
     QFETCH(QStringList, acceptable);
     const QString family = QFontInfo(QFont(requested)).family();

@@ -15,8 +15,7 @@ namespace {
 constexpr int DpiOf600 = 600;
 
 // Draws `text` with its top-left at (x, y) in the current document.
-void Write(TPrinterPort &port, int x, int y, const std::string &text, int size = 12)
-{
+void Write(TPrinterPort &port, int x, int y, const std::string &text, int size = 12) {
     TCanvas *canvas = port.Canvas();
     QVERIFY(canvas);
     TCanvasFont font;
@@ -26,8 +25,7 @@ void Write(TPrinterPort &port, int x, int y, const std::string &text, int size =
     canvas->TextOut(x, y, text);
 }
 
-QByteArray FileContents(const QString &path)
-{
+QByteArray FileContents(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -63,8 +61,7 @@ private:
     QString Folder() const { return FFolder->path(); }
 };
 
-void TestQtPrinterPort::init()
-{
+void TestQtPrinterPort::init() {
     FFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(FFolder->isValid());
     FPort = std::make_unique<TQtPrinterPort>();
@@ -72,8 +69,7 @@ void TestQtPrinterPort::init()
     FPort->SetPdfOutputFolder(Folder().toStdString());
 }
 
-void TestQtPrinterPort::pdfPrinterIsAlwaysLast()
-{
+void TestQtPrinterPort::pdfPrinterIsAlwaysLast() {
     const std::vector<std::string> names = FPort->PrinterNames();
     QVERIFY(!names.empty());
     QCOMPARE(names.back(), std::string("Lorvane PDF"));
@@ -86,8 +82,7 @@ void TestQtPrinterPort::pdfPrinterIsAlwaysLast()
     QCOMPARE(FPort->PrinterName(), std::string("Lorvane PDF"));
 }
 
-void TestQtPrinterPort::currentPrinterIsTheDefault()
-{
+void TestQtPrinterPort::currentPrinterIsTheDefault() {
     const TQtPrinterPort fresh;
     const QStringList cups = QPrinterInfo::availablePrinterNames();
     if (cups.isEmpty()) {
@@ -101,8 +96,7 @@ void TestQtPrinterPort::currentPrinterIsTheDefault()
     }
 }
 
-void TestQtPrinterPort::pdfPrinterMetrics_data()
-{
+void TestQtPrinterPort::pdfPrinterMetrics_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("dpi"); // 0: the port's choice
     QTest::addColumn<int>("paper");
@@ -112,14 +106,17 @@ void TestQtPrinterPort::pdfPrinterMetrics_data()
     QTest::addColumn<int>("widthMm");
     QTest::addColumn<int>("heightMm");
     // Qt's A4 is 595 × 842 points.
-    QTest::newRow("A4 portrait") << 0 << 0 << int(QPageSize::A4) << DpiOf600 << 4958 << 7017 << 210 << 297;
-    QTest::newRow("A4 landscape") << 1 << 0 << int(QPageSize::A4) << DpiOf600 << 7017 << 4958 << 297 << 210;
-    QTest::newRow("A4 portrait 300 dpi") << 0 << 300 << int(QPageSize::A4) << 300 << 2479 << 3508 << 210 << 297;
-    QTest::newRow("Letter landscape") << 1 << 600 << int(QPageSize::Letter) << DpiOf600 << 6600 << 5100 << 279 << 216;
+    QTest::newRow("A4 portrait") << 0 << 0 << int(QPageSize::A4) << DpiOf600 << 4958 << 7017 << 210
+                                 << 297;
+    QTest::newRow("A4 landscape") << 1 << 0 << int(QPageSize::A4) << DpiOf600 << 7017 << 4958 << 297
+                                  << 210;
+    QTest::newRow("A4 portrait 300 dpi")
+        << 0 << 300 << int(QPageSize::A4) << 300 << 2479 << 3508 << 210 << 297;
+    QTest::newRow("Letter landscape")
+        << 1 << 600 << int(QPageSize::Letter) << DpiOf600 << 6600 << 5100 << 279 << 216;
 }
 
-void TestQtPrinterPort::pdfPrinterMetrics()
-{
+void TestQtPrinterPort::pdfPrinterMetrics() {
     QFETCH(int, orientation);
     QFETCH(int, dpi);
     QFETCH(int, paper);
@@ -151,16 +148,14 @@ void TestQtPrinterPort::pdfPrinterMetrics()
     QCOMPARE(m.BitsPixel, 24);
 }
 
-void TestQtPrinterPort::pdfDocument_data()
-{
+void TestQtPrinterPort::pdfDocument_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QString>("pageSize");
     QTest::newRow("portrait") << 0 << "595 x 842";
     QTest::newRow("landscape") << 1 << "842 x 595";
 }
 
-void TestQtPrinterPort::pdfDocument()
-{
+void TestQtPrinterPort::pdfDocument() {
     QFETCH(int, orientation);
     QFETCH(QString, pageSize);
     FPort->SetOrientation(orientation);
@@ -183,24 +178,30 @@ void TestQtPrinterPort::pdfDocument()
     const std::vector<TPdfWord> words = PdfWords(file);
     QCOMPARE(int(words.size()), 2);
     QCOMPARE(words[0].Text, QString("März"));
-    QVERIFY2(std::abs(words[0].Box.left() - 72) < 2, qPrintable(QString::number(words[0].Box.left())));
-    QVERIFY2(std::abs(words[0].Box.top() - 144) < 2, qPrintable(QString::number(words[0].Box.top())));
+    QVERIFY2(std::abs(words[0].Box.left() - 72) < 2,
+             qPrintable(QString::number(words[0].Box.left())));
+    QVERIFY2(std::abs(words[0].Box.top() - 144) < 2,
+             qPrintable(QString::number(words[0].Box.top())));
 }
 
-void TestQtPrinterPort::fileNames_data()
-{
+void TestQtPrinterPort::fileNames_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("colon") << "Kalender: 2024-03" << "Kalender 2024-03.pdf";
-    QTest::newRow("separators and wildcards") << "a/b\\c*?\"<>|d" << "a b c d.pdf";
-    QTest::newRow("umlauts stay") << "Kalender März" << "Kalender März.pdf";
-    QTest::newRow("no hidden file") << "..Kalender" << "Kalender.pdf";
-    QTest::newRow("line break") << "Kalender\r\n2024" << "Kalender 2024.pdf";
-    QTest::newRow("nothing left") << " / " << "Lorvane.pdf";
+    QTest::newRow("colon") << "Kalender: 2024-03"
+                           << "Kalender 2024-03.pdf";
+    QTest::newRow("separators and wildcards") << "a/b\\c*?\"<>|d"
+                                              << "a b c d.pdf";
+    QTest::newRow("umlauts stay") << "Kalender März"
+                                  << "Kalender März.pdf";
+    QTest::newRow("no hidden file") << "..Kalender"
+                                    << "Kalender.pdf";
+    QTest::newRow("line break") << "Kalender\r\n2024"
+                                << "Kalender 2024.pdf";
+    QTest::newRow("nothing left") << " / "
+                                  << "Lorvane.pdf";
 }
 
-void TestQtPrinterPort::fileNames()
-{
+void TestQtPrinterPort::fileNames() {
     QFETCH(QString, title);
     QFETCH(QString, fileName);
     FPort->SetTitle(title.toStdString());
@@ -211,8 +212,7 @@ void TestQtPrinterPort::fileNames()
     QVERIFY(QFile::exists(expected));
 }
 
-void TestQtPrinterPort::neverOverwrites()
-{
+void TestQtPrinterPort::neverOverwrites() {
     const QString first = QDir(Folder()).filePath("Kalender 2024-05.pdf");
     {
         QFile earlier(first);
@@ -228,25 +228,24 @@ void TestQtPrinterPort::neverOverwrites()
         written << QString::fromStdString(FPort->LastOutputFile());
     }
     QCOMPARE(written, (QStringList{QDir(Folder()).filePath("Kalender 2024-05 (2).pdf"),
-                                    QDir(Folder()).filePath("Kalender 2024-05 (3).pdf")}));
+                                   QDir(Folder()).filePath("Kalender 2024-05 (3).pdf")}));
     QCOMPARE(FileContents(first), QByteArray("not from this run"));
     QCOMPARE(PdfInfo(written[1]).value("Pages"), QString("1"));
 }
 
-void TestQtPrinterPort::copiesRepeatThePages_data()
-{
+void TestQtPrinterPort::copiesRepeatThePages_data() {
     QTest::addColumn<int>("copies");
     QTest::addColumn<QStringList>("pages"); // drawn once each
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("one page, three copies") << 3 << QStringList{"Januar"}
-                                            << QStringList{"Januar", "Januar", "Januar"};
+    QTest::newRow("one page, three copies")
+        << 3 << QStringList{"Januar"} << QStringList{"Januar", "Januar", "Januar"};
     QTest::newRow("two pages, two copies, collated")
-        << 2 << QStringList{"Januar", "Februar"} << QStringList{"Januar", "Februar", "Januar", "Februar"};
+        << 2 << QStringList{"Januar", "Februar"}
+        << QStringList{"Januar", "Februar", "Januar", "Februar"};
     QTest::newRow("one copy") << 1 << QStringList{"Januar"} << QStringList{"Januar"};
 }
 
-void TestQtPrinterPort::copiesRepeatThePages()
-{
+void TestQtPrinterPort::copiesRepeatThePages() {
     QFETCH(int, copies);
     QFETCH(QStringList, pages);
     QFETCH(QStringList, expected);
@@ -278,8 +277,7 @@ void TestQtPrinterPort::copiesRepeatThePages()
     }
 }
 
-void TestQtPrinterPort::abortDeletesTheFile()
-{
+void TestQtPrinterPort::abortDeletesTheFile() {
     FPort->SetTitle("Verworfen");
     QVERIFY(FPort->BeginDoc());
     Write(*FPort, 100, 100, "Verworfen");
@@ -293,8 +291,7 @@ void TestQtPrinterPort::abortDeletesTheFile()
     QVERIFY(QDir(Folder()).isEmpty());
 }
 
-void TestQtPrinterPort::documentState()
-{
+void TestQtPrinterPort::documentState() {
     QVERIFY(FPort->Canvas() == nullptr);
     QVERIFY(!FPort->NewPage());
     QVERIFY(!FPort->EndDoc());
@@ -312,8 +309,7 @@ void TestQtPrinterPort::documentState()
     QVERIFY(!FPort->EndDoc());
 }
 
-void TestQtPrinterPort::unusableFolder()
-{
+void TestQtPrinterPort::unusableFolder() {
     const QString plainFile = QDir(Folder()).filePath("plain");
     QFile file(plainFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -332,8 +328,7 @@ void TestQtPrinterPort::unusableFolder()
     QVERIFY(QFile::exists(QDir(nested).filePath("Nirgends.pdf")));
 }
 
-void TestQtPrinterPort::canvasAtPrinterResolution()
-{
+void TestQtPrinterPort::canvasAtPrinterResolution() {
     FPort->SetTitle("Schrift");
     QVERIFY(FPort->BeginDoc());
     TCanvas *canvas = FPort->Canvas();

@@ -25,7 +25,7 @@ bool TExportPrinterPort::ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) {
     std::fill(values, values + DeviceCapsCount, 0);
     const QRect page = PageLayout().fullRectPixels(FDpi);
     const QRectF pageMm = PageLayout().fullRect(QPageLayout::Millimeter);
-    values[1] = 2;  // raster printer
+    values[1] = 2; // raster printer
     values[2] = static_cast<std::int32_t>(pageMm.width());
     values[3] = static_cast<std::int32_t>(pageMm.height());
     values[4] = page.width();
@@ -106,7 +106,9 @@ void TExportPrinterPort::Abort() {
     }
 }
 
-TCanvas *TExportPrinterPort::Canvas() { return FPrinting ? FCanvas.get() : nullptr; }
+TCanvas *TExportPrinterPort::Canvas() {
+    return FPrinting ? FCanvas.get() : nullptr;
+}
 
 bool TExportPrinterPort::Finish() {
     if (FTarget != TExportTarget::Pdf || !FPdf)

@@ -15,7 +15,8 @@ class TQtCanvas;
 
 class TExportPrinterPort : public TPrinterPort {
 public:
-    TExportPrinterPort(const QPageSize &paper, int dpi, TExportTarget target, const QString &output);
+    TExportPrinterPort(const QPageSize &paper, int dpi, TExportTarget target,
+                       const QString &output);
     ~TExportPrinterPort() override;
 
     // Ends the PDF; false when it could not be written.

@@ -18,9 +18,11 @@
 
 namespace {
 QPageSize PaperSize(const std::string &name) {
-    static const std::map<std::string, QPageSize::PageSizeId> ids = {
-        {"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"A5", QPageSize::A5},
-        {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+    static const std::map<std::string, QPageSize::PageSizeId> ids = {{"A4", QPageSize::A4},
+                                                                     {"A3", QPageSize::A3},
+                                                                     {"A5", QPageSize::A5},
+                                                                     {"Letter", QPageSize::Letter},
+                                                                     {"Legal", QPageSize::Legal}};
     return QPageSize(ids.at(name));
 }
 
@@ -40,9 +42,9 @@ int Export(const TExportOptions &options) {
             return Fail("Den Drucker '" + options.Output + "' gibt es nicht.");
         printer = std::move(port);
     } else {
-        auto port = std::make_unique<TExportPrinterPort>(
-            PaperSize(options.Paper), options.Dpi, options.Target,
-            QString::fromStdString(options.Output));
+        auto port = std::make_unique<TExportPrinterPort>(PaperSize(options.Paper), options.Dpi,
+                                                         options.Target,
+                                                         QString::fromStdString(options.Output));
         exportPort = port.get();
         printer = std::move(port);
     }
@@ -73,7 +75,8 @@ int Export(const TExportOptions &options) {
     if (exportPort && !exportPort->Finish())
         return Fail(exportPort->LastError().toStdString());
     if (job.PagesFailed() > 0) {
-        std::string text = PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames);
+        std::string text =
+            PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames);
         for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
             text.replace(at, 2, "\n");
         const std::string why = exportPort ? exportPort->LastError().toStdString() : std::string();
