@@ -29,11 +29,11 @@ int main(int argc, char *argv[]) {
 
     // A 1280 x 800 window gives a preview panel of about 740 pixels.
     const int panel = 740;
-    TPageLayout &layout = model.Layout;
-    layout.PreviewDivisor =
-        TPageLayout::FindPreviewDivisor(layout.PhysicalWidth, layout.PhysicalHeight, panel, panel);
-    QImage preview(layout.PhysicalWidth / layout.PreviewDivisor,
-                   layout.PhysicalHeight / layout.PreviewDivisor, QImage::Format_RGB32);
+    const TPrinterMetricsRec &paper = model.Page().Metrics();
+    const int divisor = FindPreviewDivisor(paper.PhysicalWidth, paper.PhysicalHeight, panel, panel);
+    model.SetPreviewDivisor(divisor);
+    QImage preview(paper.PhysicalWidth / divisor, paper.PhysicalHeight / divisor,
+                   QImage::Format_RGB32);
     model.SetPreviewCanvas(preview.width(), preview.height());
     model.RefreshSheet(false);
     const double previewMs = MedianMs(200, [&](int) {

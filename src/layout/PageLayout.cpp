@@ -5,117 +5,137 @@
 #include <algorithm>
 #include <cmath>
 
-std::int32_t TPageLayout::DmmToDevX(std::int32_t v) const {
-    return RoundHalfEven(v * DotsPerDmmX);
-}
-std::int32_t TPageLayout::DmmToDevY(std::int32_t v) const {
-    return RoundHalfEven(v * DotsPerDmmY);
-}
-
-bool TPageLayout::CalcPageLayout(TSheetSettings &s, TPrinterPort &printer) {
-    if (LayoutValid)
-        return false;
-    ReadPrinterMetrics(printer, PrinterMetrics);
-    const TPrinterMetricsRec &m = PrinterMetrics;
-    HorzSize = m.HorzSize;
-    VertSize = m.VertSize;
-    HorzRes = m.HorzRes;
-    VertRes = m.VertRes;
-    LogPixelsX = m.LogPixelsX;
-    LogPixelsY = m.LogPixelsY;
-    PhysicalWidth = m.PhysicalWidth;
-    PhysicalHeight = m.PhysicalHeight;
-    PhysicalOffsetX = m.PhysicalOffsetX;
-    PhysicalOffsetY = m.PhysicalOffsetY;
-    DotsPerDmmX = LogPixelsX / 254.0;
-    DotsPerDmmY = LogPixelsY / 254.0;
-    PhysicalOffsetRight = PhysicalWidth - PhysicalOffsetX - HorzRes;
-    PhysicalOffsetBottom = PhysicalHeight - PhysicalOffsetY - VertRes;
-    // Without a printer the metrics are -1 and say nothing about the borders:
-    // the margins stay as they are.
-    if (DotsPerDmmX > 0 && DotsPerDmmY > 0) {
-        s.MarginLeft = std::max(s.MarginLeft, RoundHalfEven(PhysicalOffsetX / DotsPerDmmX));
-        s.MarginRight = std::max(s.MarginRight, RoundHalfEven(PhysicalOffsetRight / DotsPerDmmX));
-        s.MarginTop = std::max(s.MarginTop, RoundHalfEven(PhysicalOffsetY / DotsPerDmmY));
-        s.MarginBottom =
-            std::max(s.MarginBottom, RoundHalfEven(PhysicalOffsetBottom / DotsPerDmmY));
-    } else {
-        DotsPerDmmX = DotsPerDmmY = 0;
+TPage::TPage(const TPrinterMetricsRec &metrics) : FMetrics(metrics) {
+    if (metrics.Valid()) {
+        FDotsPerDmmX = metrics.LogPixelsX / 254.0;
+        FDotsPerDmmY = metrics.LogPixelsY / 254.0;
     }
-    MarginRightDev = DmmToDevX(s.MarginRight) - PhysicalOffsetRight;
-    MarginBottomDev = DmmToDevY(s.MarginBottom) - PhysicalOffsetBottom;
-    LayoutValid = true;
-    return true;
 }
 
-void TPageLayout::CalcSheetGeometry(const TSheetSettings &s, bool forPrinter) {
-    TSheetGeometry &g = Geometry;
-    const std::int32_t d = std::max<std::int32_t>(forPrinter ? PrintDivisor : PreviewDivisor, 1);
-    HeaderHeight = s.MonthHeight + s.WeekHeight;
-    g.SheetLeft = DmmToDevX(s.MarginLeft) / d - 1;
-    g.SheetTop = DmmToDevY(s.MarginTop) / d - 1;
-    g.SheetRight = g.CanvasWidth - DmmToDevX(s.MarginRight) / d - 1;
-    g.SheetBottom = g.CanvasHeight - DmmToDevY(s.MarginBottom) / d - 1;
-    g.WeekBandLeft = DmmToDevX(s.MarginLeft) / d - 1;
-    g.WeekBandTop = DmmToDevY(s.MarginTop + s.MonthHeight) / d - 1;
-    g.GridLeft = DmmToDevX(s.MarginLeft) / d - 1;
-    g.GridTop = DmmToDevY(s.MarginTop + HeaderHeight) / d - 1;
+std::int32_t TPage::DmmToDevX(std::int32_t v) const {
+    return RoundHalfEven(v * FDotsPerDmmX);
+}
+std::int32_t TPage::DmmToDevY(std::int32_t v) const {
+    return RoundHalfEven(v * FDotsPerDmmY);
+}
 
-    if (forPrinter) {
-        auto printerFont = [this](std::int32_t size) {
-            return LogPixelsY > 0 ? RoundHalfEven(DmmToDevY(size) * 100.0 / LogPixelsY) : 0;
+std::int32_t TPage::PaperWidthDmm() const {
+    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalWidth / FDotsPerDmmX) : 0;
+}
+std::int32_t TPage::PaperHeightDmm() const {
+    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalHeight / FDotsPerDmmY) : 0;
+}
+std::int32_t TPage::BorderLeftDmm() const {
+    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetX / FDotsPerDmmX) : 0;
+}
+std::int32_t TPage::BorderRightDmm() const {
+    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetRight() / FDotsPerDmmX) : 0;
+}
+std::int32_t TPage::BorderTopDmm() const {
+    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetY / FDotsPerDmmY) : 0;
+}
+std::int32_t TPage::BorderBottomDmm() const {
+    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetBottom() / FDotsPerDmmY) : 0;
+}
+
+bool TSheetGeometry::operator==(const TSheetGeometry &o) const {
+    return CanvasWidth == o.CanvasWidth && CanvasHeight == o.CanvasHeight && Divisor == o.Divisor &&
+           SheetLeft == o.SheetLeft && SheetTop == o.SheetTop && SheetRight == o.SheetRight &&
+           SheetBottom == o.SheetBottom && WeekBandLeft == o.WeekBandLeft &&
+           WeekBandTop == o.WeekBandTop && GridLeft == o.GridLeft && GridTop == o.GridTop &&
+           MonthFontSize == o.MonthFontSize && WeekFontSize == o.WeekFontSize &&
+           DateFontSize == o.DateFontSize && ExtraFontSize == o.ExtraFontSize;
+}
+
+TSheetGeometry SheetGeometry(const TSheetSettings &s, const TPage &page,
+                             const TSheetSurface &surface) {
+    TSheetGeometry g;
+    const std::int32_t d = surface.ForPrinter ? 1 : std::max<std::int32_t>(surface.Divisor, 1);
+    g.Divisor = d;
+    g.CanvasWidth = surface.CanvasWidth;
+    g.CanvasHeight = surface.CanvasHeight;
+    const std::int32_t left = page.DmmToDevX(s.MarginLeft) / d - 1;
+    const std::int32_t top = page.DmmToDevY(s.MarginTop) / d - 1;
+    g.SheetLeft = g.WeekBandLeft = g.GridLeft = left;
+    g.SheetTop = top;
+    g.SheetRight = g.CanvasWidth - page.DmmToDevX(s.MarginRight) / d - 1;
+    g.SheetBottom = g.CanvasHeight - page.DmmToDevY(s.MarginBottom) / d - 1;
+    g.WeekBandTop = page.DmmToDevY(s.MarginTop + s.MonthHeight) / d - 1;
+    g.GridTop = page.DmmToDevY(s.MarginTop + s.MonthHeight + s.WeekHeight) / d - 1;
+
+    const TPrinterMetricsRec &m = page.Metrics();
+    if (surface.ForPrinter) {
+        // Points at the printer's resolution; the origin is the printable area's corner.
+        auto printerFont = [&](std::int32_t size) {
+            return m.LogPixelsY > 0 ? RoundHalfEven(page.DmmToDevY(size) * 100.0 / m.LogPixelsY)
+                                    : 0;
         };
         g.MonthFontSize = printerFont(s.MonthSize);
         g.WeekFontSize = printerFont(s.WeekSize);
         g.DateFontSize = printerFont(s.DateSize);
         g.ExtraFontSize = printerFont(s.ExtraSize);
-        g.SheetRight = HorzRes - MarginRightDev - 1;
-        g.SheetBottom = VertRes - MarginBottomDev - 1;
-        g.SheetLeft -= PhysicalOffsetX - 1;
-        g.WeekBandLeft -= PhysicalOffsetX - 1;
-        g.GridLeft -= PhysicalOffsetX - 1;
-        g.SheetTop -= PhysicalOffsetY - 1;
-        g.WeekBandTop -= PhysicalOffsetY - 1;
-        g.GridTop -= PhysicalOffsetY - 1;
-        return;
+        g.SheetRight = m.HorzRes - (page.DmmToDevX(s.MarginRight) - m.PhysicalOffsetRight()) - 1;
+        g.SheetBottom = m.VertRes - (page.DmmToDevY(s.MarginBottom) - m.PhysicalOffsetBottom()) - 1;
+        const std::int32_t shiftX = m.PhysicalOffsetX - 1, shiftY = m.PhysicalOffsetY - 1;
+        g.SheetLeft -= shiftX;
+        g.WeekBandLeft -= shiftX;
+        g.GridLeft -= shiftX;
+        g.SheetTop -= shiftY;
+        g.WeekBandTop -= shiftY;
+        g.GridTop -= shiftY;
+        return g;
     }
-    auto previewFont = [this, d](std::int32_t size) {
-        return std::max(DmmToDevY(RoundHalfEven(size * ScreenScale)) / d, 1);
+    auto previewFont = [&](std::int32_t size) {
+        return std::max(page.DmmToDevY(RoundHalfEven(size * surface.ScreenScale)) / d, 1);
     };
     g.MonthFontSize = previewFont(s.MonthSize);
     g.WeekFontSize = previewFont(s.WeekSize);
     g.DateFontSize = previewFont(s.DateSize);
     g.ExtraFontSize = previewFont(s.ExtraSize);
+    return g;
 }
 
-void TPageLayout::CalcFieldSize(const TSheetSettings &s) {
-    HeaderHeight = s.MonthHeight + s.WeekHeight;
-    const int paperHeight = DotsPerDmmY > 0 ? RoundHalfEven(PhysicalHeight / DotsPerDmmY) : 0;
-    const int paperWidth = DotsPerDmmX > 0 ? RoundHalfEven(PhysicalWidth / DotsPerDmmX) : 0;
-    GridHeightDmm = paperHeight - s.MarginTop - s.MarginBottom - HeaderHeight;
-    const double fieldHeight = GridHeightDmm / 6.0;
-    FieldHeightWhole = static_cast<std::int32_t>(std::trunc(fieldHeight));
-    FieldHeightMilli = RoundHalfEven((fieldHeight - std::trunc(fieldHeight)) * 1000);
-    const int gridWidth = paperWidth - s.MarginLeft - s.MarginRight;
-    const double fieldWidth = gridWidth / 7.0;
-    FieldWidthWhole = static_cast<std::int32_t>(std::trunc(fieldWidth));
-    FieldWidthMilli = RoundHalfEven((fieldWidth - std::trunc(fieldWidth)) * 1000);
+namespace {
+std::string WholeAndThousandths(std::int32_t whole, std::int32_t milli) {
+    return std::to_string(whole) + "," + std::to_string(milli);
+}
+} // namespace
+
+std::string TFieldSize::HeightText() const {
+    return WholeAndThousandths(FieldHeightWhole, FieldHeightMilli);
 }
 
-std::string TPageLayout::FieldHeightText() const {
-    return std::to_string(FieldHeightWhole) + "." + std::to_string(FieldHeightMilli);
+std::string TFieldSize::WidthText() const {
+    return WholeAndThousandths(FieldWidthWhole, FieldWidthMilli);
 }
 
-std::string TPageLayout::FieldWidthText() const {
-    return std::to_string(FieldWidthWhole) + "." + std::to_string(FieldWidthMilli);
+TFieldSize FieldSize(const TSheetSettings &s, const TPage &page) {
+    TFieldSize f;
+    f.HeaderHeight = s.MonthHeight + s.WeekHeight;
+    f.GridHeightDmm = page.PaperHeightDmm() - s.MarginTop - s.MarginBottom - f.HeaderHeight;
+    const double fieldHeight = f.GridHeightDmm / 6.0;
+    f.FieldHeightWhole = static_cast<std::int32_t>(std::trunc(fieldHeight));
+    f.FieldHeightMilli = RoundHalfEven((fieldHeight - std::trunc(fieldHeight)) * 1000);
+    const double fieldWidth = (page.PaperWidthDmm() - s.MarginLeft - s.MarginRight) / 7.0;
+    f.FieldWidthWhole = static_cast<std::int32_t>(std::trunc(fieldWidth));
+    f.FieldWidthMilli = RoundHalfEven((fieldWidth - std::trunc(fieldWidth)) * 1000);
+    return f;
 }
 
-bool TPageLayout::ApplyOrientationToMargins(TSheetSettings &s, TPrinterPort &printer) {
-    if (AppliedOrientation == Orientation)
-        return false;
+void RaiseMarginsToBorders(TSheetSettings &s, const TPage &page) {
+    // Without a printer nothing is known about the borders: the margins stay.
+    if (!page.HasPaper())
+        return;
+    s.MarginLeft = std::max(s.MarginLeft, page.BorderLeftDmm());
+    s.MarginRight = std::max(s.MarginRight, page.BorderRightDmm());
+    s.MarginTop = std::max(s.MarginTop, page.BorderTopDmm());
+    s.MarginBottom = std::max(s.MarginBottom, page.BorderBottomDmm());
+}
+
+void TurnMargins(TSheetSettings &s, bool toLandscape) {
     const std::int32_t left = s.MarginLeft, top = s.MarginTop;
     const std::int32_t right = s.MarginRight, bottom = s.MarginBottom;
-    if (Orientation == 1) {
+    if (toLandscape) {
         s.MarginLeft = bottom;
         s.MarginTop = left;
         s.MarginRight = top;
@@ -126,16 +146,10 @@ bool TPageLayout::ApplyOrientationToMargins(TSheetSettings &s, TPrinterPort &pri
         s.MarginRight = bottom;
         s.MarginBottom = left;
     }
-    // Only the turned margins can be compared with the borders of the same edge.
-    LayoutValid = false;
-    CalcPageLayout(s, printer);
-    CalcFieldSize(s);
-    AppliedOrientation = Orientation;
-    return true;
 }
 
-std::int32_t TPageLayout::FindPreviewDivisor(std::int32_t paperWidth, std::int32_t paperHeight,
-                                             std::int32_t panelWidth, std::int32_t panelHeight) {
+std::int32_t FindPreviewDivisor(std::int32_t paperWidth, std::int32_t paperHeight,
+                                std::int32_t panelWidth, std::int32_t panelHeight) {
     std::int32_t c = 1;
     // A panel of no size fits nothing: stop at a divisor that makes the paper vanish.
     while ((paperWidth / c > panelWidth || paperHeight / c > panelHeight) &&

@@ -1,69 +1,86 @@
 #pragma once
-// Page geometry: the printer's metrics in the sheet's terms, the conversion from
-// dmm to device pixels, the sheet's edges and font sizes for the preview (the
-// paper divided by PreviewDivisor) or the printer page, and the date field size.
+// The sheet on the page. Everything here is derived on demand from the
+// settings and the printer's metrics; nothing is kept between calls, so what is
+// drawn always follows the values in effect.
 #include "PrinterMetrics.h"
 #include "SheetSettings.h"
 
 #include <cstdint>
 #include <string>
 
-struct TSheetGeometry {
-    std::int32_t CanvasWidth = 0, CanvasHeight = 0;
-    std::int32_t SheetLeft = 0, SheetTop = 0, SheetRight = 0, SheetBottom = 0;
-    std::int32_t WeekBandLeft = 0, WeekBandTop = 0;
-    std::int32_t GridLeft = 0, GridTop = 0;
-    std::int32_t MonthFontSize = 0, WeekFontSize = 0, DateFontSize = 0, ExtraFontSize = 0;
-};
-
-class TPageLayout {
+// The present printer's paper in the sheet's terms: dmm and device pixels.
+class TPage {
 public:
-    TPrinterMetricsRec PrinterMetrics;
-    std::uint8_t Orientation = 0;
-    std::uint8_t AppliedOrientation = 0;
-    double DotsPerDmmX = 0, DotsPerDmmY = 0;
-    std::int32_t HorzSize = 0, VertSize = 0, HorzRes = 0, VertRes = 0;
-    std::int32_t LogPixelsX = 0, LogPixelsY = 0;
-    std::int32_t PhysicalWidth = 0, PhysicalHeight = 0;
-    std::int32_t PhysicalOffsetX = 0, PhysicalOffsetY = 0;
-    std::int32_t PhysicalOffsetRight = 0, PhysicalOffsetBottom = 0;
-    std::int32_t MarginRightDev = 0, MarginBottomDev = 0;
-    std::int32_t PreviewDivisor = 1;
-    std::int32_t PrintDivisor = 1;
-    double ScreenScale = 1.0;
-    bool LayoutValid = false;
+    TPage() = default;
+    explicit TPage(const TPrinterMetricsRec &metrics);
 
-    TSheetGeometry Geometry;
-
-    std::int32_t HeaderHeight = 0;
-    std::int32_t GridHeightDmm = 0;
-    std::int32_t FieldHeightWhole = 0, FieldHeightMilli = 0;
-    std::int32_t FieldWidthWhole = 0, FieldWidthMilli = 0;
+    const TPrinterMetricsRec &Metrics() const { return FMetrics; }
+    // Without a printer the page says nothing about sizes.
+    bool HasPaper() const { return FDotsPerDmmX > 0 && FDotsPerDmmY > 0; }
+    double DotsPerDmmX() const { return FDotsPerDmmX; }
+    double DotsPerDmmY() const { return FDotsPerDmmY; }
 
     // The only conversions from dmm to device pixels (rounded, halves to even).
     std::int32_t DmmToDevX(std::int32_t v) const;
     std::int32_t DmmToDevY(std::int32_t v) const;
 
-    // Reads the printer and raises each margin to its unprintable border; only
-    // when the layout is invalid. Returns whether it computed.
-    bool CalcPageLayout(TSheetSettings &settings, TPrinterPort &printer);
-    // Edges and font sizes for the preview (divided by PreviewDivisor) or the
-    // printer page (origin at the printable area, PrintDivisor). The printer
-    // case expects a layout computed just before.
-    void CalcSheetGeometry(const TSheetSettings &settings, bool forPrinter);
+    std::int32_t PaperWidthDmm() const;
+    std::int32_t PaperHeightDmm() const;
+    // The unprintable border of each paper edge in dmm; 0 without a printer.
+    std::int32_t BorderLeftDmm() const;
+    std::int32_t BorderRightDmm() const;
+    std::int32_t BorderTopDmm() const;
+    std::int32_t BorderBottomDmm() const;
 
-    void CalcFieldSize(const TSheetSettings &settings);
-    // "47.167": whole dmm, ".", thousandths.
-    std::string FieldHeightText() const;
-    std::string FieldWidthText() const;
-
-    // Turns the margins so each stays with its paper edge when Orientation
-    // differs from the orientation they were arranged for, then reads the
-    // printer in the new orientation and raises them to its borders; returns
-    // whether it turned.
-    bool ApplyOrientationToMargins(TSheetSettings &settings, TPrinterPort &printer);
-
-    // The smallest divisor that fits the whole paper into the panel.
-    static std::int32_t FindPreviewDivisor(std::int32_t paperWidth, std::int32_t paperHeight,
-                                           std::int32_t panelWidth, std::int32_t panelHeight);
+private:
+    TPrinterMetricsRec FMetrics;
+    double FDotsPerDmmX = 0, FDotsPerDmmY = 0;
 };
+
+// Where a sheet is drawn: the preview (the paper divided by Divisor) or the
+// printer page (origin at the printable area).
+struct TSheetSurface {
+    bool ForPrinter = false;
+    std::int32_t Divisor = 1;
+    std::int32_t CanvasWidth = 0, CanvasHeight = 0;
+    // Device-independent text sizes on screens of other densities.
+    double ScreenScale = 1.0;
+};
+
+struct TSheetGeometry {
+    std::int32_t CanvasWidth = 0, CanvasHeight = 0;
+    std::int32_t Divisor = 1;
+    std::int32_t SheetLeft = 0, SheetTop = 0, SheetRight = 0, SheetBottom = 0;
+    std::int32_t WeekBandLeft = 0, WeekBandTop = 0;
+    std::int32_t GridLeft = 0, GridTop = 0;
+    std::int32_t MonthFontSize = 0, WeekFontSize = 0, DateFontSize = 0, ExtraFontSize = 0;
+
+    bool operator==(const TSheetGeometry &o) const;
+};
+
+// Edges and font sizes of the sheet on the surface.
+TSheetGeometry SheetGeometry(const TSheetSettings &settings, const TPage &page,
+                             const TSheetSurface &surface);
+
+// The size of one date field, from the paper, the margins and both bands
+// (counted whether they are shown or not).
+struct TFieldSize {
+    std::int32_t HeaderHeight = 0;
+    std::int32_t GridHeightDmm = 0;
+    std::int32_t FieldHeightWhole = 0, FieldHeightMilli = 0;
+    std::int32_t FieldWidthWhole = 0, FieldWidthMilli = 0;
+    // "47,167": whole dmm, the decimal comma, thousandths.
+    std::string HeightText() const;
+    std::string WidthText() const;
+};
+TFieldSize FieldSize(const TSheetSettings &settings, const TPage &page);
+
+// Each margin at least its edge's unprintable border.
+void RaiseMarginsToBorders(TSheetSettings &settings, const TPage &page);
+// Turns the margins a quarter so that each stays with its paper edge when the
+// paper goes from portrait to landscape (or back).
+void TurnMargins(TSheetSettings &settings, bool toLandscape);
+
+// The smallest divisor that fits the whole paper into the panel.
+std::int32_t FindPreviewDivisor(std::int32_t paperWidth, std::int32_t paperHeight,
+                                std::int32_t panelWidth, std::int32_t panelHeight);

@@ -1,39 +1,42 @@
 #include "PrinterMetrics.h"
 
-#include <cmath>
+#include "Rounding.h"
 
-bool PrinterAvailable(const TPrinterPort &port) {
-    return port.PrinterAvailable();
-}
-
-bool ReadDeviceCaps(TPrinterPort &port, std::int32_t values[DeviceCapsCount]) {
-    if (!port.PrinterAvailable())
-        return false;
-    return port.ReadDeviceCaps(values);
+bool TPrinterMetricsRec::Valid() const {
+    return LogPixelsX > 0 && LogPixelsY > 0 && PhysicalWidth > 0 && PhysicalHeight > 0;
 }
 
 namespace {
-// Pixels to dmm: the product is formed in 32 bits, the quotient truncated.
-std::int32_t PixelsToDmm(std::int32_t pixels, std::int32_t perInch) {
-    if (perInch <= 0)
-        return 0;
-    const std::int32_t product = pixels * 254;
-    return static_cast<std::int32_t>(std::trunc(static_cast<double>(product) / perInch));
+std::int32_t WholeMillimetres(std::int32_t pixels, std::int32_t perInch) {
+    return perInch > 0 ? RoundHalfEven(pixels * 25.4 / perInch) : 0;
 }
 } // namespace
 
-void ReadPrinterMetrics(TPrinterPort &port, TPrinterMetricsRec &metrics) {
-    metrics = TPrinterMetricsRec();
-    std::int32_t answers[DeviceCapsCount];
-    if (!ReadDeviceCaps(port, answers))
-        return;
-    std::int32_t *fields = &metrics.DriverVersion;
-    for (int i = 0; i < 33; ++i)
-        fields[i] = answers[i];
-    metrics.ScalingFactorX = answers[33];
-    metrics.ScalingFactorY = answers[34];
-    metrics.PaperWidthDmm = PixelsToDmm(metrics.PhysicalWidth, metrics.LogPixelsX);
-    metrics.PaperHeightDmm = PixelsToDmm(metrics.PhysicalHeight, metrics.LogPixelsY);
-    metrics.OffsetXDmm = PixelsToDmm(metrics.PhysicalOffsetX, metrics.LogPixelsX);
-    metrics.OffsetYDmm = PixelsToDmm(metrics.PhysicalOffsetY, metrics.LogPixelsY);
+std::int32_t TPrinterMetricsRec::HorzSize() const {
+    return WholeMillimetres(HorzRes, LogPixelsX);
+}
+
+std::int32_t TPrinterMetricsRec::VertSize() const {
+    return WholeMillimetres(VertRes, LogPixelsY);
+}
+
+bool TPrinterMetricsRec::operator==(const TPrinterMetricsRec &o) const {
+    return LogPixelsX == o.LogPixelsX && LogPixelsY == o.LogPixelsY &&
+           PhysicalWidth == o.PhysicalWidth && PhysicalHeight == o.PhysicalHeight &&
+           PhysicalOffsetX == o.PhysicalOffsetX && PhysicalOffsetY == o.PhysicalOffsetY &&
+           HorzRes == o.HorzRes && VertRes == o.VertRes;
+}
+
+TPrinterMetricsRec PaperMetrics(std::int32_t dpi, std::int32_t paperWidth, std::int32_t paperHeight,
+                                std::int32_t borderLeft, std::int32_t borderTop,
+                                std::int32_t borderRight, std::int32_t borderBottom) {
+    TPrinterMetricsRec m;
+    m.LogPixelsX = m.LogPixelsY = dpi;
+    m.PhysicalWidth = paperWidth;
+    m.PhysicalHeight = paperHeight;
+    m.PhysicalOffsetX = borderLeft;
+    m.PhysicalOffsetY = borderTop;
+    m.HorzRes = paperWidth - borderLeft - borderRight;
+    m.VertRes = paperHeight - borderTop - borderBottom;
+    return m;
 }

@@ -1,53 +1,33 @@
 #pragma once
-// The selected printer's capabilities, refilled at every page layout computation.
-#include "PrinterPort.h"
-
+// What the page layout needs to know of the selected printer, in its own device
+// pixels: the resolution, the paper, and the printable rectangle on it. The
+// printer port answers it for the present printer, paper and orientation.
 #include <cstdint>
 
 struct TPrinterMetricsRec {
-    std::int32_t DriverVersion = -1;
-    std::int32_t Technology = -1;
-    std::int32_t HorzSize = -1;
-    std::int32_t VertSize = -1;
-    std::int32_t HorzRes = -1;
-    std::int32_t VertRes = -1;
-    std::int32_t BitsPixel = -1;
-    std::int32_t Planes = -1;
-    std::int32_t NumBrushes = -1;
-    std::int32_t NumPens = -1;
-    std::int32_t NumMarkers = -1;
-    std::int32_t NumFonts = -1;
-    std::int32_t NumColors = -1;
-    std::int32_t PDeviceSize = -1;
-    std::int32_t CurveCaps = -1;
-    std::int32_t LineCaps = -1;
-    std::int32_t PolygonalCaps = -1;
-    std::int32_t TextCaps = -1;
-    std::int32_t ClipCaps = -1;
-    std::int32_t RasterCaps = -1;
-    std::int32_t AspectX = -1;
-    std::int32_t AspectY = -1;
-    std::int32_t AspectXY = -1;
-    std::int32_t ShadeBlendCaps = -1;
-    std::int32_t LogPixelsX = -1;
-    std::int32_t LogPixelsY = -1;
-    std::int32_t SizePalette = -1;
-    std::int32_t NumReserved = -1;
-    std::int32_t ColorRes = -1;
-    std::int32_t PhysicalWidth = -1;
-    std::int32_t PhysicalHeight = -1;
-    std::int32_t PhysicalOffsetX = -1;
-    std::int32_t PhysicalOffsetY = -1;
-    std::int32_t PaperWidthDmm = -1;
-    std::int32_t PaperHeightDmm = -1;
-    std::int32_t OffsetXDmm = -1;
-    std::int32_t OffsetYDmm = -1;
-    std::int32_t ScalingFactorX = -1;
-    std::int32_t ScalingFactorY = -1;
-};
-static_assert(sizeof(TPrinterMetricsRec) == 39 * sizeof(std::int32_t), "39 plain fields");
+    std::int32_t LogPixelsX = 0; // device pixels per inch
+    std::int32_t LogPixelsY = 0;
+    std::int32_t PhysicalWidth = 0; // the paper
+    std::int32_t PhysicalHeight = 0;
+    std::int32_t PhysicalOffsetX = 0; // the printable rectangle's top-left corner
+    std::int32_t PhysicalOffsetY = 0;
+    std::int32_t HorzRes = 0; // the printable rectangle's size
+    std::int32_t VertRes = 0;
 
-bool PrinterAvailable(const TPrinterPort &port);
-bool ReadDeviceCaps(TPrinterPort &port, std::int32_t values[DeviceCapsCount]);
-// Every field -1 without a printer.
-void ReadPrinterMetrics(TPrinterPort &port, TPrinterMetricsRec &metrics);
+    // A printer answered: resolution and paper are known.
+    bool Valid() const;
+    std::int32_t PhysicalOffsetRight() const { return PhysicalWidth - PhysicalOffsetX - HorzRes; }
+    std::int32_t PhysicalOffsetBottom() const { return PhysicalHeight - PhysicalOffsetY - VertRes; }
+    // The printable width and height in millimetres, rounded (0 without a printer).
+    std::int32_t HorzSize() const;
+    std::int32_t VertSize() const;
+
+    bool operator==(const TPrinterMetricsRec &o) const;
+    bool operator!=(const TPrinterMetricsRec &o) const { return !(*this == o); }
+};
+
+// The metrics of a paper of the given size with unprintable borders, all in
+// device pixels at dpi.
+TPrinterMetricsRec PaperMetrics(std::int32_t dpi, std::int32_t paperWidth, std::int32_t paperHeight,
+                                std::int32_t borderLeft, std::int32_t borderTop,
+                                std::int32_t borderRight, std::int32_t borderBottom);

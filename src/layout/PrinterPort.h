@@ -2,15 +2,10 @@
 // The selected printer as the layout and the print job see it. The platform
 // implements it over the print system; tests use a fake with given capabilities.
 #include "Canvas.h"
+#include "PrinterMetrics.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
-
-constexpr int DeviceCapsCount = 35;
-
-// Indices of the capabilities, in the order ReadDeviceCaps answers them.
-extern const int DeviceCapsIndices[DeviceCapsCount];
 
 class TPrinterPort {
 public:
@@ -18,9 +13,9 @@ public:
 
     // The print system offers at least one printer.
     virtual bool PrinterAvailable() const = 0;
-    // The 35 capabilities of the current printer, paper, orientation and
-    // resolution, in the order of DeviceCapsIndices; false without a printer.
-    virtual bool ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) = 0;
+    // The current printer, paper, orientation and resolution; not Valid()
+    // without a printer.
+    virtual TPrinterMetricsRec Metrics() = 0;
 
     // 0 portrait, 1 landscape.
     virtual int Orientation() const = 0;

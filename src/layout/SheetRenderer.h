@@ -1,7 +1,7 @@
 #pragma once
 // Draws one month sheet on a canvas: the preview (with paper, guide lines and
-// frame) or the printer page. Every position comes from the geometry computed
-// for the same surface just before.
+// frame) or the printer page. Every position comes from the geometry derived
+// for that surface.
 #include "Calendar.h"
 #include "Canvas.h"
 #include "PageLayout.h"
@@ -14,7 +14,8 @@
 struct TSheetView {
     const TSheetSettings &Settings;
     const TCalendar &Calendar;                  // month values, grids, holidays, first moon quarter
-    const TPageLayout &Layout;                  // geometry of this surface, conversions, borders
+    const TPage &Page;                          // conversions and the printable area
+    TSheetGeometry Geometry;                    // edges and font sizes on this surface
     const std::vector<std::string> &MonthNames; // 12, January first
     const std::vector<std::string> &WeekdayNames;      // 7, Sunday first
     const std::vector<std::string> &ShortWeekdayNames; // 7, Sunday first (locale)

@@ -145,9 +145,7 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     }
     SetControlFont(FModel.ControlFontIndex);
 
-    const QScreen *display = screen();
-    const double dpi = display ? display->logicalDotsPerInch() : 96.0;
-    FModel.Layout.ScreenScale = dpi > 0 ? 96.0 / dpi : 1.0;
+    FModel.SetScreenScale(ScreenScale());
     // The start-up design counts as saved.
     FFileCommands->MarkSaved();
 }
@@ -477,13 +475,11 @@ void TFormLorvaneMain::ShowMarginEdits() {
 }
 
 void TFormLorvaneMain::ShowFieldHeight() {
-    FModel.Layout.CalcFieldSize(FModel.Settings);
-    LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
+    LabelDateHeight->setText(ToQString(FModel.FieldSize().HeightText()));
 }
 
 void TFormLorvaneMain::ShowFieldWidth() {
-    FModel.Layout.CalcFieldSize(FModel.Settings);
-    LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
+    LabelDateWidth->setText(ToQString(FModel.FieldSize().WidthText()));
 }
 
 void TFormLorvaneMain::SetOrientation(bool portrait) {
@@ -531,8 +527,7 @@ void TFormLorvaneMain::PrinterSetupAction() {
 
 // The steps of the orientation switch that do not turn the margins.
 void TFormLorvaneMain::PrinterChanged() {
-    FModel.Layout.LayoutValid = false;
-    FModel.CalcPageLayout();
+    FModel.ReadPrinterMetrics();
     ShowMarginEdits();
     SkipControlScaling = true;
     ArrangeWindow();
@@ -545,7 +540,7 @@ void TFormLorvaneMain::ArrangeWindow() {
     if (isMinimized())
         return;
     FormScale = frameGeometry().width() / 640.0;
-    ControlFontSize = RoundHalfEven(8 * FormScale * FModel.Layout.ScreenScale);
+    ControlFontSize = RoundHalfEven(8 * FormScale * ScreenScale());
     QFont controls = font();
     controls.setPointSize(std::max(1, ControlFontSize));
     setFont(controls);
@@ -565,11 +560,11 @@ void TFormLorvaneMain::ArrangeWindow() {
     DateTimePicker->setGeometry(0, 0, controlsWidth, std::max(0, h + 2));
     PageControlSettings->setGeometry(0, std::max(0, h + 4), controlsWidth, std::max(0, p - h - 4));
 
-    TPageLayout &page = FModel.Layout;
-    page.PreviewDivisor =
-        TPageLayout::FindPreviewDivisor(page.PhysicalWidth, page.PhysicalHeight, p, p);
-    const int boxWidth = std::max(0, page.PhysicalWidth / page.PreviewDivisor);
-    const int boxHeight = std::max(0, page.PhysicalHeight / page.PreviewDivisor);
+    const TPrinterMetricsRec &paper = FModel.Page().Metrics();
+    const int divisor = FindPreviewDivisor(paper.PhysicalWidth, paper.PhysicalHeight, p, p);
+    FModel.SetPreviewDivisor(divisor);
+    const int boxWidth = std::max(0, paper.PhysicalWidth / divisor);
+    const int boxHeight = std::max(0, paper.PhysicalHeight / divisor);
     PaintBoxPreview->setGeometry((p - boxWidth) / 2, (p - boxHeight) / 2, boxWidth, boxHeight);
 
     if (!SkipControlScaling)
@@ -581,6 +576,12 @@ void TFormLorvaneMain::ArrangeWindow() {
     FModel.RefreshSheet(false);
     PageControlSettings->setVisible(true);
     PanelControls->setVisible(true);
+}
+
+double TFormLorvaneMain::ScreenScale() const {
+    const QScreen *display = screen();
+    const double dpi = display ? display->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? 96.0 / dpi : 1.0;
 }
 
 // The controls are placed by Qt layouts and follow ControlFontSize; the factors
@@ -625,7 +626,7 @@ void TFormLorvaneMain::PaintPreview() {
 void TFormLorvaneMain::FormShow() {
     if (FirstShow) {
         SetHint(DateTimePicker, QStringLiteral("Datum einstellen"));
-        FModel.Layout.Orientation = 0;
+        FModel.Orientation = 0;
         SetOrientation(true);
     }
     DateChanged();

@@ -66,6 +66,8 @@ public:
     void SetOrientation(bool portrait);
     void ArrangeWindow();
     void ScaleControls();
+    // 96 / the screen's logical dpi: device-independent text sizes.
+    double ScreenScale() const;
     void ShowFieldHeight();
     void ShowFieldWidth();
 

@@ -38,9 +38,9 @@ void TSettingsPanel::NumericEditChanged(TNumericKind kind) {
         return;
     }
     if (change.FieldHeightChanged)
-        FWindow.LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
+        FWindow.LabelDateHeight->setText(ToQString(FModel.FieldSize().HeightText()));
     if (change.FieldWidthChanged)
-        FWindow.LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
+        FWindow.LabelDateWidth->setText(ToQString(FModel.FieldSize().WidthText()));
 }
 
 void TSettingsPanel::NumericEditExit(TNumericKind kind) {
@@ -58,10 +58,8 @@ void TSettingsPanel::StepButtonClick(TNumericKind kind, int step) {
     if (!NumericStepRule(FModel, kind, step))
         return;
     SetNumericText(kind, NumericSetting(FModel.Settings, kind));
-    if (IsMarginKind(kind)) {
-        FModel.CalcPageLayout();
+    if (IsMarginKind(kind))
         FModel.RefreshSheet(false);
-    }
 }
 
 // Margins the maximum boxes hold are shown read-only on the button face and

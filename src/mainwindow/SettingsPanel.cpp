@@ -180,8 +180,8 @@ void TSettingsPanel::MirrorSettings() {
     const TSheetSettings &s = FModel.Settings;
     QTabWidget *pages = FWindow.PageControlSettings;
     pages->setCurrentWidget(FWindow.TabSheetPageDate);
-    FWindow.LabelDateHeight->setText(ToQString(FModel.Layout.FieldHeightText()));
-    FWindow.LabelDateWidth->setText(ToQString(FModel.Layout.FieldWidthText()));
+    FWindow.LabelDateHeight->setText(ToQString(FModel.FieldSize().HeightText()));
+    FWindow.LabelDateWidth->setText(ToQString(FModel.FieldSize().WidthText()));
     CheckBoxUniFont->setChecked(s.UniFont);
     SetNumericText(TNumericKind::DateSize, s.DateSize);
     SelectAlign(DateAlign, s.DateAlign);

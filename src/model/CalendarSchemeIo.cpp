@@ -159,7 +159,6 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
 
     if (holidays.Lines)
         RecalcForDisplayedYear(model.Calendar);
-    model.Layout.CalcFieldSize(s);
     result.SelectControlFont = FileExistsNonEmpty(model.ConfigFileName);
     model.RefreshSheet(false);
     result.Opened = true;
@@ -254,5 +253,5 @@ void SaveCalendarScheme(TLorvaneModel &model, const std::string &path) {
     WriteTextLines(path, CalendarSchemeLines(scheme));
     model.ConfigFileName = ConfigPathFor(path);
     WriteTextLines(model.ConfigFileName,
-                   ConfigFileLines(path, model.ControlFontIndex, model.Layout.Orientation));
+                   ConfigFileLines(path, model.ControlFontIndex, model.Orientation));
 }

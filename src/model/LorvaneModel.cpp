@@ -10,7 +10,6 @@ TLorvaneModel::TLorvaneModel(TPrinterPort &printer, const TClock &clock, const T
 
 void TLorvaneModel::Create() {
     Ready = false;
-    Layout.LayoutValid = false;
     WeekdayNames = FLocale.LongWeekdayNames;
     MonthNames = FLocale.LongMonthNames;
     ZodiacNames = DefaultZodiacNames();
@@ -25,35 +24,20 @@ void TLorvaneModel::Create() {
 
 void TLorvaneModel::ResetSettings() {
     TSheetSettings &s = Settings;
-    const TSheetSettings defaults;
-    s.MaxWidth = s.MaxHeight = false;
-    s.MarginLeft = defaults.MarginLeft;
-    s.MarginTop = defaults.MarginTop;
-    s.MarginRight = defaults.MarginRight;
-    s.MarginBottom = defaults.MarginBottom;
-    s.ShowMargins = s.ShowPrintableArea = true;
-    CalcPageLayout();
-
-    // Every other setting but the week-number template, which outlives a reset.
+    // Every setting but the week-number template, which outlives a reset.
     const std::string weekNumberTemplate = s.WeekNumberTemplate;
-    const TSheetSettings margins = s;
-    s = defaults;
-    s.MarginLeft = margins.MarginLeft;
-    s.MarginTop = margins.MarginTop;
-    s.MarginRight = margins.MarginRight;
-    s.MarginBottom = margins.MarginBottom;
+    s = TSheetSettings();
     s.WeekNumberTemplate = weekNumberTemplate;
-    Layout.CalcFieldSize(s);
+    ReadPrinterMetrics();
     Calendar.PickerDate = FClock.Now();
     if (OnSettingsReset)
         OnSettingsReset();
 }
 
-void TLorvaneModel::CalcPageLayout() {
-    if (Layout.LayoutValid)
-        return;
+void TLorvaneModel::ReadPrinterMetrics() {
     TBusyCursor busy(FUi);
-    Layout.CalcPageLayout(Settings, FPrinter);
+    FPage = TPage(FPrinter.Metrics());
+    RaiseMarginsToBorders(Settings, FPage);
 }
 
 void TLorvaneModel::RefreshSheet(bool forPrinter) {
@@ -61,12 +45,9 @@ void TLorvaneModel::RefreshSheet(bool forPrinter) {
         return;
     Calendar.CalcMonthValues();
     Calendar.InitMoonPhase();
-    if (forPrinter) {
-        Layout.LayoutValid = false;
-        CalcPageLayout();
-    }
-    Layout.CalcSheetGeometry(Settings, forPrinter);
-    if (!forPrinter && OnRepaint)
+    if (forPrinter)
+        ReadPrinterMetrics();
+    else if (OnRepaint)
         OnRepaint();
 }
 
@@ -74,26 +55,47 @@ bool TLorvaneModel::SetOrientation(bool portrait) {
     if (portrait == IsPortrait)
         return false;
     IsPortrait = portrait;
-    Layout.Orientation = portrait ? 0 : 1;
-    FPrinter.SetOrientation(Layout.Orientation);
-    Layout.LayoutValid = false;
-    {
-        TBusyCursor busy(FUi);
-        // Turned first: raising the old margins to the new orientation's borders
-        // would compare each margin with another edge's border.
-        if (!Layout.ApplyOrientationToMargins(Settings, FPrinter))
-            Layout.CalcPageLayout(Settings, FPrinter);
+    Orientation = portrait ? 0 : 1;
+    FPrinter.SetOrientation(Orientation);
+    // Turned first: raising the old margins to the new orientation's borders
+    // would compare each margin with another edge's border.
+    if (FMarginsOrientation != Orientation) {
+        TurnMargins(Settings, Orientation == 1);
+        FMarginsOrientation = Orientation;
     }
+    ReadPrinterMetrics();
     return true;
 }
 
 void TLorvaneModel::SetPreviewCanvas(std::int32_t width, std::int32_t height) {
-    Layout.Geometry.CanvasWidth = width;
-    Layout.Geometry.CanvasHeight = height;
+    FPreview.CanvasWidth = width;
+    FPreview.CanvasHeight = height;
+}
+
+TSheetGeometry TLorvaneModel::Geometry(bool forPrinter) const {
+    if (!forPrinter)
+        return SheetGeometry(Settings, FPage, FPreview);
+    TSheetSurface printerPage;
+    printerPage.ForPrinter = true;
+    printerPage.CanvasWidth = FPage.Metrics().PhysicalWidth;
+    printerPage.CanvasHeight = FPage.Metrics().PhysicalHeight;
+    return SheetGeometry(Settings, FPage, printerPage);
+}
+
+TFieldSize TLorvaneModel::FieldSize() const {
+    return ::FieldSize(Settings, FPage);
 }
 
 TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *tooWide) const {
-    return TSheetView{
-        Settings,    Calendar,   Layout, MonthNames, WeekdayNames, FLocale.ShortWeekdayNames,
-        ZodiacNames, forPrinter, false,  tooWide};
+    return TSheetView{Settings,
+                      Calendar,
+                      FPage,
+                      Geometry(forPrinter),
+                      MonthNames,
+                      WeekdayNames,
+                      FLocale.ShortWeekdayNames,
+                      ZodiacNames,
+                      forPrinter,
+                      false,
+                      tooWide};
 }

@@ -24,13 +24,13 @@ public:
 
     TSheetSettings Settings;
     TCalendar Calendar;
-    TPageLayout Layout;
 
     std::vector<std::string> WeekdayNames; // 7, Sunday first
     std::vector<std::string> MonthNames;   // 12, January first
     std::vector<std::string> ZodiacNames;  // 12
 
     std::int32_t ControlFontIndex = DefaultControlFontIndex;
+    std::uint8_t Orientation = 0; // 0 portrait, 1 landscape
     bool IsPortrait = false;
     bool Ready = false;
 
@@ -59,18 +59,31 @@ public:
     void SetPickerDate(TDateTime value) { Calendar.PickerDate = value; }
     void DateChanged() { Calendar.DateChanged(); }
 
-    // Month data and geometry for the preview (and a repaint) or the printer page.
+    // Month data for the preview (and a repaint) or the printer page, which
+    // reads the printer's metrics anew first.
     void RefreshSheet(bool forPrinter);
-    // Recomputes the page layout when it is invalid (busy cursor meanwhile).
-    void CalcPageLayout();
-    // Sets the orientation, reads the printer in it and turns the margins;
+    // Reads the printer's metrics in its present setting (busy cursor
+    // meanwhile) and raises the margins to its unprintable borders.
+    void ReadPrinterMetrics();
+    // Sets the orientation, turns the margins and reads the printer in it;
     // false when it already was that orientation.
     bool SetOrientation(bool portrait);
-    // Preview surface size (the paint box).
-    void SetPreviewCanvas(std::int32_t width, std::int32_t height);
 
-    // Everything DrawSheet needs, for the surface the geometry was computed for;
-    // texts squeezed into their boxes are collected in tooWide when given.
+    // The paper of the printer as last read.
+    const TPage &Page() const { return FPage; }
+    // The preview: the paint box's size, the divisor of the paper and the
+    // screen's text scale.
+    void SetPreviewCanvas(std::int32_t width, std::int32_t height);
+    void SetPreviewDivisor(std::int32_t divisor) { FPreview.Divisor = divisor; }
+    void SetScreenScale(double scale) { FPreview.ScreenScale = scale; }
+    std::int32_t PreviewDivisor() const { return FPreview.Divisor; }
+
+    // Derived from the values in effect at the moment of asking.
+    TSheetGeometry Geometry(bool forPrinter) const;
+    TFieldSize FieldSize() const;
+
+    // Everything DrawSheet needs for the preview or the printer page; texts
+    // squeezed into their boxes are collected in tooWide when given.
     TSheetView SheetView(bool forPrinter, std::vector<std::string> *tooWide = nullptr) const;
 
     TPrinterPort &Printer() { return FPrinter; }
@@ -80,6 +93,10 @@ public:
 
 private:
     TPrinterPort &FPrinter;
+    TPage FPage;
+    TSheetSurface FPreview;
+    // The orientation the margins are arranged for.
+    std::uint8_t FMarginsOrientation = 0;
     const TClock &FClock;
     TLocaleNames FLocale;
     TUiServices *FUi;

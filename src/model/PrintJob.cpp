@@ -75,7 +75,6 @@ void TPrintJob::Fail(int year, int month, TPrintFailureKind kind, const std::str
 bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
     FPagesPrinted = 0;
     FFailures.clear();
-    FModel.Layout.LayoutValid = false;
     TPrinterPort &printer = FModel.Printer();
     TMonthGrid &grid = FModel.Calendar.CalendarGrid;
     const int n = params.CurrentSheet ? 1 : params.MonthEnd - params.MonthStart + 1;
@@ -116,7 +115,7 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
         grid.SetGridYear(params.Year);
     }
     printer.SetCopies(params.Copies);
-    printer.SetOrientation(FModel.Layout.Orientation);
+    printer.SetOrientation(FModel.Orientation);
     try {
         for (int i = 1; i <= n; ++i)
             PrintOnePage(params, params.Reverse ? n + 1 - i : i);
@@ -142,7 +141,6 @@ bool TPrintJob::PrintOnePage(const TPrintJobParams &params, int k) {
     bool ok = false;
     {
         TBusyCursor busy(FModel.Ui());
-        FModel.Layout.PrintDivisor = 1;
         printer.SetTitle(PrintDocumentTitle(year, month));
         try {
             if (!printer.BeginDoc()) {
@@ -153,9 +151,6 @@ bool TPrintJob::PrintOnePage(const TPrintJobParams &params, int k) {
                 Fail(year, month, TPrintFailureKind::NotStarted, reason);
             } else {
                 FModel.RefreshSheet(true);
-                TSheetGeometry &g = FModel.Layout.Geometry;
-                g.CanvasWidth = FModel.Layout.PhysicalWidth;
-                g.CanvasHeight = FModel.Layout.PhysicalHeight;
                 TCanvas *canvas = printer.Canvas();
                 if (!canvas)
                     throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");

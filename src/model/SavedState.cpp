@@ -14,7 +14,7 @@ TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
     TDesignSnapshot snapshot;
     snapshot.Scheme = CalendarSchemeOf(model);
     snapshot.ControlFontIndex = model.ControlFontIndex;
-    snapshot.Orientation = model.Layout.Orientation;
+    snapshot.Orientation = model.Orientation;
     snapshot.WeekdayNames = model.WeekdayNames;
     snapshot.MonthNames = model.MonthNames;
     snapshot.ZodiacNames = model.ZodiacNames;

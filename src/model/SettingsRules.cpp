@@ -8,23 +8,9 @@
 namespace {
 constexpr std::int32_t NoTop = std::numeric_limits<std::int32_t>::max();
 
-bool HasPage(const TPageLayout &layout) {
-    return layout.DotsPerDmmX > 0 && layout.DotsPerDmmY > 0;
-}
-
-std::int32_t PaperWidthDmm(const TPageLayout &layout) {
-    return RoundHalfEven(layout.PhysicalWidth / layout.DotsPerDmmX);
-}
-
-std::int32_t PaperHeightDmm(const TPageLayout &layout) {
-    return RoundHalfEven(layout.PhysicalHeight / layout.DotsPerDmmY);
-}
-
-// From the present margins and bands, not from the last computed label.
+// From the present margins and bands, not from the last label shown.
 std::int32_t FieldHeightWhole(const TLorvaneModel &model) {
-    TPageLayout layout = model.Layout;
-    layout.CalcFieldSize(model.Settings);
-    return layout.FieldHeightWhole;
+    return model.FieldSize().FieldHeightWhole;
 }
 } // namespace
 
@@ -65,26 +51,10 @@ bool IsMarginKind(TNumericKind kind) {
            kind == TNumericKind::MarginTop || kind == TNumericKind::MarginBottom;
 }
 
-std::int32_t BorderLeftDmm(const TPageLayout &layout) {
-    return HasPage(layout) ? RoundHalfEven(layout.PhysicalOffsetX / layout.DotsPerDmmX) : 0;
-}
-
-std::int32_t BorderRightDmm(const TPageLayout &layout) {
-    return HasPage(layout) ? RoundHalfEven(layout.PhysicalOffsetRight / layout.DotsPerDmmX) : 0;
-}
-
-std::int32_t BorderTopDmm(const TPageLayout &layout) {
-    return HasPage(layout) ? RoundHalfEven(layout.PhysicalOffsetY / layout.DotsPerDmmY) : 0;
-}
-
-std::int32_t BorderBottomDmm(const TPageLayout &layout) {
-    return HasPage(layout) ? RoundHalfEven(layout.PhysicalOffsetBottom / layout.DotsPerDmmY) : 0;
-}
-
 TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind) {
     const TSheetSettings &s = model.Settings;
-    const TPageLayout &layout = model.Layout;
-    const bool page = HasPage(layout);
+    const TPage &layout = model.Page();
+    const bool page = layout.HasPaper();
     switch (kind) {
     case TNumericKind::DateSize:
     case TNumericKind::ExtraSize:
@@ -95,22 +65,23 @@ TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind) {
     case TNumericKind::WeekSize:
         return {0, s.WeekHeight};
     case TNumericKind::MonthHeight:
-        return {s.MonthSize, page ? layout.VertSize * 10 : NoTop};
+        return {s.MonthSize, page ? layout.Metrics().VertSize() * 10 : NoTop};
     case TNumericKind::WeekHeight:
-        return {s.WeekSize, page ? layout.VertSize * 10 : NoTop};
+        return {s.WeekSize, page ? layout.Metrics().VertSize() * 10 : NoTop};
     case TNumericKind::MarginLeft:
-        return page ? TNumericLimits{BorderLeftDmm(layout), PaperWidthDmm(layout) - s.MarginRight}
+        return page ? TNumericLimits{layout.BorderLeftDmm(), layout.PaperWidthDmm() - s.MarginRight}
                     : TNumericLimits{0, NoTop};
     case TNumericKind::MarginRight:
-        return page ? TNumericLimits{BorderRightDmm(layout), PaperWidthDmm(layout) - s.MarginLeft}
+        return page ? TNumericLimits{layout.BorderRightDmm(), layout.PaperWidthDmm() - s.MarginLeft}
                     : TNumericLimits{0, NoTop};
     case TNumericKind::MarginTop:
-        return page ? TNumericLimits{BorderTopDmm(layout), PaperHeightDmm(layout) - s.MarginBottom}
-                    : TNumericLimits{0, NoTop};
+        return page
+                   ? TNumericLimits{layout.BorderTopDmm(), layout.PaperHeightDmm() - s.MarginBottom}
+                   : TNumericLimits{0, NoTop};
     case TNumericKind::MarginBottom:
         break;
     }
-    return page ? TNumericLimits{BorderBottomDmm(layout), PaperHeightDmm(layout) - s.MarginTop}
+    return page ? TNumericLimits{layout.BorderBottomDmm(), layout.PaperHeightDmm() - s.MarginTop}
                 : TNumericLimits{0, NoTop};
 }
 
@@ -134,15 +105,11 @@ TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const 
     NumericSetting(model.Settings, kind) = value;
     change.Stored = true;
 
-    if (IsMarginKind(kind))
-        model.CalcPageLayout();
     change.FieldHeightChanged =
         kind == TNumericKind::MonthHeight || kind == TNumericKind::WeekHeight ||
         kind == TNumericKind::MarginTop || kind == TNumericKind::MarginBottom;
     change.FieldWidthChanged =
         kind == TNumericKind::MarginLeft || kind == TNumericKind::MarginRight;
-    if (change.FieldHeightChanged || change.FieldWidthChanged)
-        model.Layout.CalcFieldSize(model.Settings);
     model.RefreshSheet(false);
     return change;
 }
@@ -168,27 +135,28 @@ TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
 
 bool NumericStepAllowed(const TLorvaneModel &model, TNumericKind kind, int step) {
     const TSheetSettings &s = model.Settings;
-    const TPageLayout &layout = model.Layout;
+    const TPage &layout = model.Page();
+    const TPrinterMetricsRec &m = layout.Metrics();
     const std::int32_t value = NumericSetting(s, kind);
-    if (!IsMarginKind(kind) || !HasPage(layout)) {
+    if (!IsMarginKind(kind) || !layout.HasPaper()) {
         const TNumericLimits limits = NumericLimits(model, kind);
         return step > 0 ? value < limits.Max : value > limits.Min;
     }
-    const std::int32_t halfWidth = RoundHalfEven(layout.PhysicalWidth / 2.0);
-    const std::int32_t halfHeight = RoundHalfEven(layout.PhysicalHeight / 2.0);
+    const std::int32_t halfWidth = RoundHalfEven(m.PhysicalWidth / 2.0);
+    const std::int32_t halfHeight = RoundHalfEven(m.PhysicalHeight / 2.0);
     switch (kind) {
     case TNumericKind::MarginLeft:
         return step > 0 ? layout.DmmToDevX(value) < halfWidth - layout.DmmToDevX(s.MarginRight)
-                        : layout.DmmToDevX(value) > layout.PhysicalOffsetX;
+                        : layout.DmmToDevX(value) > m.PhysicalOffsetX;
     case TNumericKind::MarginRight:
         return step > 0 ? layout.DmmToDevX(value) < halfWidth - layout.DmmToDevX(s.MarginLeft)
-                        : layout.DmmToDevX(value) > layout.PhysicalOffsetRight;
+                        : layout.DmmToDevX(value) > m.PhysicalOffsetRight();
     case TNumericKind::MarginTop:
         return step > 0 ? layout.DmmToDevY(value) < halfHeight - layout.DmmToDevY(s.MarginBottom)
-                        : layout.DmmToDevY(value) > layout.PhysicalOffsetY;
+                        : layout.DmmToDevY(value) > m.PhysicalOffsetY;
     default:
         return step > 0 ? layout.DmmToDevY(value) < halfHeight - layout.DmmToDevY(s.MarginTop)
-                        : layout.DmmToDevY(value) > layout.PhysicalOffsetBottom;
+                        : layout.DmmToDevY(value) > m.PhysicalOffsetBottom();
     }
 }
 
@@ -203,14 +171,14 @@ void MaxWidthRule(TLorvaneModel &model, bool on) {
     model.Settings.MaxWidth = on;
     if (!on)
         return;
-    model.Settings.MarginLeft = BorderLeftDmm(model.Layout);
-    model.Settings.MarginRight = BorderRightDmm(model.Layout);
+    model.Settings.MarginLeft = model.Page().BorderLeftDmm();
+    model.Settings.MarginRight = model.Page().BorderRightDmm();
 }
 
 void MaxHeightRule(TLorvaneModel &model, bool on) {
     model.Settings.MaxHeight = on;
     if (!on)
         return;
-    model.Settings.MarginTop = BorderTopDmm(model.Layout);
-    model.Settings.MarginBottom = BorderBottomDmm(model.Layout);
+    model.Settings.MarginTop = model.Page().BorderTopDmm();
+    model.Settings.MarginBottom = model.Page().BorderBottomDmm();
 }

@@ -70,12 +70,6 @@ bool NumericStepAllowed(const TLorvaneModel &model, TNumericKind kind, int step)
 // Stores the stepped value when the step is allowed; false otherwise.
 bool NumericStepRule(TLorvaneModel &model, TNumericKind kind, int step);
 
-// The unprintable border of each paper edge in dmm; 0 without printer metrics.
-std::int32_t BorderLeftDmm(const TPageLayout &layout);
-std::int32_t BorderRightDmm(const TPageLayout &layout);
-std::int32_t BorderTopDmm(const TPageLayout &layout);
-std::int32_t BorderBottomDmm(const TPageLayout &layout);
-
 // MaxWidth / MaxHeight take the switch; switched on, the two margins concerned
 // become the unprintable borders. Switched off the margins stay.
 void MaxWidthRule(TLorvaneModel &model, bool on);

@@ -2,7 +2,7 @@
 
 #include "QtCanvas.h"
 #include "QtText.h"
-#include "RecordingCanvas.h"
+#include "ReplayCanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,70 +79,10 @@ bool TQtPrinterPort::PrinterAvailable() const {
     return true;
 }
 
-bool TQtPrinterPort::ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) {
+TPrinterMetricsRec TQtPrinterPort::Metrics() {
     if (!Printing())
         Prepare();
-    const TPageGeometry g = Printing() ? FDocGeometry : Geometry();
-    const auto mm = [&](int pixels) {
-        return static_cast<std::int32_t>(std::lround(pixels * 25.4 / g.Dpi));
-    };
-    for (int i = 0; i < DeviceCapsCount; ++i) {
-        std::int32_t v = 0;
-        switch (DeviceCapsIndices[i]) {
-        case 2:
-            v = 2;
-            break; // TECHNOLOGY: raster printer
-        case 4:
-            v = mm(g.HorzRes());
-            break;
-        case 6:
-            v = mm(g.VertRes());
-            break;
-        case 8:
-            v = g.HorzRes();
-            break;
-        case 10:
-            v = g.VertRes();
-            break;
-        case 12:
-            v = 24;
-            break; // BITSPIXEL
-        case 14:
-            v = 1;
-            break; // PLANES
-        case 40:
-            v = g.Dpi;
-            break; // ASPECTX: square pixels
-        case 42:
-            v = g.Dpi;
-            break;
-        case 44:
-            v = static_cast<std::int32_t>(std::lround(g.Dpi * std::sqrt(2.0)));
-            break;
-        case 88:
-            v = g.Dpi;
-            break;
-        case 90:
-            v = g.Dpi;
-            break;
-        case 110:
-            v = g.PaperWidth;
-            break;
-        case 111:
-            v = g.PaperHeight;
-            break;
-        case 112:
-            v = g.Left;
-            break;
-        case 113:
-            v = g.Top;
-            break;
-        default:
-            break; // nothing Qt could tell
-        }
-        values[i] = v;
-    }
-    return true;
+    return Printing() ? FDocGeometry : Geometry();
 }
 
 int TQtPrinterPort::Orientation() const {
@@ -262,36 +202,24 @@ void TQtPrinterPort::Prepare() {
     FPrinter->setResolution(Resolution());
 }
 
-TQtPrinterPort::TPageGeometry TQtPrinterPort::Geometry() const {
-    TPageGeometry g;
-    g.Dpi = FPrinter->resolution();
+TPrinterMetricsRec TQtPrinterPort::Geometry() const {
+    const int dpi = FPrinter->resolution();
     const QRect paper = FPrinter->paperRect(QPrinter::DevicePixel).toRect();
-    g.PaperWidth = paper.width();
-    g.PaperHeight = paper.height();
     if (FPdfPrinter)
-        return g;
+        return PaperMetrics(dpi, paper.width(), paper.height(), 0, 0, 0, 0);
     // The printer's minimum margins belong to the paper as it comes, portrait.
     QPageLayout layout = FPrinter->pageLayout();
     layout.setOrientation(QPageLayout::Portrait);
     layout.setUnits(QPageLayout::Point);
     const QMarginsF m = layout.minimumMargins();
-    const int left = BorderPixels(m.left(), g.Dpi);
-    const int top = BorderPixels(m.top(), g.Dpi);
-    const int right = BorderPixels(m.right(), g.Dpi);
-    const int bottom = BorderPixels(m.bottom(), g.Dpi);
-    if (FPrinter->pageLayout().orientation() == QPageLayout::Landscape) {
-        // Turned a quarter counter-clockwise: the paper's bottom edge is now on the left.
-        g.Left = bottom;
-        g.Top = left;
-        g.Right = top;
-        g.Bottom = right;
-    } else {
-        g.Left = left;
-        g.Top = top;
-        g.Right = right;
-        g.Bottom = bottom;
-    }
-    return g;
+    const int left = BorderPixels(m.left(), dpi);
+    const int top = BorderPixels(m.top(), dpi);
+    const int right = BorderPixels(m.right(), dpi);
+    const int bottom = BorderPixels(m.bottom(), dpi);
+    // Landscape is turned a quarter counter-clockwise: the paper's bottom edge is on the left.
+    if (FPrinter->pageLayout().orientation() == QPageLayout::Landscape)
+        return PaperMetrics(dpi, paper.width(), paper.height(), bottom, left, top, right);
+    return PaperMetrics(dpi, paper.width(), paper.height(), left, top, right, bottom);
 }
 
 QString TQtPrinterPort::NextPdfFile() const {
@@ -344,7 +272,7 @@ bool TQtPrinterPort::BeginDoc() {
     SetupPage();
     FCanvas = std::make_unique<TQtCanvas>(*FPainter);
     if (FRepeats > 1) {
-        FRecorder = std::make_unique<TRecordingCanvas>(*FCanvas);
+        FRecorder = std::make_unique<TReplayCanvas>(*FCanvas);
         FRecorder->StartPage();
     }
     if (FPdfPrinter)
@@ -354,8 +282,8 @@ bool TQtPrinterPort::BeginDoc() {
 
 void TQtPrinterPort::SetupPage() {
     FPainter->resetTransform();
-    FPainter->translate(FDocGeometry.Left, FDocGeometry.Top);
-    FPainter->setClipRect(QRect(0, 0, FDocGeometry.HorzRes(), FDocGeometry.VertRes()));
+    FPainter->translate(FDocGeometry.PhysicalOffsetX, FDocGeometry.PhysicalOffsetY);
+    FPainter->setClipRect(QRect(0, 0, FDocGeometry.HorzRes, FDocGeometry.VertRes));
 }
 
 bool TQtPrinterPort::NewPage() {

@@ -10,7 +10,7 @@
 // print system lays a landscape page onto it, so the landscape left, top, right
 // and bottom borders are the portrait bottom, left, top and right ones. While a
 // document is open the painter's origin is the top-left corner of the printable
-// area and drawing is clipped to it, exactly as ReadDeviceCaps reports.
+// area and drawing is clipped to it, exactly as Metrics() reports.
 //
 // Copies. SetCopies applies to every following document. A CUPS printer makes
 // the copies itself (the job's copy count). The built-in PDF printer, like any
@@ -39,7 +39,7 @@
 class QPainter;
 class QPrinter;
 class TQtCanvas;
-class TRecordingCanvas;
+class TReplayCanvas;
 
 class TQtPrinterPort : public TPrinterPort {
 public:
@@ -51,7 +51,7 @@ public:
     TQtPrinterPort &operator=(const TQtPrinterPort &) = delete;
 
     bool PrinterAvailable() const override;
-    bool ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) override;
+    TPrinterMetricsRec Metrics() override;
 
     int Orientation() const override;
     void SetOrientation(int orientation) override;
@@ -94,22 +94,10 @@ public:
     QPrinter *QtPrinter();
 
 private:
-    struct TPageGeometry {
-        int Dpi = 600;
-        int PaperWidth = 0;
-        int PaperHeight = 0;
-        int Left = 0;
-        int Top = 0;
-        int Right = 0;
-        int Bottom = 0;
-        int HorzRes() const { return PaperWidth - Left - Right; }
-        int VertRes() const { return PaperHeight - Top - Bottom; }
-    };
-
     void UsePdfPrinter();
     // Full page and resolution, the settings the geometry relies on.
     void Prepare();
-    TPageGeometry Geometry() const;
+    TPrinterMetricsRec Geometry() const;
     // Origin and clip of a page.
     void SetupPage();
     QString NextPdfFile() const;
@@ -127,8 +115,8 @@ private:
 
     std::unique_ptr<QPainter> FPainter;
     std::unique_ptr<TQtCanvas> FCanvas;
-    std::unique_ptr<TRecordingCanvas> FRecorder;
+    std::unique_ptr<TReplayCanvas> FRecorder;
     int FRepeats = 1;
-    TPageGeometry FDocGeometry;
+    TPrinterMetricsRec FDocGeometry;
     QString FDocFile;
 };

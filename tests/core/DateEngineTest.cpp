@@ -3,7 +3,7 @@
 #include "DateSerial.h"
 #include "MonthGrid.h"
 
-#include <QtTest>
+#include <QTest>
 
 class DateEngineTest : public QObject {
     Q_OBJECT

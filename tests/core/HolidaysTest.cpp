@@ -3,7 +3,7 @@
 #include "HolidayRec.h"
 #include "TextFields.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // A calendar as the main window has it after start-up on the given day.

@@ -3,7 +3,7 @@
 #include "MoonPhase.h"
 #include "Zodiac.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Quarters = QList<QPair<int, int>>; // (day of month, phase)
 Q_DECLARE_METATYPE(Quarters)

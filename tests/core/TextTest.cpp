@@ -2,7 +2,7 @@
 #include "GermanCase.h"
 #include "TextFields.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TextTest : public QObject {
     Q_OBJECT

@@ -20,7 +20,7 @@ const QByteArray NotesInstalled = "Lorvane 1.2.1\r\nIm Datenordner\r\n";
 struct TAboutFixture {
     QTemporaryDir Working;
     QTemporaryDir Installed;
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
 
     TAboutFixture(bool here, bool installed) {
         if (here)

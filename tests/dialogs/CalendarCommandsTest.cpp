@@ -103,9 +103,13 @@ struct TCommandsFixture {
 
     QStringList SheetTexts() {
         M.Model.RefreshSheet(false);
-        TTextCanvas canvas;
+        TRecordingCanvas canvas;
+        canvas.CharWidth = 5; // narrow enough that no name is squeezed into letters
         DrawSheet(canvas, M.Model.SheetView(false));
-        return canvas.Texts;
+        QStringList texts;
+        for (const std::string &text : canvas.Texts())
+            texts << Q(text);
+        return texts;
     }
 };
 

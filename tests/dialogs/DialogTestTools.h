@@ -1,21 +1,21 @@
 #pragma once
-// What the dialog tests share: scripted file dialogs, typing like a user,
-// windows shown and active offscreen, a model on the fake printer, a canvas
-// that keeps the texts drawn, and the fixtures (file bytes: FileTestTools.h).
-#include "Canvas.h"
+// What the dialog tests share: typing like a user, windows shown and active
+// offscreen, a model on the fake printer, and the fixtures (file bytes:
+// FileTestTools.h).
 #include "FakePrinterPort.h"
-#include "FileDialogs.h"
 #include "FileTestTools.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
-#include "RecordingUiServices.h"
+#include "RecordingCanvas.h"
+#include "RecordingUi.h"
+#include "ScriptedFileDialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 #include <deque>
 #include <optional>
@@ -32,33 +32,6 @@ inline std::string S(const QString &text) {
 inline std::string Fixture(const char *name) {
     return std::string(LORVANE_TEST_DATA "/") + name;
 }
-
-// Answers the file dialogs from a script; nothing scripted means "cancelled".
-class TScriptedFileDialogs : public TFileDialogs {
-public:
-    std::deque<std::optional<std::string>> OpenAnswers;
-    std::deque<std::optional<std::string>> SaveAnswers;
-    std::vector<TFileDialogRequest> OpenRequests;
-    std::vector<TFileDialogRequest> SaveRequests;
-
-    std::optional<std::string> OpenFileName(const TFileDialogRequest &request) override {
-        OpenRequests.push_back(request);
-        return Next(OpenAnswers);
-    }
-    std::optional<std::string> SaveFileName(const TFileDialogRequest &request) override {
-        SaveRequests.push_back(request);
-        return Next(SaveAnswers);
-    }
-
-private:
-    static std::optional<std::string> Next(std::deque<std::optional<std::string>> &answers) {
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 // Shows the window and waits until it is active, so that focus is real.
 inline bool ShowActive(QWidget &window) {
@@ -97,10 +70,10 @@ inline void LeaveByTab(QWidget *control) {
     QCoreApplication::processEvents();
 }
 
-inline QStringList BoxTexts(const TRecordingUiServices &ui) {
+inline QStringList BoxTexts(const TRecordingUi &ui) {
     QStringList texts;
-    for (const TRecordingUiServices::TBox &box : ui.Boxes)
-        texts << Q(box.Kind + ":" + box.Caption + ":" + box.Text);
+    for (const std::string &text : ui.BoxTexts())
+        texts << Q(text);
     return texts;
 }
 
@@ -108,7 +81,7 @@ inline QStringList BoxTexts(const TRecordingUiServices &ui) {
 struct TModelFixture {
     TFakePrinterPort Printer;
     TFixedClock Clock;
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
     TLorvaneModel Model;
     int Repaints = 0;
 
@@ -126,32 +99,4 @@ struct TModelFixture {
         Model.SetPickerDate(EncodeDate(year, month, day) + 0.5);
         Model.DateChanged();
     }
-};
-
-// Keeps every text drawn; fixed metrics are enough to lay a sheet out.
-class TTextCanvas : public TCanvas {
-public:
-    QStringList Texts;
-
-    TCanvasFont Font() const override { return FFont; }
-    void SetFont(const TCanvasFont &font) override { FFont = font; }
-    TColor PenColor() const override { return 0; }
-    void SetPenColor(TColor) override {}
-    TPenStyle PenStyle() const override { return TPenStyle::Solid; }
-    void SetPenStyle(TPenStyle) override {}
-    TColor BrushColor() const override { return 0; }
-    void SetBrushColor(TColor) override {}
-    TBrushStyle BrushStyle() const override { return TBrushStyle::Solid; }
-    void SetBrushStyle(TBrushStyle) override {}
-    void Line(int, int, int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Pie(int, int, int, int, int, int, int, int) override {}
-    void TextOut(int, int, const std::string &text) override { Texts << Q(text); }
-    int TextWidth(const std::string &text) override { return 5 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string &) override { return 10; }
-    int FontWeight() override { return 400; }
-
-private:
-    TCanvasFont FFont;
 };

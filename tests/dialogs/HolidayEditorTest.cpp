@@ -30,7 +30,7 @@ const QStringList EasterRelatives = {"Karfreitag",     "Ostermontag",   "Himmelf
 // The editor as the holiday command opens it on the default table of 2024.
 struct TEditorFixture {
     TModelFixture M;
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
     TScriptedFileDialogs Files;
     TDialogHolidays Dialog{nullptr, &Ui, &Files};
 
@@ -560,7 +560,7 @@ void HolidayEditorTest::unreadableLineChangesNothing() {
     f.Dialog.ButtonSchemeLoad->click();
 
     QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
-    const TRecordingUiServices::TBox &box = f.Ui.Boxes[0];
+    const TRecordingUi::TBox &box = f.Ui.Boxes[0];
     QCOMPARE(box.Kind + ":" + box.Caption, std::string("error:Fehler"));
     QVERIFY(Q(box.Text).contains(Q(path)));
     QVERIFY(Q(box.Text).contains("'x' ist kein gültiger ganzzahliger Wert."));

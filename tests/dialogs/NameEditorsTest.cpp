@@ -19,7 +19,7 @@ enum class TKind { Weekdays, Months, Zodiac };
 
 // One of the two dialogs, set up as its command sets it up.
 struct TNamesFixture {
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
     TScriptedFileDialogs Files;
     std::unique_ptr<TNameListDialog> Dialog;
 

@@ -27,7 +27,7 @@
 #include "PrintOutput.h"
 #include "QtLocale.h"
 #include "QtPrinterPort.h"
-#include "RecordingUiServices.h"
+#include "RecordingUi.h"
 #include "ScriptedChooser.h"
 #include "ScriptedFileDialogs.h"
 #include "SettingsPanel.h"
@@ -46,7 +46,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -54,7 +54,7 @@
 namespace {
 const QString PdfQueue = "LorvanePDF";
 
-QString Lines(const TRecordingUiServices &ui) {
+QString Lines(const TRecordingUi &ui) {
     QStringList texts;
     for (const auto &box : ui.Boxes)
         texts << QString::fromStdString(box.Kind + ": " + box.Text);
@@ -67,7 +67,7 @@ QString Lines(const TRecordingUiServices &ui) {
 struct TProgram {
     TQtPrinterPort Printer;
     TSystemClock Clock;
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
     TScriptedFileDialogs Files;
     TScriptedChooser Chooser;
     std::unique_ptr<TLorvaneModel> Model;

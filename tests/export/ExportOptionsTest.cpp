@@ -1,7 +1,7 @@
 // The exporter's command line.
 #include "ExportOptions.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 TExportOptions Parse(const QStringList &arguments) {

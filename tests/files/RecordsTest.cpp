@@ -5,7 +5,7 @@
 #include "SettingsRecords.h"
 #include "TextFields.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TSheetSettings)
 

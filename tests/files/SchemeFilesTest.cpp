@@ -8,7 +8,7 @@
 #include "TextFields.h"
 #include "TextLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TSchemeKind)
 

@@ -4,7 +4,7 @@
 #include "FileTestTools.h"
 #include "TextLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>

@@ -13,7 +13,7 @@
 #include "LorvaneModel.h"
 #include "PaintBoxPreview.h"
 #include "QtPrinterPort.h"
-#include "RecordingUiServices.h"
+#include "RecordingUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -35,7 +35,7 @@ class TMainFixture {
 public:
     TQtPrinterPort Printer;
     TFixedClock Clock{EncodeDate(2024, 5, 3) + 0.5}; // Friday, 3 May 2024, noon
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
     TLorvaneModel Model{Printer, Clock, GermanLocaleNames(), &Ui};
     std::unique_ptr<TFormLorvaneMain> Window;
     int Repaints = 0; // preview repaint requests
@@ -150,8 +150,8 @@ void FormLorvaneMainTest::startUp() {
     QCOMPARE(f.Model.Calendar.CurrentYear, 2024);
 
     QVERIFY(!w.LabelDateHeight->text().isEmpty());
-    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.Layout.FieldHeightText()));
-    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.Layout.FieldWidthText()));
+    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.FieldSize().HeightText()));
+    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
 
     QStringList titles;
     for (const QAction *menu : w.menuBar()->actions())
@@ -520,10 +520,10 @@ void FormLorvaneMainTest::firstShowIsPortrait() {
 
     QVERIFY(!w.FirstShow);
     QVERIFY(f.Model.IsPortrait);
-    QCOMPARE(int(f.Model.Layout.Orientation), 0);
+    QCOMPARE(int(f.Model.Orientation), 0);
     QCOMPARE(f.Printer.Orientation(), 0);
     QVERIFY(w.RadioButtonPortrait->isChecked());
-    QVERIFY(f.Model.Layout.PhysicalHeight > f.Model.Layout.PhysicalWidth);
+    QVERIFY(f.Model.Page().Metrics().PhysicalHeight > f.Model.Page().Metrics().PhysicalWidth);
     QVERIFY(w.PaintBoxPreview->isVisible());
     QVERIFY(w.PaintBoxPreview->height() > w.PaintBoxPreview->width());
 
@@ -552,8 +552,8 @@ void FormLorvaneMainTest::orientationButtons() {
     // Each margin stays with its paper edge.
     QCOMPARE(f.Model.Settings.MarginLeft, portrait.MarginBottom);
     QCOMPARE(f.Model.Settings.MarginTop, portrait.MarginLeft);
-    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.Layout.FieldHeightText()));
-    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.Layout.FieldWidthText()));
+    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.FieldSize().HeightText()));
+    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
     const QString landscapeWidth = w.LabelDateWidth->text();
 
     w.RadioButtonPortrait->click();
@@ -564,7 +564,7 @@ void FormLorvaneMainTest::orientationButtons() {
     QCOMPARE(f.Model.Settings.MarginBottom, portrait.MarginBottom);
     QCOMPARE(w.PaintBoxPreview->size(), portraitBox);
     QVERIFY(w.LabelDateWidth->text() != landscapeWidth);
-    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.Layout.FieldWidthText()));
+    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -644,7 +644,6 @@ void FormLorvaneMainTest::previewArrangement() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
-    QCOMPARE(f.Model.Layout.ScreenScale, 1.0);
     f.ResizeOuter(width, height);
     QCOMPARE(w.frameGeometry().width(), width);
 
@@ -658,8 +657,8 @@ void FormLorvaneMainTest::previewArrangement() {
     // divisor that fits it, centred.
     const int p = w.centralWidget()->height();
     QCOMPARE(w.PanelPreview->geometry(), QRect(0, 0, p, p));
-    const TPageLayout &layout = f.Model.Layout;
-    const int d = layout.PreviewDivisor;
+    const TPrinterMetricsRec &layout = f.Model.Page().Metrics();
+    const int d = f.Model.PreviewDivisor();
     QVERIFY(d >= 1);
     const QRect box = w.PaintBoxPreview->geometry();
     QCOMPARE(box.size(), QSize(layout.PhysicalWidth / d, layout.PhysicalHeight / d));
@@ -668,8 +667,8 @@ void FormLorvaneMainTest::previewArrangement() {
         QVERIFY(layout.PhysicalWidth / (d - 1) > p || layout.PhysicalHeight / (d - 1) > p);
     QCOMPARE(box.left(), (p - box.width()) / 2);
     QCOMPARE(box.top(), (p - box.height()) / 2);
-    QCOMPARE(layout.Geometry.CanvasWidth, box.width());
-    QCOMPARE(layout.Geometry.CanvasHeight, box.height());
+    QCOMPARE(f.Model.Geometry(false).CanvasWidth, box.width());
+    QCOMPARE(f.Model.Geometry(false).CanvasHeight, box.height());
     QCOMPARE(w.PageControlSettings->height(), std::max(0, p - statusBarHeight - 4));
 
     // Unlike the first show's arrangement, a resize scales the controls, which
@@ -723,7 +722,7 @@ void FormLorvaneMainTest::resizeWhileInactiveOrClosing() {
     QVERIFY(f.ShowActive());
     f.ResizeOuter(640, 480);
     const QRect arranged = w.PanelPreview->geometry();
-    const int divisor = f.Model.Layout.PreviewDivisor;
+    const int divisor = f.Model.PreviewDivisor();
 
     QWidget other;
     other.resize(100, 100);
@@ -733,7 +732,7 @@ void FormLorvaneMainTest::resizeWhileInactiveOrClosing() {
     QVERIFY(!w.isActiveWindow());
     f.ResizeOuter(800, 700);
     QCOMPARE(w.PanelPreview->geometry(), arranged);
-    QCOMPARE(f.Model.Layout.PreviewDivisor, divisor);
+    QCOMPARE(f.Model.PreviewDivisor(), divisor);
     QCOMPARE(w.FormScale, 1.0);
 
     // Once active again it catches up with the size it missed.
@@ -755,7 +754,7 @@ void FormLorvaneMainTest::tinyWindow() {
     QVERIFY(f.ShowActive());
     for (const QSize size : {QSize(1, 1), QSize(12, 40), QSize(60, 30), QSize(640, 3)}) {
         f.ResizeOuter(size.width(), size.height());
-        QVERIFY(f.Model.Layout.PreviewDivisor >= 1);
+        QVERIFY(f.Model.PreviewDivisor() >= 1);
         QVERIFY(w.PaintBoxPreview->width() >= 0 && w.PaintBoxPreview->height() >= 0);
         const QRect box = w.PaintBoxPreview->geometry();
         QVERIFY(box.isEmpty() || QRect(QPoint(0, 0), w.PanelPreview->size()).contains(box));

@@ -2,18 +2,18 @@
 // The main window on a fake A4 printer at 600 dpi with 50-pixel borders
 // (2100 x 2970 dmm of paper, 21 dmm borders), a fixed day, recorded message
 // boxes and scripted font and colour dialogs.
-#include "../model/FakePrinterPort.h"
 #include "ColorSwatch.h"
+#include "FakePrinterPort.h"
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
 #include "NumericEdit.h"
-#include "RecordingUiServices.h"
+#include "RecordingUi.h"
 #include "ScriptedChooser.h"
 #include "SettingsPanel.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class TPanelFixture {
 public:
     TFakePrinterPort Printer;
     TFixedClock Clock{EncodeDate(2024, 5, 3) + 0.5};
-    TRecordingUiServices Ui;
+    TRecordingUi Ui;
     TLorvaneModel Model{Printer, Clock, GermanLocaleNames(), &Ui};
     TScriptedChooser Chooser;
     std::unique_ptr<TFormLorvaneMain> Window;

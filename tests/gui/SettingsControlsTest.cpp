@@ -256,8 +256,8 @@ void SettingsControlsTest::defaultsInTheControls() {
     QVERIFY(p.ButtonDateFont->isEnabled());
     for (QPushButton *button : {p.ButtonMonthFont, p.ButtonWeekFont, p.ButtonExtraFont})
         QVERIFY(!button->isEnabled());
-    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("290.0"));    // 2030 / 7
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("420.167")); // 2521 / 6
+    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("290,0"));    // 2030 / 7
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("420,167")); // 2521 / 6
     QVERIFY(f.Ui.Boxes.empty());
 }
 

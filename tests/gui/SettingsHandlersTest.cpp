@@ -113,7 +113,7 @@ void SettingsHandlersTest::typedKeys() {
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("120"));
     QCOMPARE(f.S().MarginTop, 120); // "1" is below the border, "12" too
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("413.333")); // 2480 / 6
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("413,333")); // 2480 / 6
     // The arrow keys step like the buttons.
     QTest::keyClick(edit, Qt::Key_Up);
     QTest::keyClick(edit, Qt::Key_Up);
@@ -165,7 +165,7 @@ void SettingsHandlersTest::sizeAboveLoweredFieldHeightStaysUntilLeft() {
     TNumericEdit *date = f.Edit(TNumericKind::DateSize);
     date->setText(QStringLiteral("400"));
     f.Edit(TNumericKind::MonthHeight)->setText(QStringLiteral("300"));
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("395.167"));
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("395,167"));
     QCOMPARE(f.S().DateSize, 400);
     QCOMPARE(date->text(), QStringLiteral("400"));
 
@@ -231,7 +231,7 @@ void SettingsHandlersTest::stepButtons() {
     for (int i = 0; i < 3; ++i)
         p.Row(TNumericKind::MonthHeight).ButtonDec->click();
     QCOMPARE(f.S().MonthHeight, 100); // stops at the month size
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("428.500")); // 2571 / 6
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("428,500")); // 2571 / 6
 
     f.Edit(TNumericKind::DateSize)->setText(QStringLiteral("1"));
     for (int i = 0; i < 3; ++i)
@@ -250,7 +250,7 @@ void SettingsHandlersTest::marginStepsAndTyping() {
     // Left and right reach half the paper's 4960 pixels (1015 dmm = 2398 px + 83 px).
     QCOMPARE(f.S().MarginLeft, 1015);
     QCOMPARE(left->text(), QStringLiteral("1015"));
-    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("150.0")); // 1050 / 7
+    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("150,0")); // 1050 / 7
     QCOMPARE(f.Repaints, 10); // each step refreshes in the rule and once more
 
     // Typing goes on up to the paper less the right margin.
@@ -283,7 +283,7 @@ void SettingsHandlersTest::maximumWidthAndHeight() {
     QCOMPARE(f.S().MarginRight, 21);
     QCOMPARE(left->text(), QStringLiteral("21"));
     QCOMPARE(right->text(), QStringLiteral("21"));
-    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("294.0")); // 2058 / 7
+    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("294,0")); // 2058 / 7
     QVERIFY(f.Repaints >= 1);
     for (TNumericEdit *edit : {left, right}) {
         QVERIFY(edit->isReadOnly());
@@ -314,7 +314,7 @@ void SettingsHandlersTest::maximumWidthAndHeight() {
     p.CheckBoxMaxHeight->click();
     QCOMPARE(f.S().MarginTop, 21);
     QCOMPARE(f.S().MarginBottom, 21);
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("453.0")); // 2718 / 6
+    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("453,0")); // 2718 / 6
     QVERIFY(f.Edit(TNumericKind::MarginBottom)->isReadOnly());
     QVERIFY(!left->isReadOnly());
 }

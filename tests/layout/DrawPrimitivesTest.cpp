@@ -1,7 +1,8 @@
 #include "DrawPrimitives.h"
 #include "RecordingCanvas.h"
+#include "RecordingUi.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 std::string S(const QString &text) {
@@ -148,7 +149,7 @@ void DrawPrimitivesTest::squeezeWarning() {
     QCOMPARE(int(ui.Boxes.size()), boxes);
     QCOMPARE(int(canvas.CallsOf("TextOut").size()), textOuts);
     if (boxes > 0) {
-        QCOMPARE(ui.Boxes[0].Kind, std::string("Information"));
+        QCOMPARE(ui.Boxes[0].Kind, std::string("information"));
         QCOMPARE(ui.Boxes[0].Caption, std::string("Information"));
         QCOMPARE(ui.Boxes[0].Text,
                  std::string("Text wird eventuell unterschnitten: \r\n\"Grüße\""));

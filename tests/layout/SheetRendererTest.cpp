@@ -2,9 +2,10 @@
 #include "DrawPrimitives.h"
 #include "LocaleNames.h"
 #include "RecordingCanvas.h"
+#include "RecordingUi.h"
 #include "Zodiac.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The printer page used throughout: A4 at 600 pixels per inch, 50 px unprintable
 // on every side, default margins (35, 79, 35, 160 dmm). On it (D = 1):
@@ -39,7 +40,8 @@ class TSheetFixture {
 public:
     TSheetSettings Settings;
     TCalendar Calendar;
-    TPageLayout Layout;
+    TPage Page{PaperMetrics(600, 4958, 7017, 50, 50, 50, 50)};
+    int PreviewDivisor = 17;
     TLocaleNames Names = GermanLocaleNames();
     std::vector<std::string> ZodiacNames = DefaultZodiacNames();
     TRecordingUi Ui;
@@ -55,21 +57,6 @@ public:
         Calendar.DateChanged();
         Calendar.CalcMonthValues();
         Calendar.InitMoonPhase();
-
-        TPageLayout &l = Layout;
-        l.LogPixelsX = l.LogPixelsY = 600;
-        l.DotsPerDmmX = l.DotsPerDmmY = 600 / 254.0;
-        l.PhysicalWidth = 4958;
-        l.PhysicalHeight = 7017;
-        l.PhysicalOffsetX = l.PhysicalOffsetY = 50;
-        l.HorzRes = 4858;
-        l.VertRes = 6917;
-        l.PhysicalOffsetRight = l.PhysicalOffsetBottom = 50;
-        l.MarginRightDev = l.DmmToDevX(Settings.MarginRight) - 50;
-        l.MarginBottomDev = l.DmmToDevY(Settings.MarginBottom) - 50;
-        l.PreviewDivisor = 17;
-        l.PrintDivisor = 1;
-        l.LayoutValid = true;
 
         // Names and colours that tell the elements apart in the recording.
         Settings.MonthFont.Name = "MonthFont";
@@ -98,15 +85,21 @@ public:
         Calendar.HolidayList.push_back(HolidayToText(Calendar.HolidayCount() + 1, h));
     }
 
+    TSheetGeometry Geometry() const {
+        const TPrinterMetricsRec &m = Page.Metrics();
+        TSheetSurface surface;
+        surface.ForPrinter = ForPrinter;
+        surface.Divisor = PreviewDivisor;
+        surface.CanvasWidth = ForPrinter ? m.HorzRes : m.PhysicalWidth / PreviewDivisor;
+        surface.CanvasHeight = ForPrinter ? m.VertRes : m.PhysicalHeight / PreviewDivisor;
+        return SheetGeometry(Settings, Page, surface);
+    }
+
     void Draw(TRecordingCanvas &canvas) {
-        TSheetGeometry &g = Layout.Geometry;
-        g.CanvasWidth = ForPrinter ? Layout.HorzRes : Layout.PhysicalWidth / Layout.PreviewDivisor;
-        g.CanvasHeight =
-            ForPrinter ? Layout.VertRes : Layout.PhysicalHeight / Layout.PreviewDivisor;
-        Layout.CalcSheetGeometry(Settings, ForPrinter);
         const TSheetView view{Settings,
                               Calendar,
-                              Layout,
+                              Page,
+                              Geometry(),
                               Names.LongMonthNames,
                               Names.LongWeekdayNames,
                               Names.ShortWeekdayNames,
@@ -626,7 +619,7 @@ void SheetRendererTest::previewPaperAndGuides() {
     TRecordingCanvas canvas;
     canvas.SetBrushStyle(TBrushStyle::Clear); // the paper is white whatever the caller left
     f.Draw(canvas);
-    const TSheetGeometry &g = f.Layout.Geometry;
+    const TSheetGeometry g = f.Geometry();
     QCOMPARE(g.CanvasWidth, 291);
     QCOMPARE(g.CanvasHeight, 412);
 
@@ -679,8 +672,8 @@ void SheetRendererTest::printerPage() {
         QCOMPARE(call.PenStyle, TPenStyle::Solid);
     // Everything lies on the printable area, whose origin is the page's.
     for (const TCanvasCall &call : canvas.Calls) {
-        QVERIFY2(call.Args[0] >= 0 && call.Args[0] <= f.Layout.HorzRes, call.Kind.c_str());
-        QVERIFY2(call.Args[1] >= 0 && call.Args[1] <= f.Layout.VertRes, call.Kind.c_str());
+        QVERIFY2(call.Args[0] >= 0 && call.Args[0] <= f.Page.Metrics().HorzRes, call.Kind.c_str());
+        QVERIFY2(call.Args[1] >= 0 && call.Args[1] <= f.Page.Metrics().VertRes, call.Kind.c_str());
     }
     // March 1 (Friday, column 5 from 2738) at the top left of its field.
     for (const TCanvasCall &call : TextsInFont(canvas, "DateFont"))

@@ -3,15 +3,30 @@
 #include "FakePrinterPort.h"
 #include "LorvaneModel.h"
 #include "PrinterMetrics.h"
+#include "SettingsRules.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
-TPageLayout LayoutAt(int dpi) {
-    TPageLayout layout;
-    layout.LogPixelsX = layout.LogPixelsY = dpi;
-    layout.DotsPerDmmX = layout.DotsPerDmmY = dpi / 254.0;
-    return layout;
+// A4 at the resolution, 50 pixels unprintable on every side.
+TPage PageAt(int dpi, int paperWidth = 4960, int paperHeight = 7016) {
+    return TPage(PaperMetrics(dpi, paperWidth, paperHeight, 50, 50, 50, 50));
+}
+
+TSheetSurface Preview(int divisor, int width = 291, int height = 412) {
+    TSheetSurface surface;
+    surface.Divisor = divisor;
+    surface.CanvasWidth = width;
+    surface.CanvasHeight = height;
+    return surface;
+}
+
+TSheetSurface PrinterSurface(const TPage &page) {
+    TSheetSurface surface;
+    surface.ForPrinter = true;
+    surface.CanvasWidth = page.Metrics().PhysicalWidth;
+    surface.CanvasHeight = page.Metrics().PhysicalHeight;
+    return surface;
 }
 
 struct TModelFixture {
@@ -26,7 +41,7 @@ class PageLayoutTest : public QObject {
 private slots:
     void dmmToDev_data();
     void dmmToDev();
-    void metricsAreTruncated();
+    void metricsOfAPage();
     void noPrinterLeavesEverythingUsable();
     void marginsRaisedToBorders_data();
     void marginsRaisedToBorders();
@@ -37,6 +52,8 @@ private slots:
     void fontSizes();
     void fieldSize_data();
     void fieldSize();
+    void geometryFollowsEveryField_data();
+    void geometryFollowsEveryField();
     void orientationRoundTripRestoresMargins();
     void resetSettingsKeepsContentAndRaisesMargins();
     void refreshWaitsForStartUp();
@@ -60,42 +77,45 @@ void PageLayoutTest::dmmToDev() {
     QFETCH(int, dpi);
     QFETCH(int, dmm);
     QFETCH(int, pixels);
-    const TPageLayout layout = LayoutAt(dpi);
-    QCOMPARE(layout.DmmToDevX(dmm), pixels);
-    QCOMPARE(layout.DmmToDevY(dmm), pixels);
+    const TPage page = PageAt(dpi);
+    QCOMPARE(page.DmmToDevX(dmm), pixels);
+    QCOMPARE(page.DmmToDevY(dmm), pixels);
 }
 
-void PageLayoutTest::metricsAreTruncated() {
+void PageLayoutTest::metricsOfAPage() {
     TFakePrinterPort printer;
-    TPrinterMetricsRec metrics;
-    ReadPrinterMetrics(printer, metrics);
-    QCOMPARE(metrics.PhysicalWidth, 4960);
-    QCOMPARE(metrics.PaperWidthDmm, 2099); // 2099.7
-    QCOMPARE(metrics.PaperHeightDmm, 2970);
-    QCOMPARE(metrics.OffsetXDmm, 21); // 21.17
-    QCOMPARE(metrics.HorzRes + metrics.PhysicalOffsetX + 50, metrics.PhysicalWidth);
+    const TPage page(printer.Metrics());
+    const TPrinterMetricsRec &m = page.Metrics();
+    QCOMPARE(m.PhysicalWidth, 4960);
+    QCOMPARE(m.HorzRes + m.PhysicalOffsetX + 50, m.PhysicalWidth);
+    QCOMPARE(m.PhysicalOffsetRight(), 50);
+    QCOMPARE(m.VertSize(), 293);          // 6916 px = 292.8 mm
+    QCOMPARE(page.PaperWidthDmm(), 2100); // 2099.7, rounded
+    QCOMPARE(page.PaperHeightDmm(), 2970);
+    QCOMPARE(page.BorderLeftDmm(), 21); // 21.17
+    // Landscape turns the paper and its borders a quarter.
+    printer.Device().BorderBottom = 100;
+    printer.SetOrientation(1);
+    const TPrinterMetricsRec turned = printer.Metrics();
+    QCOMPARE(turned.PhysicalWidth, 7016);
+    QCOMPARE(turned.PhysicalOffsetX, 100);
 }
 
 void PageLayoutTest::noPrinterLeavesEverythingUsable() {
     TFakePrinterPort printer;
     printer.Available = false;
-    TPrinterMetricsRec metrics;
-    ReadPrinterMetrics(printer, metrics);
-    QCOMPARE(printer.CapsReads, 0);
-    const std::int32_t *fields = &metrics.DriverVersion;
-    for (int i = 0; i < 39; ++i)
-        QCOMPARE(fields[i], -1);
+    const TPage page(printer.Metrics());
+    QVERIFY(!page.Metrics().Valid());
+    QVERIFY(!page.HasPaper());
 
     TSheetSettings settings;
-    TPageLayout layout;
-    layout.CalcPageLayout(settings, printer);
+    RaiseMarginsToBorders(settings, page);
     QCOMPARE(settings.MarginLeft, 35);
     QCOMPARE(settings.MarginBottom, 160);
-    layout.Geometry.CanvasWidth = layout.Geometry.CanvasHeight = 0;
-    layout.CalcSheetGeometry(settings, false);
-    layout.CalcSheetGeometry(settings, true);
-    layout.CalcFieldSize(settings);
-    QCOMPARE(TPageLayout::FindPreviewDivisor(-1, -1, 400, 400), 1);
+    SheetGeometry(settings, page, Preview(1, 0, 0));
+    SheetGeometry(settings, page, PrinterSurface(page));
+    FieldSize(settings, page);
+    QCOMPARE(FindPreviewDivisor(-1, -1, 400, 400), 1);
 }
 
 void PageLayoutTest::marginsRaisedToBorders_data() {
@@ -111,21 +131,15 @@ void PageLayoutTest::marginsRaisedToBorders() {
     QFETCH(int, border);
     QFETCH(int, margin);
     QFETCH(int, expected);
-    TFakePrinterPort printer;
-    printer.BorderLeft = printer.BorderTop = printer.BorderRight = printer.BorderBottom = border;
+    const TPage page(PaperMetrics(600, 4960, 7016, border, border, border, border));
     TSheetSettings settings;
     settings.MarginLeft = settings.MarginTop = settings.MarginRight = settings.MarginBottom =
         margin;
-    TPageLayout layout;
-    QVERIFY(layout.CalcPageLayout(settings, printer));
+    RaiseMarginsToBorders(settings, page);
     QCOMPARE(settings.MarginLeft, expected);
     QCOMPARE(settings.MarginTop, expected);
     QCOMPARE(settings.MarginRight, expected);
     QCOMPARE(settings.MarginBottom, expected);
-    QCOMPARE(layout.MarginRightDev, layout.DmmToDevX(expected) - border);
-    // A valid layout is not read again.
-    QVERIFY(!layout.CalcPageLayout(settings, printer));
-    QCOMPARE(printer.CapsReads, 1);
 }
 
 void PageLayoutTest::previewDivisor_data() {
@@ -139,7 +153,7 @@ void PageLayoutTest::previewDivisor_data() {
 void PageLayoutTest::previewDivisor() {
     QFETCH(int, panel);
     QFETCH(int, divisor);
-    QCOMPARE(TPageLayout::FindPreviewDivisor(4960, 7016, panel, panel), divisor);
+    QCOMPARE(FindPreviewDivisor(4960, 7016, panel, panel), divisor);
     if (panel == 417) {
         QCOMPARE(4960 / divisor, 291);
         QCOMPARE(7016 / divisor, 412);
@@ -150,24 +164,19 @@ void PageLayoutTest::previewDivisor() {
 
 void PageLayoutTest::sheetGeometry() {
     TSheetSettings settings;
-    TPageLayout layout = LayoutAt(600);
-    layout.PreviewDivisor = 17;
-    layout.Geometry.CanvasWidth = 291;
-    layout.Geometry.CanvasHeight = 412;
-    layout.CalcSheetGeometry(settings, false);
-    QCOMPARE(layout.Geometry.SheetTop, 10); // 187 div 17 - 1
-    QCOMPARE(layout.Geometry.SheetLeft, 83 / 17 - 1);
-    QCOMPARE(layout.Geometry.SheetRight, 291 - 83 / 17 - 1);
-    QCOMPARE(layout.Geometry.WeekBandTop, layout.DmmToDevY(79 + 150) / 17 - 1);
-    QCOMPARE(layout.Geometry.GridTop, layout.DmmToDevY(79 + 210) / 17 - 1);
+    const TPage page = PageAt(600);
+    const TSheetGeometry preview = SheetGeometry(settings, page, Preview(17));
+    QCOMPARE(preview.SheetTop, 10); // 187 div 17 - 1
+    QCOMPARE(preview.SheetLeft, 83 / 17 - 1);
+    QCOMPARE(preview.SheetRight, 291 - 83 / 17 - 1);
+    QCOMPARE(preview.WeekBandTop, page.DmmToDevY(79 + 150) / 17 - 1);
+    QCOMPARE(preview.GridTop, page.DmmToDevY(79 + 210) / 17 - 1);
 
     // The printer page starts at the printable area's corner.
-    TFakePrinterPort printer;
-    layout.CalcPageLayout(settings, printer);
-    layout.CalcSheetGeometry(settings, true);
-    QCOMPARE(layout.Geometry.SheetLeft, 83 - 1 - (50 - 1));
-    QCOMPARE(layout.Geometry.SheetRight, 4860 - (83 - 50) - 1);
-    QCOMPARE(layout.Geometry.SheetBottom, 6916 - (layout.DmmToDevY(160) - 50) - 1);
+    const TSheetGeometry printed = SheetGeometry(settings, page, PrinterSurface(page));
+    QCOMPARE(printed.SheetLeft, 83 - 1 - (50 - 1));
+    QCOMPARE(printed.SheetRight, 4860 - (83 - 50) - 1);
+    QCOMPARE(printed.SheetBottom, 6916 - (page.DmmToDevY(160) - 50) - 1);
 }
 
 void PageLayoutTest::fontSizes_data() {
@@ -188,19 +197,17 @@ void PageLayoutTest::fontSizes() {
     QFETCH(int, fontSize);
     TSheetSettings settings;
     settings.DateSize = dateSize;
-    TPageLayout layout = LayoutAt(dpi);
-    layout.PreviewDivisor = 17;
-    layout.ScreenScale = 1.0;
-    layout.CalcSheetGeometry(settings, forPrinter);
-    QCOMPARE(layout.Geometry.DateFontSize, fontSize);
+    const TPage page = PageAt(dpi);
+    const TSheetSurface surface = forPrinter ? PrinterSurface(page) : Preview(17);
+    QCOMPARE(SheetGeometry(settings, page, surface).DateFontSize, fontSize);
 }
 
 void PageLayoutTest::fieldSize_data() {
     QTest::addColumn<int>("marginSum");
     QTest::addColumn<QString>("height");
     // A4 at 600 dpi is 2970 dmm high; the bands take 210.
-    QTest::newRow("282 dmm grid") << 2970 - 210 - 282 << "47.0";
-    QTest::newRow("283 dmm grid") << 2970 - 210 - 283 << "47.167";
+    QTest::newRow("282 dmm grid") << 2970 - 210 - 282 << "47,0";
+    QTest::newRow("283 dmm grid") << 2970 - 210 - 283 << "47,167";
 }
 
 void PageLayoutTest::fieldSize() {
@@ -209,12 +216,52 @@ void PageLayoutTest::fieldSize() {
     TSheetSettings settings;
     settings.MarginTop = 79;
     settings.MarginBottom = marginSum - 79;
-    TPageLayout layout = LayoutAt(600);
-    layout.PhysicalHeight = 7016;
-    layout.PhysicalWidth = 6584; // 2787 dmm: a 2717 dmm grid between 35 and 35
-    layout.CalcFieldSize(settings);
-    QCOMPARE(QString::fromStdString(layout.FieldHeightText()), height);
-    QCOMPARE(QString::fromStdString(layout.FieldWidthText()), QString("388.143"));
+    // 6584 px = 2787 dmm: a 2717 dmm grid between 35 and 35.
+    const TFieldSize size = FieldSize(settings, PageAt(600, 6584, 7016));
+    QCOMPARE(QString::fromStdString(size.HeightText()), height);
+    QCOMPARE(QString::fromStdString(size.WidthText()), QString("388,143"));
+}
+
+void PageLayoutTest::geometryFollowsEveryField_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::newRow("date size") << int(TNumericKind::DateSize) << 120;
+    QTest::newRow("month size") << int(TNumericKind::MonthSize) << 90;
+    QTest::newRow("week size") << int(TNumericKind::WeekSize) << 30;
+    QTest::newRow("month height") << int(TNumericKind::MonthHeight) << 200;
+    QTest::newRow("week height") << int(TNumericKind::WeekHeight) << 80;
+    QTest::newRow("margin left") << int(TNumericKind::MarginLeft) << 60;
+    QTest::newRow("margin right") << int(TNumericKind::MarginRight) << 70;
+    QTest::newRow("margin top") << int(TNumericKind::MarginTop) << 90;
+    QTest::newRow("margin bottom") << int(TNumericKind::MarginBottom) << 35;
+    QTest::newRow("small texts") << int(TNumericKind::ExtraSize) << 30;
+    QTest::newRow("moon") << int(TNumericKind::MoonSize) << 70;
+}
+
+// The sheet is laid out from the values in effect: after any field is typed,
+// preview and printer geometry equal a fresh computation from the settings.
+void PageLayoutTest::geometryFollowsEveryField() {
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    TModelFixture f;
+    f.Model.Create();
+    f.Model.SetOrientation(true);
+    f.Model.SetPreviewDivisor(17);
+    f.Model.SetPreviewCanvas(291, 412);
+    const TSheetGeometry before = f.Model.Geometry(false);
+    const TNumericKind field = static_cast<TNumericKind>(kind);
+    QVERIFY(NumericChangeRule(f.Model, field, std::to_string(value)).Stored);
+    QCOMPARE(NumericSetting(f.Model.Settings, field), value);
+
+    const TPage fresh(f.Printer.Metrics());
+    const TSheetGeometry preview = f.Model.Geometry(false);
+    QVERIFY(preview == SheetGeometry(f.Model.Settings, fresh, Preview(17)));
+    QVERIFY(f.Model.Geometry(true) ==
+            SheetGeometry(f.Model.Settings, fresh, PrinterSurface(fresh)));
+    const bool drawnSize = field != TNumericKind::MoonSize;
+    QCOMPARE(!(preview == before), drawnSize);
+    QCOMPARE(f.Model.FieldSize().HeightText(), FieldSize(f.Model.Settings, fresh).HeightText());
+    QCOMPARE(f.Model.FieldSize().WidthText(), FieldSize(f.Model.Settings, fresh).WidthText());
 }
 
 void PageLayoutTest::orientationRoundTripRestoresMargins() {
@@ -228,7 +275,7 @@ void PageLayoutTest::orientationRoundTripRestoresMargins() {
     QVERIFY(!f.Model.SetOrientation(true));
     QVERIFY(f.Model.SetOrientation(false));
     QCOMPARE(f.Printer.Orientation(), 1);
-    QCOMPARE(f.Model.Layout.PhysicalWidth, 7016);
+    QCOMPARE(f.Model.Page().Metrics().PhysicalWidth, 7016);
     // Each margin stays with its paper edge: the old bottom is the new left.
     QCOMPARE(f.Model.Settings.MarginLeft, 170);
     QCOMPARE(f.Model.Settings.MarginTop, 40);
@@ -243,7 +290,7 @@ void PageLayoutTest::orientationRoundTripRestoresMargins() {
 
 void PageLayoutTest::resetSettingsKeepsContentAndRaisesMargins() {
     TModelFixture f;
-    f.Printer.BorderTop = 236; // 10 mm at 600 dpi: 100 dmm
+    f.Printer.Device().BorderTop = 236; // 10 mm at 600 dpi: 100 dmm
     f.Model.Create();
     const TSheetSettings &s = f.Model.Settings;
     QCOMPARE(s.MarginLeft, 35);

@@ -5,7 +5,7 @@
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -62,7 +62,7 @@ const std::vector<std::pair<const char *, TChange>> &Changes() {
         {"zodiac name", [](TSavedFixture &f) { f.Model.ZodiacNames[11] = "Fisch"; }},
         {"month scheme reference",
          [](TSavedFixture &f) { f.Model.MonthSchemeFile = "Monate.msc"; }},
-        {"orientation", [](TSavedFixture &f) { f.Model.Layout.Orientation ^= 1; }},
+        {"orientation", [](TSavedFixture &f) { f.Model.Orientation ^= 1; }},
         {"control font",
          [](TSavedFixture &f) { f.Model.ControlFontIndex = (f.Model.ControlFontIndex + 1) % 4; }},
         {"holiday added",

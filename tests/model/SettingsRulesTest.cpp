@@ -1,16 +1,16 @@
 // The settings panel's rules without widgets: numeric limits, typed and left
 // texts, step buttons, the maximum switches, the font dialog's answers and the
 // colour swatches' drawing. The fake printer is A4 at 600 dpi with 50-pixel
-// borders: 2100 x 2970 dmm of paper, borders of 21 dmm, VertSize 292 mm.
+// borders: 2100 x 2970 dmm of paper, borders of 21 dmm, VertSize 293 mm.
 #include "SettingsRules.h"
-#include "../layout/RecordingCanvas.h"
 #include "FakePrinterPort.h"
 #include "FontRules.h"
 #include "LorvaneModel.h"
+#include "RecordingCanvas.h"
 #include "SwatchPainter.h"
 #include "TextFields.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TNumericKind)
 
@@ -70,8 +70,8 @@ void SettingsRulesTest::limits_data() {
     QTest::newRow("DateSize") << TNumericKind::DateSize << 0 << 420;
     QTest::newRow("MonthSize") << TNumericKind::MonthSize << 0 << 150;
     QTest::newRow("WeekSize") << TNumericKind::WeekSize << 0 << 60;
-    QTest::newRow("MonthHeight") << TNumericKind::MonthHeight << 100 << 2920;
-    QTest::newRow("WeekHeight") << TNumericKind::WeekHeight << 36 << 2920;
+    QTest::newRow("MonthHeight") << TNumericKind::MonthHeight << 100 << 2930;
+    QTest::newRow("WeekHeight") << TNumericKind::WeekHeight << 36 << 2930;
     QTest::newRow("MarginLeft") << TNumericKind::MarginLeft << 21 << 2065;
     QTest::newRow("MarginRight") << TNumericKind::MarginRight << 21 << 2065;
     QTest::newRow("MarginTop") << TNumericKind::MarginTop << 21 << 2810;
@@ -155,17 +155,17 @@ void SettingsRulesTest::typedTextFollowUps() {
     // A height changes the field height only.
     TNumericChange change = NumericChangeRule(f.Model, TNumericKind::MonthHeight, "300");
     QVERIFY(change.FieldHeightChanged && !change.FieldWidthChanged);
-    QCOMPARE(f.Model.Layout.FieldHeightWhole, 395); // (2970 - 79 - 160 - 360) / 6
-    QCOMPARE(f.Model.Layout.FieldHeightText(), std::string("395.167"));
+    QCOMPARE(f.Model.FieldSize().FieldHeightWhole, 395); // (2970 - 79 - 160 - 360) / 6
+    QCOMPARE(f.Model.FieldSize().HeightText(), std::string("395,167"));
 
     // A side margin the field width, and the page layout's right margin in pixels.
     change = NumericChangeRule(f.Model, TNumericKind::MarginRight, "100");
     QVERIFY(!change.FieldHeightChanged && change.FieldWidthChanged);
-    QCOMPARE(f.Model.Layout.FieldWidthText(), std::string("280.714")); // 1965 / 7
+    QCOMPARE(f.Model.FieldSize().WidthText(), std::string("280,714")); // 1965 / 7
 
     change = NumericChangeRule(f.Model, TNumericKind::MarginBottom, "200");
     QVERIFY(change.FieldHeightChanged && !change.FieldWidthChanged);
-    QCOMPARE(f.Model.Layout.FieldHeightWhole, 388);
+    QCOMPARE(f.Model.FieldSize().FieldHeightWhole, 388);
 
     change = NumericChangeRule(f.Model, TNumericKind::ExtraSize, "30");
     QVERIFY(change.Stored && !change.FieldHeightChanged && !change.FieldWidthChanged);
@@ -263,7 +263,7 @@ void SettingsRulesTest::stepButtons_data() {
     QTest::newRow("month size below height") << TNumericKind::MonthSize << 149 << 1 << true;
     QTest::newRow("month height at size") << TNumericKind::MonthHeight << 100 << -1 << false;
     QTest::newRow("month height above size") << TNumericKind::MonthHeight << 101 << -1 << true;
-    QTest::newRow("month height at VertSize") << TNumericKind::MonthHeight << 2920 << 1 << false;
+    QTest::newRow("month height at VertSize") << TNumericKind::MonthHeight << 2930 << 1 << false;
     QTest::newRow("week height at size") << TNumericKind::WeekHeight << 36 << -1 << false;
     QTest::newRow("moon at the field") << TNumericKind::MoonSize << 420 << 1 << false;
     QTest::newRow("extra at 0") << TNumericKind::ExtraSize << 0 << -1 << false;
@@ -300,12 +300,11 @@ void SettingsRulesTest::marginStepsStopAtHalfThePaper() {
 
 void SettingsRulesTest::maximumSwitches() {
     TRulesFixture f;
-    f.Printer.BorderLeft = 100; // 42.3 dmm
-    f.Printer.BorderRight = 30; // 12.7 dmm
-    f.Printer.BorderTop = 12;   // 5.08 dmm
-    f.Printer.BorderBottom = 0;
-    f.Model.Layout.LayoutValid = false;
-    f.Model.CalcPageLayout();
+    f.Printer.Device().BorderLeft = 100; // 42.3 dmm
+    f.Printer.Device().BorderRight = 30; // 12.7 dmm
+    f.Printer.Device().BorderTop = 12;   // 5.08 dmm
+    f.Printer.Device().BorderBottom = 0;
+    f.Model.ReadPrinterMetrics();
     f.S().MarginLeft = 60;
     f.S().MarginRight = 70;
 

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -167,8 +167,7 @@ void TestCupsPrinting::bordersQueueMetrics() {
     QVERIFY(port.SelectPrinter(queue.toStdString()));
     port.SetResolution(dpi);
     port.SetOrientation(orientation);
-    TPrinterMetricsRec m;
-    ReadPrinterMetrics(port, m);
+    const TPrinterMetricsRec m = port.Metrics();
 
     QCOMPARE(m.LogPixelsX, expectedDpi);
     QCOMPARE(m.LogPixelsY, expectedDpi);
@@ -189,8 +188,8 @@ void TestCupsPrinting::bordersQueueMetrics() {
             mm >= borders[i] - 0.01 && mm <= borders[i] + pixelMm + 0.01,
             qPrintable(QString("border %1: %2 mm, expected %3").arg(i).arg(mm).arg(borders[i])));
     }
-    QCOMPARE(m.HorzSize, qRound(m.HorzRes * pixelMm));
-    QCOMPARE(m.VertSize, qRound(m.VertRes * pixelMm));
+    QCOMPARE(m.HorzSize(), qRound(m.HorzRes * pixelMm));
+    QCOMPARE(m.VertSize(), qRound(m.VertRes * pixelMm));
 }
 
 void TestCupsPrinting::inkStaysInThePrintableArea_data() {
@@ -211,8 +210,7 @@ void TestCupsPrinting::inkStaysInThePrintableArea() {
     TQtPrinterPort port;
     QVERIFY(port.SelectPrinter(BordersQueue));
     port.SetOrientation(orientation);
-    TPrinterMetricsRec m;
-    ReadPrinterMetrics(port, m);
+    const TPrinterMetricsRec m = port.Metrics();
     port.SetTitle("Druckbereich");
     QVERIFY(port.BeginDoc());
     TCanvas *canvas = port.Canvas();

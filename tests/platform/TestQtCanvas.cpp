@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -131,8 +131,7 @@ void TestQtPrinterPort::pdfPrinterMetrics() {
     FPort->SetOrientation(orientation);
     QCOMPARE(FPort->Orientation(), orientation);
 
-    TPrinterMetricsRec m;
-    ReadPrinterMetrics(*FPort, m);
+    const TPrinterMetricsRec m = FPort->Metrics();
     QCOMPARE(m.LogPixelsX, logPixels);
     QCOMPARE(m.LogPixelsY, logPixels);
     QCOMPARE(m.PhysicalWidth, width);
@@ -142,10 +141,8 @@ void TestQtPrinterPort::pdfPrinterMetrics() {
     QCOMPARE(m.PhysicalOffsetY, 0);
     QCOMPARE(m.HorzRes, width);
     QCOMPARE(m.VertRes, height);
-    QCOMPARE(m.HorzSize, widthMm);
-    QCOMPARE(m.VertSize, heightMm);
-    QCOMPARE(m.Technology, 2);
-    QCOMPARE(m.BitsPixel, 24);
+    QCOMPARE(m.HorzSize(), widthMm);
+    QCOMPARE(m.VertSize(), heightMm);
 }
 
 void TestQtPrinterPort::pdfDocument_data() {
@@ -301,9 +298,7 @@ void TestQtPrinterPort::documentState() {
     QVERIFY(!FPort->BeginDoc());
     QVERIFY(!FPort->SelectPrinter(TQtPrinterPort::PdfPrinterName));
     // The metrics of the open document stay readable.
-    std::int32_t values[DeviceCapsCount] = {};
-    QVERIFY(FPort->ReadDeviceCaps(values));
-    QCOMPARE(values[24], DpiOf600); // LOGPIXELSX
+    QCOMPARE(FPort->Metrics().LogPixelsX, DpiOf600);
     QVERIFY(FPort->EndDoc());
     QVERIFY(FPort->Canvas() == nullptr);
     QVERIFY(!FPort->EndDoc());

@@ -19,7 +19,7 @@
 
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString PdfQueue = "LorvanePDF";

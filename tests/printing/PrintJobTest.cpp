@@ -3,17 +3,18 @@
 // cursor, the displayed month afterwards, and the failures it collects.
 #include "PrintJob.h"
 #include "DateSerial.h"
+#include "FakePrinterPort.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
-#include "PrintTestDoubles.h"
+#include "RecordingUi.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
 namespace {
 struct TJobFixture {
-    TFakePrinter Printer;
+    TTwoPrinterPort Printer;
     TFixedClock Clock{EncodeDate(2024, 5, 3) + 0.5};
     TRecordingUi Ui;
     TLorvaneModel Model{Printer, Clock, GermanLocaleNames(), &Ui};
@@ -136,7 +137,7 @@ void PrintJobTest::runs() {
     int busyAtBegin = 1000; // the least busy depth any document began under
     int pickerMonthAtBegin = 0;
     QStringList mismatches;
-    f.Printer.OnBeginDoc = [&](const TFakePrinter::TDocument &document) {
+    f.Printer.OnBeginDoc = [&](const TFakePrinterPort::TDocument &document) {
         busyAtBegin = std::min(busyAtBegin, f.Ui.BusyDepth);
         // The picker follows the run: it shows the month being printed.
         const TCivilDate picked = DecodeDate(f.Model.PickerDate());
@@ -151,7 +152,7 @@ void PrintJobTest::runs() {
 
     QCOMPARE(ToList(f.Printer.Titles()), titles);
     QCOMPARE(int(f.Printer.Documents.size()), titles.size());
-    for (const TFakePrinter::TDocument &document : f.Printer.Documents) {
+    for (const TFakePrinterPort::TDocument &document : f.Printer.Documents) {
         QCOMPARE(document.Copies, copies);
         QCOMPARE(document.Orientation, orientation);
         QVERIFY(!document.Aborted);
@@ -166,8 +167,6 @@ void PrintJobTest::runs() {
     QCOMPARE(job.PagesPrinted(), titles.size());
     QCOMPARE(job.PagesFailed(), 0);
     QVERIFY(f.Ui.Boxes.empty());
-    // The printed layout stays: computed for the printer, valid.
-    QVERIFY(f.Model.Layout.LayoutValid);
 }
 
 void PrintJobTest::eachDocumentDrawsItsMonth() {
@@ -275,7 +274,7 @@ void PrintJobTest::failingPagesDoNotStopTheRun() {
         QCOMPARE(int(failure.Kind), kind);
         QCOMPARE(QString::fromStdString(failure.Reason), reason);
     }
-    for (const TFakePrinter::TDocument &document : f.Printer.Documents)
+    for (const TFakePrinterPort::TDocument &document : f.Printer.Documents)
         if (!document.Ended && how != "end")
             QCOMPARE(document.Aborted, aborted);
     QCOMPARE(done.size(), std::size_t(5));

@@ -19,15 +19,15 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <map>
 
 namespace {
-using TFakeWindow = TWindowFixture<TFakePrinter>;
+using TFakeWindow = TWindowFixture<TTwoPrinterPort>;
 
-QStringList Titles(const TFakePrinter &printer) {
+QStringList Titles(const TFakePrinterPort &printer) {
     QStringList titles;
     for (const std::string &title : printer.Titles())
         titles << QString::fromStdString(title).remove("Kalender: ");
@@ -62,9 +62,9 @@ template <typename F> TWindowState StateOf(F &f) {
     const std::int32_t margins[4] = {m.MarginLeft, m.MarginTop, m.MarginRight, m.MarginBottom};
     std::copy(std::begin(margins), std::end(margins), s.Margins);
     s.Preview = f.Window.PaintBoxPreview->geometry();
-    s.Divisor = f.Model.Layout.PreviewDivisor;
-    s.PhysicalWidth = f.Model.Layout.PhysicalWidth;
-    s.PhysicalHeight = f.Model.Layout.PhysicalHeight;
+    s.Divisor = f.Model.PreviewDivisor();
+    s.PhysicalWidth = f.Model.Page().Metrics().PhysicalWidth;
+    s.PhysicalHeight = f.Model.Page().Metrics().PhysicalHeight;
     s.Portrait = f.Model.IsPortrait;
     s.PortraitChecked = f.Window.RadioButtonPortrait->isChecked();
     s.LandscapeChecked = f.Window.RadioButtonLandscape->isChecked();
@@ -473,7 +473,7 @@ void PrintingTest::printAction() {
     f.ShowDate(2023, 8, 31);
     f.Window.StatusPanel->setText("bereit");
     QStringList pickerMonths;
-    f.Port.OnBeginDoc = [&](const TFakePrinter::TDocument &) {
+    f.Port.OnBeginDoc = [&](const TFakePrinterPort::TDocument &) {
         pickerMonths << f.Window.DateTimePicker->date().toString("yyyy-MM");
     };
     f.Script = [&](QDialog &dialog) { Answer(dialog, answer); };
@@ -481,7 +481,7 @@ void PrintingTest::printAction() {
 
     QCOMPARE(Titles(f.Port), titles);
     QCOMPARE(int(f.Port.Documents.size()), titles.size());
-    for (const TFakePrinter::TDocument &document : f.Port.Documents)
+    for (const TFakePrinterPort::TDocument &document : f.Port.Documents)
         QCOMPARE(document.Copies, copies);
     // The date picker follows the run, and shows the month before afterwards.
     QCOMPARE(pickerMonths, titles);
@@ -489,9 +489,9 @@ void PrintingTest::printAction() {
     QCOMPARE(f.Model.Calendar.CurrentYear, 2023);
     QCOMPARE(f.Model.Calendar.CurrentMonth, 8);
     // The preview is drawn for its paint box again, not for the printer page.
-    QCOMPARE(f.Model.Layout.Geometry.CanvasWidth, f.Window.PaintBoxPreview->width());
-    QCOMPARE(f.Model.Layout.Geometry.CanvasHeight, f.Window.PaintBoxPreview->height());
-    QVERIFY(f.Model.Layout.Geometry.SheetRight < f.Window.PaintBoxPreview->width());
+    QCOMPARE(f.Model.Geometry(false).CanvasWidth, f.Window.PaintBoxPreview->width());
+    QCOMPARE(f.Model.Geometry(false).CanvasHeight, f.Window.PaintBoxPreview->height());
+    QVERIFY(f.Model.Geometry(false).SheetRight < f.Window.PaintBoxPreview->width());
     QCOMPARE(f.Status(), status);
     QVERIFY(f.Ui.Boxes.empty());
     QCOMPARE(f.Ui.BusyDepth, 0);
@@ -622,12 +622,12 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     f.Window.PrinterSetupAction();
     // Layout and preview follow the new printer at once: A5 at 300 dpi.
     QCOMPARE(f.Port.PrinterName(), std::string("Klein"));
-    QCOMPARE(f.Model.Layout.LogPixelsX, 300);
-    QCOMPARE(f.Model.Layout.PhysicalWidth, 1748);
-    QCOMPARE(f.Model.Layout.PhysicalHeight, 2480);
+    QCOMPARE(f.Model.Page().Metrics().LogPixelsX, 300);
+    QCOMPARE(f.Model.Page().Metrics().PhysicalWidth, 1748);
+    QCOMPARE(f.Model.Page().Metrics().PhysicalHeight, 2480);
     const QRect kleinPreview = f.Window.PaintBoxPreview->geometry();
     QVERIFY(kleinPreview != fakePreview);
-    QCOMPARE(kleinPreview.width(), 1748 / f.Model.Layout.PreviewDivisor);
+    QCOMPARE(kleinPreview.width(), 1748 / f.Model.PreviewDivisor());
     QVERIFY(f.Model.IsPortrait);
 
     // Landscape chosen in the setup turns the window too.

@@ -5,11 +5,12 @@
 #include "DateSerial.h"
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
+#include "FakePrinterPort.h"
 #include "FormLorvaneMain.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
 #include "PrintCommands.h"
-#include "PrintTestDoubles.h"
+#include "RecordingUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 #include "FileTestTools.h"
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
-#include "NullCanvas.h"
+#include "RecordingCanvas.h"
 #include "SettingsCompare.h"
 #include "SettingsRules.h"
 #include "TextLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TFileMessage)
 
@@ -119,7 +119,7 @@ TModelState StateOf(const TLorvaneModel &m) {
              m.HolidaySchemeFile, m.ZodiacSchemeFile},
             m.ControlFontIndex,
             m.IsPortrait,
-            m.Layout.Orientation,
+            m.Orientation,
             m.Calendar.PickerDate,
             m.Calendar.CurrentMonth,
             m.Calendar.CurrentYear};
@@ -232,7 +232,7 @@ void SchemesTest::opensScheme() {
     QCOMPARE(SettingsDifferences(m.Settings, GartenSettings()).join(QLatin1Char(' ')), QString());
     QCOMPARE(m.ControlFontIndex, 1);
     QVERIFY(!m.IsPortrait);
-    QCOMPARE(int(m.Layout.Orientation), 1);
+    QCOMPARE(int(m.Orientation), 1);
     QCOMPARE(m.CalendarSchemeFile, path);
     QCOMPARE(m.ConfigFileName, ConfigPathFor(path));
 
@@ -258,9 +258,9 @@ void SchemesTest::opensScheme() {
     for (int month = 1; month <= 12; ++month) {
         m.SetPickerDate(EncodeDate(2023, month, 1));
         m.DateChanged();
-        TNullCanvas canvas;
+        TRecordingCanvas canvas;
         DrawSheet(canvas, m.SheetView(false));
-        QVERIFY(canvas.Calls > 0);
+        QVERIFY(!canvas.Calls.empty());
     }
 }
 
@@ -489,10 +489,9 @@ void SchemesTest::maxWidthTakesThisPrintersBorders() {
     SaveCalendarScheme(f.Model, path);
 
     TModelFixture g;
-    g.Printer.BorderLeft = 100;
-    g.Printer.BorderRight = 80;
-    g.Model.Layout.LayoutValid = false;
-    g.Model.CalcPageLayout();
+    g.Printer.Device().BorderLeft = 100;
+    g.Printer.Device().BorderRight = 80;
+    g.Model.ReadPrinterMetrics();
     QVERIFY(OpenCalendarScheme(g.Model, path).Opened);
     // 100 and 80 pixels at 600 dpi are 42.3 and 33.9 dmm.
     QCOMPARE(g.Model.Settings.MarginLeft, 42);

@@ -21,22 +21,9 @@ QPageLayout TExportPrinterPort::PageLayout() const {
                        QMarginsF(0, 0, 0, 0));
 }
 
-bool TExportPrinterPort::ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) {
-    std::fill(values, values + DeviceCapsCount, 0);
+TPrinterMetricsRec TExportPrinterPort::Metrics() {
     const QRect page = PageLayout().fullRectPixels(FDpi);
-    const QRectF pageMm = PageLayout().fullRect(QPageLayout::Millimeter);
-    values[1] = 2; // raster printer
-    values[2] = static_cast<std::int32_t>(pageMm.width());
-    values[3] = static_cast<std::int32_t>(pageMm.height());
-    values[4] = page.width();
-    values[5] = page.height();
-    values[6] = 24; // bits per pixel
-    values[7] = 1;  // planes
-    values[24] = FDpi;
-    values[25] = FDpi;
-    values[29] = page.width();
-    values[30] = page.height();
-    return true;
+    return PaperMetrics(FDpi, page.width(), page.height(), 0, 0, 0, 0);
 }
 
 QString TExportPrinterPort::PngFileName() const {

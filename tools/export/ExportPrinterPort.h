@@ -25,7 +25,7 @@ public:
     const QString &LastError() const { return FError; }
 
     bool PrinterAvailable() const override { return true; }
-    bool ReadDeviceCaps(std::int32_t values[DeviceCapsCount]) override;
+    TPrinterMetricsRec Metrics() override;
     int Orientation() const override { return FOrientation; }
     void SetOrientation(int orientation) override { FOrientation = orientation; }
     std::vector<std::string> PrinterNames() const override { return {"Export"}; }

@@ -4,9 +4,9 @@
 // point CharWidth pixels wide unless listed in Widths, every text as high as
 // the font's size) let tests assert exact coordinates.
 #include "Canvas.h"
-#include "UiServices.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +26,7 @@ public:
     int CharWidth = 10;
     std::map<std::string, int> Widths; // code point -> width, overriding CharWidth
     int Weight = 400;                  // reported by FontWeight for a non-bold font
+    bool ThrowOnText = false;          // as a device that went away while drawing
 
     std::vector<TCanvasCall> Calls;
     int StateChanges = 0; // setter calls, to see that nothing was touched
@@ -65,6 +66,8 @@ public:
         Record("Pie", {x1, y1, x2, y2, x3, y3, x4, y4});
     }
     void TextOut(int x, int y, const std::string &text) override {
+        if (ThrowOnText)
+            throw std::runtime_error("Zeichenfläche verloren");
         Record("TextOut", {x, y}, text);
     }
 
@@ -85,6 +88,15 @@ public:
             if (call.Kind == kind)
                 found.push_back(call);
         return found;
+    }
+
+    // The texts drawn, in order.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const TCanvasCall &call : Calls)
+            if (call.Kind == "TextOut")
+                texts.push_back(call.Text);
+        return texts;
     }
 
     // Split on UTF-8 lead bytes: every byte that is no continuation byte starts a point.
@@ -117,33 +129,4 @@ private:
     TPenStyle FPenStyle = TPenStyle::Solid;
     TColor FBrushColor = 0x00FFFFFF;
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
-};
-
-// Records every message box instead of showing it.
-class TRecordingUi : public TUiServices {
-public:
-    struct TBox {
-        std::string Kind, Text, Caption;
-    };
-    std::vector<TBox> Boxes;
-
-    void ShowInformation(const std::string &text, const std::string &caption) override {
-        Boxes.push_back({"Information", text, caption});
-    }
-    void ShowError(const std::string &text, const std::string &caption) override {
-        Boxes.push_back({"Error", text, caption});
-    }
-    void ShowWarning(const std::string &text, const std::string &caption) override {
-        Boxes.push_back({"Warning", text, caption});
-    }
-    bool AskYesNo(const std::string &text, const std::string &caption) override {
-        Boxes.push_back({"YesNo", text, caption});
-        return true;
-    }
-    TYesNoCancel AskYesNoCancel(const std::string &text, const std::string &caption) override {
-        Boxes.push_back({"YesNoCancel", text, caption});
-        return TYesNoCancel::Cancel;
-    }
-    void BeginBusy() override {}
-    void EndBusy() override {}
 };

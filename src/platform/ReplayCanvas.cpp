@@ -1,10 +1,10 @@
-#include "RecordingCanvas.h"
+#include "ReplayCanvas.h"
 
 #include <utility>
 
-TRecordingCanvas::TRecordingCanvas(TCanvas &target) : FTarget(target) {}
+TReplayCanvas::TReplayCanvas(TCanvas &target) : FTarget(target) {}
 
-void TRecordingCanvas::StartPage() {
+void TReplayCanvas::StartPage() {
     TPage page;
     page.Font = FTarget.Font();
     page.PenColor = FTarget.PenColor();
@@ -14,11 +14,11 @@ void TRecordingCanvas::StartPage() {
     FPages.push_back(std::move(page));
 }
 
-int TRecordingCanvas::PageCount() const {
+int TReplayCanvas::PageCount() const {
     return static_cast<int>(FPages.size());
 }
 
-void TRecordingCanvas::ReplayPage(int page) {
+void TReplayCanvas::ReplayPage(int page) {
     if (page < 0 || page >= PageCount())
         return;
     const TPage &recorded = FPages[static_cast<std::size_t>(page)];
@@ -31,68 +31,68 @@ void TRecordingCanvas::ReplayPage(int page) {
         call(FTarget);
 }
 
-void TRecordingCanvas::Record(TCall call) {
+void TReplayCanvas::Record(TCall call) {
     if (FPages.empty())
         StartPage();
     call(FTarget);
     FPages.back().Calls.push_back(std::move(call));
 }
 
-TCanvasFont TRecordingCanvas::Font() const {
+TCanvasFont TReplayCanvas::Font() const {
     return FTarget.Font();
 }
-void TRecordingCanvas::SetFont(const TCanvasFont &font) {
+void TReplayCanvas::SetFont(const TCanvasFont &font) {
     Record([font](TCanvas &c) { c.SetFont(font); });
 }
 
-TColor TRecordingCanvas::PenColor() const {
+TColor TReplayCanvas::PenColor() const {
     return FTarget.PenColor();
 }
-void TRecordingCanvas::SetPenColor(TColor color) {
+void TReplayCanvas::SetPenColor(TColor color) {
     Record([color](TCanvas &c) { c.SetPenColor(color); });
 }
-TPenStyle TRecordingCanvas::PenStyle() const {
+TPenStyle TReplayCanvas::PenStyle() const {
     return FTarget.PenStyle();
 }
-void TRecordingCanvas::SetPenStyle(TPenStyle style) {
+void TReplayCanvas::SetPenStyle(TPenStyle style) {
     Record([style](TCanvas &c) { c.SetPenStyle(style); });
 }
 
-TColor TRecordingCanvas::BrushColor() const {
+TColor TReplayCanvas::BrushColor() const {
     return FTarget.BrushColor();
 }
-void TRecordingCanvas::SetBrushColor(TColor color) {
+void TReplayCanvas::SetBrushColor(TColor color) {
     Record([color](TCanvas &c) { c.SetBrushColor(color); });
 }
-TBrushStyle TRecordingCanvas::BrushStyle() const {
+TBrushStyle TReplayCanvas::BrushStyle() const {
     return FTarget.BrushStyle();
 }
-void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
+void TReplayCanvas::SetBrushStyle(TBrushStyle style) {
     Record([style](TCanvas &c) { c.SetBrushStyle(style); });
 }
 
-void TRecordingCanvas::Line(int x1, int y1, int x2, int y2) {
+void TReplayCanvas::Line(int x1, int y1, int x2, int y2) {
     Record([=](TCanvas &c) { c.Line(x1, y1, x2, y2); });
 }
-void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TReplayCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Record([=](TCanvas &c) { c.Rectangle(x1, y1, x2, y2); });
 }
-void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void TReplayCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Record([=](TCanvas &c) { c.Ellipse(x1, y1, x2, y2); });
 }
-void TRecordingCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+void TReplayCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Record([=](TCanvas &c) { c.Pie(x1, y1, x2, y2, x3, y3, x4, y4); });
 }
 
-void TRecordingCanvas::TextOut(int x, int y, const std::string &text) {
+void TReplayCanvas::TextOut(int x, int y, const std::string &text) {
     Record([x, y, text](TCanvas &c) { c.TextOut(x, y, text); });
 }
-int TRecordingCanvas::TextWidth(const std::string &text) {
+int TReplayCanvas::TextWidth(const std::string &text) {
     return FTarget.TextWidth(text);
 }
-int TRecordingCanvas::TextHeight(const std::string &text) {
+int TReplayCanvas::TextHeight(const std::string &text) {
     return FTarget.TextHeight(text);
 }
-int TRecordingCanvas::FontWeight() {
+int TReplayCanvas::FontWeight() {
     return FTarget.FontWeight();
 }

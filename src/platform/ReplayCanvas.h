@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-class TRecordingCanvas : public TCanvas {
+class TReplayCanvas : public TCanvas {
 public:
-    explicit TRecordingCanvas(TCanvas &target);
+    explicit TReplayCanvas(TCanvas &target);
 
     // Starts recording the next page; the canvas state at this point is where
     // its replay starts from.

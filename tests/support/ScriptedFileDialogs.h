@@ -1,0 +1,41 @@
+#pragma once
+// File dialogs answered from a script; nothing scripted means "cancelled".
+// An open or save dialog takes its own next answer, or else the next shared
+// one (for a run of dialogs in a known order). Every request is recorded.
+#include "FileDialogs.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TScriptedFileDialogs : public TFileDialogs {
+public:
+    using TAnswers = std::deque<std::optional<std::string>>;
+    TAnswers OpenAnswers;
+    TAnswers SaveAnswers;
+    TAnswers Answers; // shared, in the order the dialogs open
+    std::vector<TFileDialogRequest> OpenRequests;
+    std::vector<TFileDialogRequest> SaveRequests;
+    std::vector<TFileDialogRequest> Requests; // both kinds, in order
+
+    std::optional<std::string> OpenFileName(const TFileDialogRequest &request) override {
+        OpenRequests.push_back(request);
+        return Next(request, OpenAnswers);
+    }
+    std::optional<std::string> SaveFileName(const TFileDialogRequest &request) override {
+        SaveRequests.push_back(request);
+        return Next(request, SaveAnswers);
+    }
+
+private:
+    std::optional<std::string> Next(const TFileDialogRequest &request, TAnswers &own) {
+        Requests.push_back(request);
+        TAnswers &answers = own.empty() ? Answers : own;
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
