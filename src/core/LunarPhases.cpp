@@ -175,7 +175,7 @@ double DeltaTSeconds(double y) {
 // Jean Meeus, "Astronomical Algorithms", 2nd ed. (1998), chapter 49 "Phases of the
 // Moon": the mean phase (49.1), the periodic terms of new moon, full moon and the
 // quarters with the W correction of the quarters, and the additional corrections
-// A1..A14. Within a few seconds of ELP-2000/82 in modern times.
+// A1..A14. Off by seconds, not minutes, in modern times.
 double MoonPhaseJde(int lunation, std::uint8_t phase) {
     const double k = lunation + phase / 4.0;
     const double t = k / 1236.85; // Julian centuries since J2000.0
@@ -231,7 +231,7 @@ std::vector<TMoonPhaseInstant> MoonPhasesBetween(double fromUtDays, double toUtD
     const double quarterDays = 29.530588861 / MoonPhaseCount;
     int quarter =
         static_cast<int>(std::floor((from + JulianDayOfUtDayZero - 2451550.09766) / quarterDays)) -
-        1; // about [-496000, 493000] over years 1..9999
+        1; // about [-98900, 395800] over years 1..9999
     while (UtDaysOfQuarter(quarter) >= from)
         --quarter;
 
