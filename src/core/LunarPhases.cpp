@@ -33,11 +33,9 @@ double Radians(double degrees) {
     return std::fmod(degrees, 360.0) * Pi / 180;
 }
 
-// One periodic term of a phase: Coefficient (days) x E^EPower x
-// sin(SunAnomaly M + MoonAnomaly M' + Latitude F + Node Omega), each argument
-// taken that many times.
-struct TPhaseTerm {
-    double Coefficient = 0;
+// The argument of a periodic term: E^EPower x sin(SunAnomaly M + MoonAnomaly M'
+// + Latitude F + Node Omega), each angle taken that many times.
+struct TTermArgument {
     int EPower = 0;
     int SunAnomaly = 0;
     int MoonAnomaly = 0;
@@ -45,42 +43,93 @@ struct TPhaseTerm {
     int Node = 0;
 };
 
+// New and full moon share the arguments of their terms; the coefficients (days)
+// differ.
+struct TSyzygyTerm {
+    double NewMoon = 0;
+    double FullMoon = 0;
+    TTermArgument Argument;
+};
+
+struct TQuarterTerm {
+    double Coefficient = 0;
+    TTermArgument Argument;
+};
+
 // clang-format off
-const TPhaseTerm NewMoonTerms[] = {
-    {-0.40720, 0,  0, 1,  0, 0}, { 0.17241, 1,  1, 0,  0, 0}, { 0.01608, 0,  0, 2,  0, 0},
-    { 0.01039, 0,  0, 0,  2, 0}, { 0.00739, 1, -1, 1,  0, 0}, {-0.00514, 1,  1, 1,  0, 0},
-    { 0.00208, 2,  2, 0,  0, 0}, {-0.00111, 0,  0, 1, -2, 0}, {-0.00057, 0,  0, 1,  2, 0},
-    { 0.00056, 1,  1, 2,  0, 0}, {-0.00042, 0,  0, 3,  0, 0}, { 0.00042, 1,  1, 0,  2, 0},
-    { 0.00038, 1,  1, 0, -2, 0}, {-0.00024, 1, -1, 2,  0, 0}, {-0.00017, 0,  0, 0,  0, 1},
-    {-0.00007, 0,  2, 1,  0, 0}, { 0.00004, 0,  0, 2, -2, 0}, { 0.00004, 0,  3, 0,  0, 0},
-    { 0.00003, 0,  1, 1, -2, 0}, { 0.00003, 0,  0, 2,  2, 0}, {-0.00003, 0,  1, 1,  2, 0},
-    { 0.00003, 0, -1, 1,  2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0,  1, 3,  0, 0},
-    { 0.00002, 0,  0, 4,  0, 0},
+const TSyzygyTerm SyzygyTerms[] = {
+    // new moon, full moon, {E^n, M, M', F, Omega}
+    {-0.40720, -0.40614, {0,  0, 1,  0, 0}},
+    { 0.17241,  0.17302, {1,  1, 0,  0, 0}},
+    { 0.01608,  0.01614, {0,  0, 2,  0, 0}},
+    { 0.01039,  0.01043, {0,  0, 0,  2, 0}},
+    { 0.00739,  0.00734, {1, -1, 1,  0, 0}},
+    {-0.00514, -0.00515, {1,  1, 1,  0, 0}},
+    { 0.00208,  0.00209, {2,  2, 0,  0, 0}},
+    {-0.00111, -0.00111, {0,  0, 1, -2, 0}},
+    {-0.00057, -0.00057, {0,  0, 1,  2, 0}},
+    { 0.00056,  0.00056, {1,  1, 2,  0, 0}},
+    {-0.00042, -0.00042, {0,  0, 3,  0, 0}},
+    { 0.00042,  0.00042, {1,  1, 0,  2, 0}},
+    { 0.00038,  0.00038, {1,  1, 0, -2, 0}},
+    {-0.00024, -0.00024, {1, -1, 2,  0, 0}},
+    {-0.00017, -0.00017, {0,  0, 0,  0, 1}},
+    {-0.00007, -0.00007, {0,  2, 1,  0, 0}},
+    { 0.00004,  0.00004, {0,  0, 2, -2, 0}},
+    { 0.00004,  0.00004, {0,  3, 0,  0, 0}},
+    { 0.00003,  0.00003, {0,  1, 1, -2, 0}},
+    { 0.00003,  0.00003, {0,  0, 2,  2, 0}},
+    {-0.00003, -0.00003, {0,  1, 1,  2, 0}},
+    { 0.00003,  0.00003, {0, -1, 1,  2, 0}},
+    {-0.00002, -0.00002, {0, -1, 1, -2, 0}},
+    {-0.00002, -0.00002, {0,  1, 3,  0, 0}},
+    { 0.00002,  0.00002, {0,  0, 4,  0, 0}},
 };
 
-const TPhaseTerm FullMoonTerms[] = {
-    {-0.40614, 0,  0, 1,  0, 0}, { 0.17302, 1,  1, 0,  0, 0}, { 0.01614, 0,  0, 2,  0, 0},
-    { 0.01043, 0,  0, 0,  2, 0}, { 0.00734, 1, -1, 1,  0, 0}, {-0.00515, 1,  1, 1,  0, 0},
-    { 0.00209, 2,  2, 0,  0, 0}, {-0.00111, 0,  0, 1, -2, 0}, {-0.00057, 0,  0, 1,  2, 0},
-    { 0.00056, 1,  1, 2,  0, 0}, {-0.00042, 0,  0, 3,  0, 0}, { 0.00042, 1,  1, 0,  2, 0},
-    { 0.00038, 1,  1, 0, -2, 0}, {-0.00024, 1, -1, 2,  0, 0}, {-0.00017, 0,  0, 0,  0, 1},
-    {-0.00007, 0,  2, 1,  0, 0}, { 0.00004, 0,  0, 2, -2, 0}, { 0.00004, 0,  3, 0,  0, 0},
-    { 0.00003, 0,  1, 1, -2, 0}, { 0.00003, 0,  0, 2,  2, 0}, {-0.00003, 0,  1, 1,  2, 0},
-    { 0.00003, 0, -1, 1,  2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0,  1, 3,  0, 0},
-    { 0.00002, 0,  0, 4,  0, 0},
+const TQuarterTerm QuarterTerms[] = {
+    // quarters, {E^n, M, M', F, Omega}
+    {-0.62801, {0,  0, 1,  0, 0}},
+    { 0.17172, {1,  1, 0,  0, 0}},
+    {-0.01183, {1,  1, 1,  0, 0}},
+    { 0.00862, {0,  0, 2,  0, 0}},
+    { 0.00804, {0,  0, 0,  2, 0}},
+    { 0.00454, {1, -1, 1,  0, 0}},
+    { 0.00204, {2,  2, 0,  0, 0}},
+    {-0.00180, {0,  0, 1, -2, 0}},
+    {-0.00070, {0,  0, 1,  2, 0}},
+    {-0.00040, {0,  0, 3,  0, 0}},
+    {-0.00034, {1, -1, 2,  0, 0}},
+    { 0.00032, {1,  1, 0,  2, 0}},
+    { 0.00032, {1,  1, 0, -2, 0}},
+    {-0.00028, {2,  2, 1,  0, 0}},
+    { 0.00027, {1,  1, 2,  0, 0}},
+    {-0.00017, {0,  0, 0,  0, 1}},
+    {-0.00005, {0, -1, 1, -2, 0}},
+    { 0.00004, {0,  0, 2,  2, 0}},
+    {-0.00004, {0,  1, 1,  2, 0}},
+    { 0.00004, {0, -2, 1,  0, 0}},
+    { 0.00003, {0,  1, 1, -2, 0}},
+    { 0.00003, {0,  3, 0,  0, 0}},
+    { 0.00002, {0,  0, 2, -2, 0}},
+    { 0.00002, {0, -1, 1,  2, 0}},
+    {-0.00002, {0,  1, 3,  0, 0}},
+};
+// clang-format on
+
+// The angles of the terms for one phase, in radians, and the eccentricity factor.
+struct TTermAngles {
+    double E = 1;
+    double M = 0;
+    double Mp = 0;
+    double F = 0;
+    double Om = 0;
 };
 
-const TPhaseTerm QuarterTerms[] = {
-    {-0.62801, 0,  0, 1,  0, 0}, { 0.17172, 1,  1, 0,  0, 0}, {-0.01183, 1,  1, 1,  0, 0},
-    { 0.00862, 0,  0, 2,  0, 0}, { 0.00804, 0,  0, 0,  2, 0}, { 0.00454, 1, -1, 1,  0, 0},
-    { 0.00204, 2,  2, 0,  0, 0}, {-0.00180, 0,  0, 1, -2, 0}, {-0.00070, 0,  0, 1,  2, 0},
-    {-0.00040, 0,  0, 3,  0, 0}, {-0.00034, 1, -1, 2,  0, 0}, { 0.00032, 1,  1, 0,  2, 0},
-    { 0.00032, 1,  1, 0, -2, 0}, {-0.00028, 2,  2, 1,  0, 0}, { 0.00027, 1,  1, 2,  0, 0},
-    {-0.00017, 0,  0, 0,  0, 1}, {-0.00005, 0, -1, 1, -2, 0}, { 0.00004, 0,  0, 2,  2, 0},
-    {-0.00004, 0,  1, 1,  2, 0}, { 0.00004, 0, -2, 1,  0, 0}, { 0.00003, 0,  1, 1, -2, 0},
-    { 0.00003, 0,  3, 0,  0, 0}, { 0.00002, 0,  0, 2, -2, 0}, { 0.00002, 0, -1, 1,  2, 0},
-    {-0.00002, 0,  1, 3,  0, 0},
-};
+double TermValue(const TTermArgument &a, const TTermAngles &x) {
+    const double ePower = a.EPower == 0 ? 1 : a.EPower == 1 ? x.E : x.E * x.E;
+    return ePower *
+           std::sin(a.SunAnomaly * x.M + a.MoonAnomaly * x.Mp + a.Latitude * x.F + a.Node * x.Om);
+}
 
 // The planetary arguments A1..A14 in degrees (Start + PerLunation k + PerCentury2
 // T^2) and the coefficient (days) of their sine.
@@ -91,27 +140,15 @@ struct TPlanetaryTerm {
     double Coefficient = 0;
 };
 const TPlanetaryTerm PlanetaryTerms[] = {
-    {299.77,  0.107408, -0.009173, 0.000325}, {251.88,  0.016321, 0, 0.000165},
-    {251.83, 26.651886,  0,        0.000164}, {349.42, 36.412478, 0, 0.000126},
-    { 84.66, 18.206239,  0,        0.000110}, {141.74, 53.303771, 0, 0.000062},
-    {207.14,  2.453732,  0,        0.000060}, {154.84,  7.306860, 0, 0.000056},
-    { 34.52, 27.261239,  0,        0.000047}, {207.19,  0.121824, 0, 0.000042},
-    {291.34,  1.844379,  0,        0.000040}, {161.72, 24.198154, 0, 0.000037},
-    {239.56, 25.513099,  0,        0.000035}, {331.55,  3.592518, 0, 0.000023},
+    {299.77, 0.107408, -0.009173, 0.000325}, {251.88, 0.016321, 0, 0.000165},
+    {251.83, 26.651886, 0, 0.000164},        {349.42, 36.412478, 0, 0.000126},
+    {84.66, 18.206239, 0, 0.000110},         {141.74, 53.303771, 0, 0.000062},
+    {207.14, 2.453732, 0, 0.000060},         {154.84, 7.306860, 0, 0.000056},
+    {34.52, 27.261239, 0, 0.000047},         {207.19, 0.121824, 0, 0.000042},
+    {291.34, 1.844379, 0, 0.000040},         {161.72, 24.198154, 0, 0.000037},
+    {239.56, 25.513099, 0, 0.000035},        {331.55, 3.592518, 0, 0.000023},
 };
 // clang-format on
-
-template <std::size_t N>
-double PeriodicSum(const TPhaseTerm (&terms)[N], double e, double m, double mp, double f,
-                   double om) {
-    const double ePowers[] = {1, e, e * e};
-    double sum = 0;
-    for (const TPhaseTerm &t : terms) {
-        const double arg = t.SunAnomaly * m + t.MoonAnomaly * mp + t.Latitude * f + t.Node * om;
-        sum += t.Coefficient * ePowers[t.EPower] * std::sin(arg);
-    }
-    return sum;
-}
 
 // Quarters count on from the new moon of lunation 0: quarter q is phase q mod 4
 // of lunation floor(q / 4).
@@ -182,33 +219,30 @@ double MoonPhaseJde(int lunation, std::uint8_t phase) {
     const double meanJde = 2451550.09766 + 29.530588861 * k +
                            t * t * Poly(t, {0.00015437, -0.000000150, 0.00000000073});
 
+    TTermAngles x;
     // Eccentricity factor of the Earth's orbit, for terms that involve M.
-    const double e = Poly(t, {1, -0.002516, -0.0000074});
+    x.E = Poly(t, {1, -0.002516, -0.0000074});
     // Sun's mean anomaly, Moon's mean anomaly, Moon's argument of latitude and the
     // longitude of its ascending node, all in degrees.
-    const double m = Radians(2.5534 + 29.10535670 * k + t * t * Poly(t, {-0.0000014, -0.00000011}));
-    const double mp = Radians(201.5643 + 385.81693528 * k +
-                              t * t * Poly(t, {0.0107582, 0.00001238, -0.000000058}));
-    const double f = Radians(160.7108 + 390.67050284 * k +
-                             t * t * Poly(t, {-0.0016118, -0.00000227, 0.000000011}));
-    const double om = Radians(124.7746 - 1.56375588 * k + t * t * Poly(t, {0.0020672, 0.00000215}));
+    x.M = Radians(2.5534 + 29.10535670 * k + t * t * Poly(t, {-0.0000014, -0.00000011}));
+    x.Mp = Radians(201.5643 + 385.81693528 * k +
+                   t * t * Poly(t, {0.0107582, 0.00001238, -0.000000058}));
+    x.F = Radians(160.7108 + 390.67050284 * k +
+                  t * t * Poly(t, {-0.0016118, -0.00000227, 0.000000011}));
+    x.Om = Radians(124.7746 - 1.56375588 * k + t * t * Poly(t, {0.0020672, 0.00000215}));
 
     double correction = 0;
-    switch (phase) {
-    case 0:
-        correction = PeriodicSum(NewMoonTerms, e, m, mp, f, om);
-        break;
-    case 2:
-        correction = PeriodicSum(FullMoonTerms, e, m, mp, f, om);
-        break;
-    default: {
+    if (phase == 0 || phase == 2) {
+        for (const TSyzygyTerm &term : SyzygyTerms)
+            correction += (phase == 0 ? term.NewMoon : term.FullMoon) * TermValue(term.Argument, x);
+    } else {
+        for (const TQuarterTerm &term : QuarterTerms)
+            correction += term.Coefficient * TermValue(term.Argument, x);
         // W moves the first quarter later and the last quarter earlier.
-        const double w = 0.00306 - 0.00038 * e * std::cos(m) + 0.00026 * std::cos(mp) -
-                         0.00002 * std::cos(mp - m) + 0.00002 * std::cos(mp + m) +
-                         0.00002 * std::cos(2 * f);
-        correction = PeriodicSum(QuarterTerms, e, m, mp, f, om) + (phase == 1 ? w : -w);
-        break;
-    }
+        const double w = 0.00306 - 0.00038 * x.E * std::cos(x.M) + 0.00026 * std::cos(x.Mp) -
+                         0.00002 * std::cos(x.Mp - x.M) + 0.00002 * std::cos(x.Mp + x.M) +
+                         0.00002 * std::cos(2 * x.F);
+        correction += phase == 1 ? w : -w;
     }
 
     double planetary = 0;
