@@ -18,6 +18,10 @@ echo "== one typed change in a numeric field: rule, refresh, preview repaint"
 "$build/bench/bench_numeric_edit"
 
 echo
+echo "== moon phase days of a month and a year"
+"$build/bench/bench_lunar_phases"
+
+echo
 echo "== a 12-month year to PDF, whole process"
 hyperfine --warmup 1 --runs 7 --export-json "$work/year.json" \
   -n lorvane-export "$build/bin/lorvane-export --year 2025 --output $work/lorvane.pdf" \
