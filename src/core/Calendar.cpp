@@ -1,6 +1,5 @@
 #include "Calendar.h"
 
-#include <algorithm>
 #include <cstdio>
 
 TCalendar::TCalendar(TDateTime today)
@@ -140,24 +139,10 @@ void TCalendar::CalcEaster(bool reset) {
 }
 
 void TCalendar::ComputeRelativeDate(THolidayRec &record) const {
-    if (record.Day == 0) {
-        record.Date = HolidayDates.empty() ? 0 : HolidayDates[0].Date + record.Diff;
-        return;
-    }
-    // A reference date the year lacks (31 April, month 0 or 13) counts its days
-    // from the first of its month, months beyond the year running into the next.
-    const int monthIndex = record.Month - 1;
-    const int yearShift = monthIndex >= 0 ? monthIndex / 12 : -((11 - monthIndex) / 12);
-    const int month = monthIndex - 12 * yearShift + 1; // [1, 12]
-    const int year = CurrentYear + yearShift;
-    const int first = IsValidDate(year, month, 1) ? DaySerialFromCivil(year, month, 1)
-                                                  : DaySerialFromCivil(CurrentYear, 1, 1);
-    // A file may bring any numbers: keep the sum inside what an int holds.
-    const long long sum = static_cast<long long>(first) + (record.Day - 1LL) + record.Diff;
-    const int candidate = static_cast<int>(
-        std::clamp<long long>(sum, MinDaySerial - 100000LL, MaxDaySerial + 100000LL));
-    // The first Sunday strictly after the candidate.
-    record.Date = candidate + (7 - IsoWeekday(candidate) % 7);
+    // HolidayDates entry 0 holds Easter Sunday of CurrentYear, which the rule
+    // computes itself. Before the calendar has a year there is nothing to compute.
+    if (const std::optional<int> day = HolidayDayInYear(record, CurrentYear))
+        record.Date = *day;
 }
 
 void TCalendar::BuildDefaultHolidays() {

@@ -1,11 +1,16 @@
 #include "HolidayRec.h"
 
-#include "TextFields.h"
+#include <algorithm>
+#include <limits>
+
+EHolidayWeekdayError::EHolidayWeekdayError(const std::string &text)
+    : EConvertError(text),
+      FMessage("'" + text + "' ist kein gültiger Wochentag (1 = Sonntag bis 7 = Samstag).") {}
 
 bool THolidayRec::operator==(const THolidayRec &o) const {
     return Name == o.Name && Day == o.Day && Month == o.Month && Date == o.Date && Diff == o.Diff &&
            Relative == o.Relative && HighLighted == o.HighLighted && Catholic == o.Catholic &&
-           Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark;
+           Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark && Weekday == o.Weekday;
 }
 
 std::string HolidayToText(int number, const THolidayRec &r) {
@@ -19,6 +24,8 @@ std::string HolidayToText(int number, const THolidayRec &r) {
         text += field;
         text += '|';
     }
+    if (r.Weekday != 1)
+        text += std::to_string(r.Weekday) + '|';
     return text;
 }
 
@@ -35,7 +42,16 @@ THolidayRec TextToHoliday(const std::string &line) {
     r.HighLighted = SwitchFromText(SplitFirstField(rest));
     r.Catholic = SwitchFromText(SplitFirstField(rest));
     r.Evangelic = SwitchFromText(SplitFirstField(rest));
+    // Only text after the eleventh "|" is a twelfth field: a line that ran out
+    // of fields earlier repeats its last one, which must not count as a weekday.
+    const bool eleventhEndsWithBar = rest.find('|') != std::string::npos;
     r.OtherDateMark = SwitchFromText(SplitFirstField(rest));
+    if (eleventhEndsWithBar && !rest.empty()) {
+        const std::string field = SplitFirstField(rest);
+        r.Weekday = StrToInt(field);
+        if (r.Weekday < 1 || r.Weekday > 7)
+            throw EHolidayWeekdayError(field);
+    }
     return r;
 }
 
@@ -48,6 +64,38 @@ std::string HolidayLineWithoutYear(const std::string &line) {
     } catch (const EConvertError &) {
         return line;
     }
+}
+
+std::optional<int> HolidayDayInYear(const THolidayRec &h, int year) {
+    if (year < MinYear || year > MaxYear)
+        return std::nullopt;
+    if (!h.Relative) {
+        if (!IsValidDate(year, h.Month, h.Day))
+            return std::nullopt;
+        return DaySerialFromCivil(year, h.Month, h.Day);
+    }
+    if (h.Day == 0) {
+        // Exact wherever the sum fits a day serial at all.
+        const long long sum = static_cast<long long>(EasterSunday(year)) + h.Diff;
+        return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    }
+    // A reference date the year lacks (31 April, month 0 or 13) counts its days
+    // from the first of its month, months beyond the year running into the next.
+    // A file may bring any numbers: the sums are taken wide and clamped.
+    const long long monthIndex = h.Month - 1LL;
+    const long long yearShift = monthIndex >= 0 ? monthIndex / 12 : -((11 - monthIndex) / 12);
+    const int month = static_cast<int>(monthIndex - 12 * yearShift + 1); // [1, 12]
+    const long long shiftedYear = year + yearShift;
+    const int first = shiftedYear >= MinYear && shiftedYear <= MaxYear
+                          ? DaySerialFromCivil(static_cast<int>(shiftedYear), month, 1)
+                          : DaySerialFromCivil(year, 1, 1);
+    const long long sum = static_cast<long long>(first) + (h.Day - 1LL) + h.Diff;
+    const int candidate = static_cast<int>(
+        std::clamp<long long>(sum, MinDaySerial - 100000LL, MaxDaySerial + 100000LL));
+    // The first such weekday strictly after the candidate: 1..7 days on.
+    const int ahead = ((h.Weekday - SundayFirstWeekday(candidate)) % 7 + 7) % 7; // [0, 6]
+    return candidate + (ahead == 0 ? 7 : ahead);
 }
 
 bool HolidayMatches(const THolidayRec &h, int daySerial, int day, int month) {

@@ -1,9 +1,12 @@
 #pragma once
 // One holiday and its one-line text form
 //   number|Name|Day|Month|date|Diff|Relative|HighLighted|Catholic|Evangelic|OtherDateMark|
+// followed by Weekday| when the holiday steps to another weekday than Sunday.
 #include "DateSerial.h"
+#include "TextFields.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,20 +21,44 @@ struct THolidayRec {
     bool Catholic = false;
     bool Evangelic = false;
     bool OtherDateMark = false;
+    // Relative to a date: the weekday the date steps to, 1 = Sunday ... 7 = Saturday.
+    std::int32_t Weekday = 1;
 
     // Relative with Day 0 and Diff 0: the Easter Sunday line.
     bool IsEasterSunday() const { return Relative && Day == 0 && Diff == 0; }
     bool operator==(const THolidayRec &o) const;
 };
 
+// Eleven fields while Weekday is Sunday, so that such lines stay readable by
+// programs that know only eleven; a twelfth for any other weekday.
 std::string HolidayToText(int number, const THolidayRec &record);
-// Throws EConvertError for a piece that is no integer.
+// Throws EConvertError for a piece that is no integer, and EHolidayWeekdayError
+// (an EConvertError) for a twelfth field outside 1..7. Eleven fields, or fewer
+// with the last repeated, leave Weekday Sunday.
 THolidayRec TextToHoliday(const std::string &line);
+
+// A twelfth field that is an integer but no weekday.
+class EHolidayWeekdayError : public EConvertError {
+public:
+    explicit EHolidayWeekdayError(const std::string &text);
+    const char *what() const noexcept override { return FMessage.c_str(); }
+
+private:
+    std::string FMessage;
+};
 
 // The line without what a year computes into it (sequence number, the dates of
 // relative holidays): two tables that differ only so hold the same holidays.
 // A line that cannot be read stays as it is.
 std::string HolidayLineWithoutYear(const std::string &line);
+
+// The day serial the holiday falls on in the year: a fixed date as it stands
+// (none when the year lacks it, as 29 February in a common year); Easter
+// Sunday + Diff; or the first Weekday strictly after Day.Month + Diff days,
+// where a reference day the year lacks counts from the first of its month and
+// months beyond 1..12 run into the neighbour years. None for a year outside
+// 1..9999. Absurd numbers from a file give a day far outside that range.
+std::optional<int> HolidayDayInYear(const THolidayRec &holiday, int year);
 
 // Whether the holiday falls on the day daySerial, which has the given day and month.
 bool HolidayMatches(const THolidayRec &holiday, int daySerial, int day, int month);

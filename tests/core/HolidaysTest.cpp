@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 namespace {
 // A calendar as the main window has it after start-up on the given day.
 TCalendar StartedOn(int y, int m, int d) {
@@ -40,6 +42,17 @@ private slots:
     void anotherHolidayOnLineZeroIsKept();
     void textFormRoundTrips();
     void textFormRepeatsLastFieldAndRejectsNonIntegers();
+    void weekdayField_data();
+    void weekdayField();
+    void weekdayFieldRefused_data();
+    void weekdayFieldRefused();
+    void elevenFieldReaderSkipsTheWeekday();
+    void bussUndBettag_data();
+    void bussUndBettag();
+    void stepReachesEveryWeekday();
+    void dayInYearMatchesTheSundayStepForTheDefaults();
+    void dayInYear_data();
+    void dayInYear();
 };
 
 void HolidaysTest::defaultTableFor2024() {
@@ -157,6 +170,8 @@ void HolidaysTest::relativeToOtherDate_data() {
     QTest::newRow("month 13 = January after")  <<  1 << 13 << 0 << DaySerialFromCivil(2025, 1, 5);
     QTest::newRow("negative day")          << -1 <<  3 <<   0 << DaySerialFromCivil(2024, 3, 3);
     QTest::newRow("absurd numbers from a file") << 2147483647 << 3 << 2147483647 << 3058469;
+    QTest::newRow("month far below any year") << 1 << INT_MIN << 0 << DaySerialFromCivil(2024, 1, 7);
+    QTest::newRow("month far above, diff far below") << 1 << INT_MAX << INT_MIN << -793589;
     // clang-format on
 }
 
@@ -173,6 +188,7 @@ void HolidaysTest::relativeToOtherDate() {
     holiday.Month = month;
     holiday.Diff = diff;
     const double gridBefore = calendar.CalendarGrid.GridDate();
+    QCOMPARE(HolidayDayInYear(holiday, 2024), std::optional<int>(expected));
     calendar.ComputeRelativeDate(holiday);
     QCOMPARE(WholeDay(holiday.Date), expected);
     QCOMPARE(IsoWeekday(expected), 7);
@@ -249,6 +265,211 @@ void HolidaysTest::textFormRepeatsLastFieldAndRejectsNonIntegers() {
     }
     QVERIFY_THROWS_EXCEPTION(EConvertError, TextToHoliday("0|Fest||4|0|0|0|0|0|0|0|"));
     QVERIFY_THROWS_EXCEPTION(EConvertError, TextToHoliday("just a name"));
+}
+
+namespace {
+const char *const EasterLine = "7|Ostermontag|0|0|45383|1|1|1|1|1|0|";
+} // namespace
+
+void HolidaysTest::weekdayField_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("weekday");
+    QTest::addColumn<QString>("written"); // HolidayToText(7, read record)
+    // clang-format off
+    QTest::newRow("eleven fields stay eleven, byte for byte")
+        << EasterLine << 1 << EasterLine;
+    QTest::newRow("eleven fields of an Advent Sunday")
+        << "7|1. Advent|25|12|45627|-29|1|0|1|1|1|" << 1 << "7|1. Advent|25|12|45627|-29|1|0|1|1|1|";
+    QTest::newRow("eleven fields without the last bar")
+        << "7|Fest|3|4|0|0|0|1|0|0|0" << 1 << "7|Fest|3|4|0|0|0|1|0|0|0|";
+    QTest::newRow("too few fields: the repeated last one is no weekday")
+        << "7|Fest|3|4|0|0|1" << 1 << "7|Fest|3|4|0|0|1|1|1|1|1|";
+    QTest::newRow("twelve fields: Wednesday")
+        << "7|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|" << 4 << "7|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|";
+    QTest::newRow("twelve fields without the last bar")
+        << "7|Fest|3|4|0|0|1|0|0|0|0|7" << 7 << "7|Fest|3|4|0|0|1|0|0|0|0|7|";
+    QTest::newRow("a leading blank as in every integer field")
+        << "7|Fest|3|4|0|0|1|0|0|0|0| 2|" << 2 << "7|Fest|3|4|0|0|1|0|0|0|0|2|";
+    QTest::newRow("twelve fields naming Sunday are written as eleven")
+        << "7|Fest|3|4|0|0|1|0|0|0|0|1|" << 1 << "7|Fest|3|4|0|0|1|0|0|0|0|";
+    QTest::newRow("fields beyond the twelfth are ignored")
+        << "7|Fest|3|4|0|0|1|0|0|0|0|6|x|" << 6 << "7|Fest|3|4|0|0|1|0|0|0|0|6|";
+    // clang-format on
+}
+
+void HolidaysTest::weekdayField() {
+    QFETCH(QString, line);
+    QFETCH(int, weekday);
+    QFETCH(QString, written);
+    const THolidayRec holiday = TextToHoliday(line.toStdString());
+    QCOMPARE(holiday.Weekday, weekday);
+    QCOMPARE(QString::fromStdString(HolidayToText(7, holiday)), written);
+    QCOMPARE(TextToHoliday(written.toStdString()), holiday);
+
+    // The weekday belongs to the holiday: it survives the normalised form, and
+    // another weekday makes another holiday.
+    const std::string normal = HolidayLineWithoutYear(line.toStdString());
+    QCOMPARE(TextToHoliday(normal).Weekday, weekday);
+    THolidayRec other = holiday;
+    other.Weekday = weekday % 7 + 1;
+    QVERIFY(!(other == holiday));
+    QVERIFY(HolidayLineWithoutYear(HolidayToText(7, other)) != normal);
+}
+
+void HolidaysTest::weekdayFieldRefused_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+    const QString noInteger = "'%1' ist kein gültiger ganzzahliger Wert.";
+    const QString noWeekday = "'%1' ist kein gültiger Wochentag (1 = Sonntag bis 7 = Samstag).";
+    // clang-format off
+    QTest::newRow("0")     << "0|Fest|3|4|0|0|1|0|0|0|0|0|"  << noWeekday.arg("0");
+    QTest::newRow("8")     << "0|Fest|3|4|0|0|1|0|0|0|0|8|"  << noWeekday.arg("8");
+    QTest::newRow("-1")    << "0|Fest|3|4|0|0|1|0|0|0|0|-1|" << noWeekday.arg("-1");
+    QTest::newRow("word")  << "0|Fest|3|4|0|0|1|0|0|0|0|Mi|" << noInteger.arg("Mi");
+    QTest::newRow("empty") << "0|Fest|3|4|0|0|1|0|0|0|0||"   << noInteger.arg("");
+    // clang-format on
+}
+
+void HolidaysTest::weekdayFieldRefused() {
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    // Refused like any other field that is no integer: callers catch EConvertError.
+    try {
+        TextToHoliday(line.toStdString());
+        QFAIL("no error");
+    } catch (const EConvertError &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
+    QCOMPARE(QString::fromStdString(HolidayLineWithoutYear(line.toStdString())), line);
+}
+
+void HolidaysTest::elevenFieldReaderSkipsTheWeekday() {
+    // A reader that takes eleven pieces, as programs without the weekday do,
+    // gets the same pieces from the twelve-field line as from its eleven-field
+    // form, with or without the last bar.
+    const auto elevenPieces = [](std::string rest) {
+        QStringList pieces;
+        for (int i = 0; i < 11; ++i)
+            pieces << QString::fromStdString(SplitFirstField(rest));
+        return pieces;
+    };
+    const QStringList eleven = elevenPieces("7|Buß- und Bettag|23|11|45616|-8|1|1|0|1|0|");
+    QCOMPARE(eleven.last(), QString("0"));
+    QCOMPARE(elevenPieces("7|Buß- und Bettag|23|11|45616|-8|1|1|0|1|0|4|"), eleven);
+    QCOMPARE(elevenPieces("7|Buß- und Bettag|23|11|45616|-8|1|1|0|1|0|4"), eleven);
+}
+
+void HolidaysTest::bussUndBettag_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("day"); // in November
+    // The Wednesday before 23 November; 2023 and 2028: 22 November is that Wednesday.
+    // clang-format off
+    QTest::newRow("2022") << 2022 << 16;
+    QTest::newRow("2023") << 2023 << 22;
+    QTest::newRow("2024") << 2024 << 20;
+    QTest::newRow("2025") << 2025 << 19;
+    QTest::newRow("2026") << 2026 << 18;
+    QTest::newRow("2027") << 2027 << 17;
+    QTest::newRow("2028") << 2028 << 22;
+    QTest::newRow("2029") << 2029 << 21;
+    // clang-format on
+}
+
+void HolidaysTest::bussUndBettag() {
+    QFETCH(int, year);
+    QFETCH(int, day);
+    const std::string line = "0|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|";
+    QCOMPARE(HolidayDayInYear(TextToHoliday(line), year),
+             std::optional<int>(DaySerialFromCivil(year, 11, day)));
+    // Through the table as a year change computes it, keeping the weekday field.
+    TCalendar calendar = StartedOn(2030, 1, 1);
+    calendar.HolidayList.push_back(line);
+    ShowYear(calendar, year);
+    const std::string &after = calendar.HolidayList.back();
+    QCOMPARE(LineDate(after), DaySerialFromCivil(year, 11, day));
+    QCOMPARE(TextToHoliday(after).Weekday, 4);
+}
+
+void HolidaysTest::stepReachesEveryWeekday() {
+    // Every weekday from every candidate: the first one strictly after it.
+    THolidayRec holiday;
+    holiday.Relative = true;
+    holiday.Day = 1;
+    holiday.Month = 1;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        holiday.Weekday = weekday;
+        for (int diff = 0; diff < 21; ++diff) {
+            holiday.Diff = diff;
+            const int candidate = DaySerialFromCivil(2026, 1, 1) + diff;
+            const int day = *HolidayDayInYear(holiday, 2026);
+            if (SundayFirstWeekday(day) != weekday || day <= candidate || day > candidate + 7)
+                QFAIL(qPrintable(QString("weekday %1, diff %2").arg(weekday).arg(diff)));
+        }
+    }
+}
+
+void HolidaysTest::dayInYearMatchesTheSundayStepForTheDefaults() {
+    // The defaults as the grid computed them: Easter Sunday + Diff; the
+    // reference date + Diff, then the grid stepped to the next Sunday.
+    TCalendar grid = StartedOn(2024, 1, 1);
+    for (int year = MinYear; year <= MaxYear; ++year) {
+        for (const THolidayRec &holiday : DefaultHolidays()) {
+            int expected;
+            if (!holiday.Relative) {
+                expected = DaySerialFromCivil(year, holiday.Month, holiday.Day);
+            } else if (holiday.Day == 0) {
+                expected = EasterSunday(year) + holiday.Diff;
+            } else {
+                const int candidate =
+                    DaySerialFromCivil(year, holiday.Month, holiday.Day) + holiday.Diff;
+                grid.CalendarGrid.SetGridDate(candidate);
+                grid.StepToSunday();
+                expected = WholeDay(grid.CalendarGrid.GridDate());
+            }
+            if (HolidayDayInYear(holiday, year) != std::optional<int>(expected))
+                QFAIL(qPrintable(
+                    QString("%1 %2").arg(QString::fromStdString(holiday.Name)).arg(year)));
+        }
+    }
+    // And the table a year change writes carries the same days.
+    TCalendar calendar = StartedOn(2024, 1, 1);
+    for (int year : {1, 1583, 2038, 2285, 9999}) {
+        ShowYear(calendar, year);
+        for (int i = 0; i < calendar.HolidayCount(); ++i) {
+            const THolidayRec holiday = TextToHoliday(calendar.HolidayList[i]);
+            if (holiday.Relative)
+                QCOMPARE(WholeDay(holiday.Date), *HolidayDayInYear(DefaultHolidays()[i], year));
+        }
+    }
+}
+
+void HolidaysTest::dayInYear_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("expected"); // 0: none
+    // clang-format off
+    QTest::newRow("fixed")                 << "0|Neujahr|1|1|0|0|0|1|1|1|0|"  << 2026 << DaySerialFromCivil(2026, 1, 1);
+    QTest::newRow("fixed, date kept as read") << "0|Neujahr|1|1|99|0|0|1|1|1|0|" << 2026 << DaySerialFromCivil(2026, 1, 1);
+    QTest::newRow("29 February, leap year") << "0|Schalttag|29|2|0|0|0|0|0|0|0|" << 2024 << DaySerialFromCivil(2024, 2, 29);
+    QTest::newRow("29 February, common year") << "0|Schalttag|29|2|0|0|0|0|0|0|0|" << 2025 << 0;
+    QTest::newRow("31 April")              << "0|Fest|31|4|0|0|0|0|0|0|0|"    << 2025 << 0;
+    QTest::newRow("month 13")              << "0|Fest|1|13|0|0|0|0|0|0|0|"    << 2025 << 0;
+    QTest::newRow("Easter, stored date ignored") << EasterLine                << 2038 << DaySerialFromCivil(2038, 4, 26);
+    QTest::newRow("Easter Sunday 2285")    << "0|Ostersonntag|0|0|0|0|1|1|1|1|0|" << 2285 << DaySerialFromCivil(2285, 3, 22);
+    QTest::newRow("Easter, weekday carried only") << "0|Fest|0|0|0|3|1|1|1|1|0|4|" << 2026 << DaySerialFromCivil(2026, 4, 8);
+    QTest::newRow("Easter + absurd diff")  << "0|Fest|0|0|0|2147483647|1|1|1|1|0|" << 2026 << INT_MAX;
+    QTest::newRow("year 0")                << EasterLine                      << 0     << 0;
+    QTest::newRow("year 10000")            << "0|1. Advent|25|12|0|-29|1|0|1|1|1|" << 10000 << 0;
+    QTest::newRow("Advent in year 9999")   << "0|1. Advent|25|12|0|-29|1|0|1|1|1|" << 9999 << DaySerialFromCivil(9999, 11, 28);
+    // clang-format on
+}
+
+void HolidaysTest::dayInYear() {
+    QFETCH(QString, line);
+    QFETCH(int, year);
+    QFETCH(int, expected);
+    const std::optional<int> day = HolidayDayInYear(TextToHoliday(line.toStdString()), year);
+    QCOMPARE(day, expected == 0 ? std::nullopt : std::optional<int>(expected));
 }
 
 QTEST_APPLESS_MAIN(HolidaysTest)
