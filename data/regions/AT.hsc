@@ -1,0 +1,24 @@
+Lorvane 1.2.1 Feiertagsschema
+0|Ostersonntag|0|0|0|0|1|1|1|1|0|
+1|Karfreitag|0|0|0|-2|1|0|1|1|0|
+2|Ostermontag|0|0|0|1|1|1|1|1|0|
+3|Christi Himmelfahrt|0|0|0|39|1|1|1|1|0|
+4|Pfingstsonntag|0|0|0|49|1|1|1|1|0|
+5|Pfingstmontag|0|0|0|50|1|1|1|1|0|
+6|Fronleichnam|0|0|0|60|1|1|1|0|0|
+7|Neujahr|1|1|0|0|0|1|1|1|0|
+8|Heilige Drei Könige|6|1|0|0|0|1|1|1|0|
+9|Staatsfeiertag|1|5|0|0|0|1|1|1|0|
+10|Mariä Himmelfahrt|15|8|0|0|0|1|1|0|0|
+11|Nationalfeiertag|26|10|0|0|0|1|1|1|0|
+12|Allerheiligen|1|11|0|0|0|1|1|0|0|
+13|1. Advent|25|12|0|-29|1|0|1|1|1|
+14|2. Advent|25|12|0|-22|1|0|1|1|1|
+15|3. Advent|25|12|0|-15|1|0|1|1|1|
+16|4. Advent|25|12|0|-8|1|0|1|1|1|
+17|Nikolaus|6|12|0|0|0|0|1|1|0|
+18|Mariä Empfängnis|8|12|0|0|0|1|1|0|0|
+19|Heiliger Abend|24|12|0|0|0|0|1|1|0|
+20|Christtag|25|12|0|0|0|1|1|1|0|
+21|Stefanitag|26|12|0|0|0|1|1|1|0|
+22|Silvester|31|12|0|0|0|0|1|1|0|
