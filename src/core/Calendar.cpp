@@ -2,106 +2,43 @@
 
 #include <cstdio>
 
-TCalendar::TCalendar(TDateTime today)
-    : PickerDate(today), CalendarGrid(WholeDay(today)), CalendarGridPrev(WholeDay(today)),
-      CalendarGridNext(WholeDay(today)) {}
+TCalendar::TCalendar(TDateTime today) : PickerDate(today), CalendarGrid(WholeDay(today)) {}
 
 void TCalendar::DateChanged() {
     const TCivilDate picked = DecodeDate(PickerDate);
-    const bool monthChanged = picked.Month != CurrentMonth;
-    const bool yearChanged = picked.Year != CurrentYear;
-    if (monthChanged)
-        CurrentMonth = picked.Month;
-    if (yearChanged) {
-        CurrentYear = picked.Year;
-        char text[8];
-        std::snprintf(text, sizeof text, "%04d", picked.Year);
-        CurrentYearText = text;
-    }
+    const bool monthChanged = picked.Month != FMonth;
+    const bool yearChanged = picked.Year != FYear;
+    FMonth = picked.Month;
+    FYear = picked.Year;
     CalendarGrid.SetGridDate(PickerDate);
     if (!monthChanged && !yearChanged)
         return;
     if (yearChanged)
         RecalcHolidayDates();
-    SetNeighbourGrids();
-    CalendarGrid.SetGridDate(PickerDate);
     if (OnMonthChanged)
         OnMonthChanged();
 }
 
-void TCalendar::SetNeighbourGrids() {
-    const int m = CurrentMonth;
-    const int y = CurrentYear;
-    PrevMonth = m == 1 ? 12 : m - 1;
-    PrevYear = m == 1 ? y - 1 : y;
-    NextMonth = m == 12 ? 1 : m + 1;
-    NextYear = m == 12 ? y + 1 : y;
-    // Beyond years 1..9999 no date can be encoded: those neighbour fields stay empty.
-    PrevMonthExists = PrevYear >= MinYear;
-    NextMonthExists = NextYear <= MaxYear;
-    if (PrevMonthExists) {
-        CalendarGridPrev.SetGridDay(1);
-        CalendarGridPrev.SetGridMonth(PrevMonth);
-        CalendarGridPrev.SetGridYear(PrevYear);
-    }
-    if (NextMonthExists) {
-        CalendarGridNext.SetGridDay(1);
-        CalendarGridNext.SetGridMonth(NextMonth);
-        CalendarGridNext.SetGridYear(NextYear);
-    }
+std::string TCalendar::CurrentYearText() const {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d", FYear);
+    return text;
 }
 
-namespace {
-TDateTime FirstOfGridMonth(const TMonthGrid &grid) {
-    return WholeDay(grid.GridDate() - (grid.GetGridDay() - 1));
-}
-} // namespace
-
-void TCalendar::CalcMonthFirst() {
-    MonthFirst = FirstOfGridMonth(CalendarGrid);
+int TCalendar::MonthFirst() const {
+    return WholeDay(CalendarGrid.GridDate()) - (CalendarGrid.GetGridDay() - 1);
 }
 
-void TCalendar::CalcNextMonthFirst() {
-    if (NextMonthExists)
-        NextMonthFirst = FirstOfGridMonth(CalendarGridNext);
+int TCalendar::FieldDay(int column, int row) const {
+    return MonthFirst() + CalendarGrid.MonthOffset() - 1 + 7 * (row - 1) + column;
 }
 
-void TCalendar::CalcPrevMonthFirst() {
-    if (PrevMonthExists)
-        PrevMonthFirst = FirstOfGridMonth(CalendarGridPrev);
-}
-
-void TCalendar::CalcFirstRowWeekNumber() {
-    // Counts from the first Monday of the year to the Monday opening row 1; the
-    // result is the ISO week of that Monday, 0 when it belongs to the year before.
-    YearStartDate = DaySerialFromCivil(CurrentYear, 1, 1);
-    const int wJ = WeekdayIndex(YearStartDate);
-    const int first = DaySerialFromCivil(CurrentYear, CurrentMonth, 1);
-    const int wF = WeekdayIndex(first);
-    int d = first - WholeDay(YearStartDate);
-    if (wJ == 1)
-        d -= 1;
-    else if (wJ >= 3)
-        d -= 9 - wJ;
-    if (CurrentMonth != 1) {
-        if (wF == 1)
-            d -= 6;
-        else if (wF >= 3)
-            d -= wF - 2;
-    }
-    int week = d / 7;
-    if (wJ >= 2 && wJ <= 5)
-        ++week;
-    if (CurrentMonth > 1 && wJ != 2)
-        ++week;
-    FirstRowWeekNumber = week;
-}
-
-void TCalendar::CalcMonthValues() {
-    CalcMonthFirst();
-    CalcNextMonthFirst();
-    CalcPrevMonthFirst();
-    CalcFirstRowWeekNumber();
+int TCalendar::RowWeekNumber(int row) const {
+    const int monday = FieldDay(0, row);
+    // Counted, not converted, so the rows before year 1 need no date.
+    if (FMonth == 1 && monday < MonthFirst() && IsoWeekNumber(monday) > 1)
+        return 0;
+    return IsoWeekNumber(monday);
 }
 
 int TCalendar::WeekdayIndex(TDateTime date) {
@@ -114,57 +51,45 @@ void TCalendar::StepToSunday() {
     } while (WeekdayIndex(CalendarGrid.GridDate()) != 1);
 }
 
-void TCalendar::CalcEaster(bool reset) {
-    DateChanged();
-    if (reset || HolidayDates.empty())
-        HolidayDates.resize(1);
-    THolidayRec easter = DefaultHolidays()[0];
-    easter.Date = EasterSunday(CurrentYear);
-    HolidayDates[0] = easter;
-
-    // Line 0 is kept as the user named and switched it when it is the Easter
-    // line; any other holiday there moves down rather than being overwritten.
-    if (HolidayList.empty()) {
-        HolidayList.push_back(HolidayToText(0, easter));
-    } else {
-        THolidayRec line0 = TextToHoliday(HolidayList[0]);
-        if (line0.IsEasterSunday()) {
-            line0.Date = easter.Date;
-            HolidayList[0] = HolidayToText(0, line0);
-        } else {
-            HolidayList.insert(HolidayList.begin(), HolidayToText(0, easter));
-        }
-    }
-    CalcMonthValues();
-}
-
-void TCalendar::ComputeRelativeDate(THolidayRec &record) const {
-    // HolidayDates entry 0 holds Easter Sunday of CurrentYear, which the rule
-    // computes itself. Before the calendar has a year there is nothing to compute.
-    if (const std::optional<int> day = HolidayDayInYear(record, CurrentYear))
-        record.Date = *day;
-}
-
 void TCalendar::BuildDefaultHolidays() {
-    if (HolidayDateCount() != 1)
-        CalcEaster(true);
-    const std::vector<THolidayRec> &defaults = DefaultHolidays();
-    for (int i = 1; i < static_cast<int>(defaults.size()); ++i) {
-        THolidayRec record = defaults[i];
+    // The first date-changed refresh gives the year the table is for.
+    DateChanged();
+    HolidayDates = DefaultHolidays();
+    for (THolidayRec &record : HolidayDates)
         if (record.Relative)
-            ComputeRelativeDate(record);
-        HolidayDates.push_back(record);
-        HolidayList.push_back(HolidayToText(i, record));
-    }
+            if (const std::optional<int> day = HolidayDayInYear(record, FYear))
+                record.Date = *day;
+    Holidays = HolidayDates;
 }
 
 void TCalendar::RecalcHolidayDates() {
-    CalcEaster(false);
-    for (int i = 0; i < HolidayCount(); ++i) {
-        THolidayRec record = TextToHoliday(HolidayList[i]);
-        if (!record.Relative)
-            continue;
-        ComputeRelativeDate(record);
-        HolidayList[i] = HolidayToText(i + 1, record);
-    }
+    const std::optional<int> easter = HolidayDayInYear(DefaultHolidays()[0], FYear);
+    if (!easter)
+        return; // no year yet: nothing to compute for
+    if (!HolidayDates.empty())
+        HolidayDates[0].Date = *easter;
+    // Line 0 is kept as the user named and switched it when it is the Easter
+    // line; any other holiday there moves down rather than being overwritten.
+    if (Holidays.empty() || !Holidays[0].IsEasterSunday())
+        Holidays.insert(Holidays.begin(), DefaultHolidays()[0]);
+    for (THolidayRec &record : Holidays)
+        if (record.Relative)
+            if (const std::optional<int> day = HolidayDayInYear(record, FYear))
+                record.Date = *day;
+}
+
+std::vector<std::string> TCalendar::HolidayLines() const {
+    std::vector<std::string> lines;
+    lines.reserve(Holidays.size());
+    for (std::size_t i = 0; i < Holidays.size(); ++i)
+        lines.push_back(HolidayToText(static_cast<int>(i), Holidays[i]));
+    return lines;
+}
+
+void TCalendar::SetHolidayLines(const std::vector<std::string> &lines) {
+    std::vector<THolidayRec> records;
+    records.reserve(lines.size());
+    for (const std::string &line : lines)
+        records.push_back(TextToHoliday(line));
+    Holidays = std::move(records);
 }

@@ -45,33 +45,15 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
 void TCalendarCommands::EditHolidays() {
     TDialogHolidays &dialog = *FDialogs.Holidays;
     TCalendar &calendar = FModel.Calendar;
-    dialog.SetHolidays(calendar.HolidayList, calendar.HolidayDates, FModel.HolidaySchemeFile);
+    dialog.SetHolidays(calendar.HolidayLines(), calendar.HolidayDates, FModel.HolidaySchemeFile);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
     FModel.HolidaySchemeFile = dialog.SchemeFileName;
-    calendar.HolidayList = dialog.ConfirmedLines();
+    calendar.SetHolidayLines(dialog.ConfirmedLines());
     // A holiday added or changed relative to Easter or another date shows on
     // its day at once, not only after the year changes.
-    RecalcHolidaysForShownYear();
-    FModel.RefreshSheet(false);
-}
-
-void TCalendarCommands::RecalcHolidaysForShownYear() {
-    TCalendar &calendar = FModel.Calendar;
-    // The recalculation starts with the date-changed refresh, which follows the
-    // picker; the picker may stand in another month than the sheet (after a
-    // scheme was opened it shows today). Let it name the sheet's month meanwhile.
-    const auto onSheet = [&calendar](TDateTime date) {
-        const TCivilDate day = DecodeDate(date);
-        return day.Month == calendar.CurrentMonth && day.Year == calendar.CurrentYear;
-    };
-    const TDateTime picked = calendar.PickerDate;
-    if (!onSheet(picked))
-        calendar.PickerDate = onSheet(calendar.CalendarGrid.GridDate())
-                                  ? calendar.CalendarGrid.GridDate()
-                                  : EncodeDate(calendar.CurrentYear, calendar.CurrentMonth, 1);
     calendar.RecalcHolidayDates();
-    calendar.PickerDate = picked;
+    FModel.RefreshSheet(false);
 }
 
 void TCalendarCommands::EditWeekdayNames() {

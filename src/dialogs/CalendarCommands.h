@@ -62,8 +62,6 @@ public:
 
 private:
     void EditTwelveNames(bool zodiac);
-    // The relative holidays' dates for the year on the sheet.
-    void RecalcHolidaysForShownYear();
 
     TLorvaneModel &FModel;
     TUiServices &FUi;

@@ -28,6 +28,9 @@ public:
     virtual void SetPenColor(TColor color) = 0;
     virtual TPenStyle PenStyle() const = 0;
     virtual void SetPenStyle(TPenStyle style) = 0;
+    // Line width in device pixels (1 unless set).
+    virtual int PenWidth() const = 0;
+    virtual void SetPenWidth(int pixels) = 0;
 
     virtual TColor BrushColor() const = 0;
     virtual void SetBrushColor(TColor color) = 0;

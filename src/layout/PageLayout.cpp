@@ -44,7 +44,8 @@ bool TSheetGeometry::operator==(const TSheetGeometry &o) const {
            SheetBottom == o.SheetBottom && WeekBandLeft == o.WeekBandLeft &&
            WeekBandTop == o.WeekBandTop && GridLeft == o.GridLeft && GridTop == o.GridTop &&
            MonthFontSize == o.MonthFontSize && WeekFontSize == o.WeekFontSize &&
-           DateFontSize == o.DateFontSize && ExtraFontSize == o.ExtraFontSize;
+           DateFontSize == o.DateFontSize && ExtraFontSize == o.ExtraFontSize &&
+           LineWidth == o.LineWidth;
 }
 
 TSheetGeometry SheetGeometry(const TSheetSettings &s, const TPage &page,
@@ -74,6 +75,9 @@ TSheetGeometry SheetGeometry(const TSheetSettings &s, const TPage &page,
         g.WeekFontSize = printerFont(s.WeekSize);
         g.DateFontSize = printerFont(s.DateSize);
         g.ExtraFontSize = printerFont(s.ExtraSize);
+        // A device pixel is 0.04 mm at 600 dpi and 0.02 mm at 1200: too thin to see on paper.
+        const std::int32_t dpi = std::max(m.LogPixelsX, m.LogPixelsY);
+        g.LineWidth = std::max<std::int32_t>(1, (dpi + 253) / 254);
         g.SheetRight = m.HorzRes - (page.DmmToDevX(s.MarginRight) - m.PhysicalOffsetRight()) - 1;
         g.SheetBottom = m.VertRes - (page.DmmToDevY(s.MarginBottom) - m.PhysicalOffsetBottom()) - 1;
         const std::int32_t shiftX = m.PhysicalOffsetX - 1, shiftY = m.PhysicalOffsetY - 1;

@@ -54,6 +54,8 @@ struct TSheetGeometry {
     std::int32_t WeekBandLeft = 0, WeekBandTop = 0;
     std::int32_t GridLeft = 0, GridTop = 0;
     std::int32_t MonthFontSize = 0, WeekFontSize = 0, DateFontSize = 0, ExtraFontSize = 0;
+    // Frames and outlines: one pixel on screen, at least 0.1 mm on paper.
+    std::int32_t LineWidth = 1;
 
     bool operator==(const TSheetGeometry &o) const;
 };

@@ -36,12 +36,13 @@ class TCanvasStateGuard {
 public:
     explicit TCanvasStateGuard(TCanvas &canvas)
         : FCanvas(canvas), FPenColor(canvas.PenColor()), FPenStyle(canvas.PenStyle()),
-          FBrushColor(canvas.BrushColor()), FBrushStyle(canvas.BrushStyle()), FFont(canvas.Font()) {
-    }
+          FPenWidth(canvas.PenWidth()), FBrushColor(canvas.BrushColor()),
+          FBrushStyle(canvas.BrushStyle()), FFont(canvas.Font()) {}
     ~TCanvasStateGuard() {
         FCanvas.SetFont(FFont);
         FCanvas.SetBrushStyle(FBrushStyle);
         FCanvas.SetBrushColor(FBrushColor);
+        FCanvas.SetPenWidth(FPenWidth);
         FCanvas.SetPenStyle(FPenStyle);
         FCanvas.SetPenColor(FPenColor);
     }
@@ -52,6 +53,7 @@ private:
     TCanvas &FCanvas;
     TColor FPenColor;
     TPenStyle FPenStyle;
+    int FPenWidth;
     TColor FBrushColor;
     TBrushStyle FBrushStyle;
     TCanvasFont FFont;
@@ -62,17 +64,7 @@ public:
     TSheetPainter(TCanvas &canvas, const TSheetView &view)
         : FCanvas(canvas), FView(view), FSettings(view.Settings), FCalendar(view.Calendar),
           FPage(view.Page), FGeometry(view.Geometry), FDivisor(std::max(view.Geometry.Divisor, 1)),
-          FMoon(view.Calendar.Moon) {
-        FHolidays.reserve(FCalendar.HolidayList.size());
-        // A scheme file may bring any text: a line that cannot be read is left out
-        // rather than making every repaint fail.
-        for (const std::string &line : FCalendar.HolidayList) {
-            try {
-                FHolidays.push_back(TextToHoliday(line));
-            } catch (const std::exception &) {
-            }
-        }
-    }
+          FHolidays(view.Calendar.Holidays) {}
 
     void Draw() {
         TCanvasStateGuard guard(FCanvas);
@@ -81,6 +73,7 @@ public:
         FCanvas.SetBrushColor(clWhite);
         if (!FView.ForPrinter)
             DrawPaperAndGuides();
+        FCanvas.SetPenWidth(FGeometry.LineWidth);
         // From here on texts have no background and frames are not filled.
         FCanvas.SetBrushStyle(TBrushStyle::Clear);
         if (FSettings.MonthVisible)
@@ -107,9 +100,7 @@ private:
     const TPage &FPage;
     const TSheetGeometry &FGeometry;
     const std::int32_t FDivisor;
-    // A copy, so every drawing starts from the month's first quarter.
-    TMoonState FMoon;
-    std::vector<THolidayRec> FHolidays;
+    const std::vector<THolidayRec> &FHolidays;
 
     TCanvas *P() { return &FCanvas; }
 
@@ -169,10 +160,10 @@ private:
         UseFont(FSettings.MonthFont, FGeometry.MonthFontSize);
         SetFontColor(FSettings.MonthFont.Color);
         std::string text = ApplyCaseCode(
-            NameAt(FView.MonthNames, static_cast<std::size_t>(FCalendar.CurrentMonth - 1)),
+            NameAt(FView.MonthNames, static_cast<std::size_t>(FCalendar.CurrentMonth() - 1)),
             FSettings.MonthCase);
         if (FSettings.YearVisible)
-            text += " " + FCalendar.CurrentYearText;
+            text += " " + FCalendar.CurrentYearText();
         // The text's band height is the dmm height divided before the conversion.
         DrawTextInBox(P(), FGeometry.SheetLeft + 1, FGeometry.SheetTop + 1, text,
                       FSettings.ShowWarnings, FGeometry.SheetRight - FGeometry.SheetLeft - 2,
@@ -235,12 +226,6 @@ private:
         }
     }
 
-    // The serial of the date field (i, t) stands for, in or outside the month.
-    int FieldSerial(int i, int t) const {
-        return WholeDay(FCalendar.MonthFirst) + 7 * (t - 1) + (i - 1) +
-               FCalendar.CalendarGrid.MonthOffset() - 1;
-    }
-
     void DrawField(int i, int t, int spanX, int spanY) {
         const int left = FGeometry.GridLeft, top = FGeometry.GridTop;
         const int colL = ColumnLeft(spanX, i), colR = ColumnRight(spanX, i);
@@ -254,21 +239,21 @@ private:
         std::string day = FCalendar.CalendarGrid.CellText(i - 1, t);
         const bool inMonth = !day.empty();
         bool neighbour = false;
-        int cellMonth = FCalendar.CurrentMonth;
-        const int serial = FieldSerial(i, t);
+        int cellMonth = FCalendar.CurrentMonth();
+        const int serial = FCalendar.FieldDay(i - 1, t);
         int dayNumber = 0;
         if (inMonth) {
             SetFontColor(FSettings.DateFont.Color);
-            dayNumber = serial - WholeDay(FCalendar.MonthFirst) + 1;
+            dayNumber = serial - FCalendar.MonthFirst() + 1;
         } else if (FSettings.ShowNeighbourDays) {
             // Empty fields in the first two rows precede the month, later ones follow it.
             const bool previous = t <= 2;
-            if (previous ? FCalendar.PrevMonthExists : FCalendar.NextMonthExists) {
+            if (previous ? FCalendar.PrevMonthExists() : FCalendar.NextMonthExists()) {
                 SetFontColor(FSettings.DayLowColor);
                 neighbour = true;
                 dayNumber = CivilFromDaySerial(serial).Day;
                 day = std::to_string(dayNumber);
-                cellMonth = previous ? FCalendar.PrevMonth : FCalendar.NextMonth;
+                cellMonth = previous ? FCalendar.PrevMonth() : FCalendar.NextMonth();
             }
         }
 
@@ -296,9 +281,10 @@ private:
             dayHeight = FCanvas.TextHeight(day);
         }
 
-        if (!neighbour && FSettings.ShowMoon && !day.empty() &&
-            serial == WholeDay(FMoon.MoonPhaseDay))
-            DrawMoon(colL, colR, colW, rowT + dayHeight);
+        if (!neighbour && FSettings.ShowMoon && !day.empty())
+            for (const TMoonPhaseDay &phase : FView.MoonPhases)
+                if (phase.DaySerial == serial)
+                    DrawMoon(colL, colR, colW, rowT + dayHeight, phase.Phase);
 
         DrawSmallTexts(i, t, colL + 1, rowB, colW - 2, !day.empty(), inMonth, serial, dayNumber,
                        cellMonth);
@@ -314,7 +300,7 @@ private:
 
     // Directly below the day number; the whole-dmm division of MoonSize comes
     // before the conversion.
-    void DrawMoon(int colL, int colR, int colW, int yt) {
+    void DrawMoon(int colL, int colR, int colW, int yt, std::uint8_t phase) {
         const int size = FPage.DmmToDevX(FSettings.MoonSize) / FDivisor;
         const int quarter = FPage.DmmToDevX(FSettings.MoonSize / 4) / FDivisor;
         int xl = 0, xr = 0;
@@ -331,9 +317,7 @@ private:
         const int yb = yt + FPage.DmmToDevY(FSettings.MoonSize) / FDivisor;
         DrawMoonSymbol(P(), FGeometry.GridLeft + xl, FGeometry.GridTop + yt + 1,
                        FGeometry.GridLeft + xr, FGeometry.GridTop + yb + 1, FSettings.MoonFullColor,
-                       FSettings.MoonNewColor, FMoon.MoonPhase);
-        // Quarters lie more than a week apart, so one pass in row order meets each.
-        FMoon.AdvanceMoonQuarter();
+                       FSettings.MoonNewColor, phase);
     }
 
     // Week number, holiday names and zodiac sign, stacked upwards from the
@@ -354,9 +338,9 @@ private:
         };
 
         if (FSettings.ShowWeekNumbers && i == 1) {
-            const std::string number = WeekNumberText(t);
-            if (number != "0")
-                put(FillTextTemplate(FSettings.WeekNumberTemplate, number),
+            const int week = FCalendar.RowWeekNumber(t);
+            if (week != 0)
+                put(FillTextTemplate(FSettings.WeekNumberTemplate, std::to_string(week)),
                     FSettings.WeekNumberColor, true);
         }
         if (FSettings.ShowHolidayText && hasDay) {
@@ -364,28 +348,12 @@ private:
                 if (HolidayMatches(h, serial, dayNumber, cellMonth))
                     put(h.Name, FSettings.HolidayTextColor, true);
         }
-        if (FSettings.ShowZodiac && inMonth && FCalendar.CurrentMonth >= 1 &&
-            FCalendar.CurrentMonth <= 12) {
-            const std::size_t m = static_cast<std::size_t>(FCalendar.CurrentMonth - 1);
+        const int month = FCalendar.CurrentMonth();
+        if (FSettings.ShowZodiac && inMonth && month >= 1 && month <= 12) {
+            const std::size_t m = static_cast<std::size_t>(month - 1);
             if (dayNumber == ZodiacStartDays[m])
                 put(NameAt(FView.ZodiacNames, m), FSettings.ZodiacColor, false);
         }
-    }
-
-    // The row's week number; at the turn of the year the last rows of December
-    // carry the weeks of the new year.
-    std::string WeekNumberText(int t) const {
-        const int n = FCalendar.FirstRowWeekNumber + t - 1;
-        if (FCalendar.CurrentMonth == 12 && n > 51) {
-            // Day number of the row's Monday counted from 1 December; past 31 it
-            // lies in January. Counted, not converted, so December 9999 works too.
-            const int m = FCalendar.CalendarGrid.MonthOffset() + 7 * (t - 1);
-            if (m > 31)
-                return m - 31 < 5 ? "1" : "2";
-            if (m > 28)
-                return "1";
-        }
-        return std::to_string(n);
     }
 };
 } // namespace

@@ -4,6 +4,7 @@
 // for that surface.
 #include "Calendar.h"
 #include "Canvas.h"
+#include "LunarPhases.h"
 #include "PageLayout.h"
 #include "SheetSettings.h"
 #include "UiServices.h"
@@ -20,6 +21,8 @@ struct TSheetView {
     const std::vector<std::string> &WeekdayNames;      // 7, Sunday first
     const std::vector<std::string> &ShortWeekdayNames; // 7, Sunday first (locale)
     const std::vector<std::string> &ZodiacNames;       // 12
+    // The moon's principal phases on the days of the displayed month.
+    std::vector<TMoonPhaseDay> MoonPhases;
     bool ForPrinter = false;
     bool Minimised = false;
     // Collects the texts squeezed into their boxes when ShowWarnings is on; the

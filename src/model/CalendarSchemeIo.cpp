@@ -34,16 +34,6 @@ TReferencedScheme ReadReference(const std::string &path, const char *warning,
     return scheme;
 }
 
-// RecalcHolidayDates follows the picker, which the reset has moved to today;
-// the dates have to be those of the year on the sheet, which keeps its month
-// until the next date change.
-void RecalcForDisplayedYear(TCalendar &calendar) {
-    const TDateTime picked = calendar.PickerDate;
-    calendar.PickerDate = calendar.CalendarGrid.GridDate();
-    calendar.RecalcHolidayDates();
-    calendar.PickerDate = picked;
-}
-
 // A holiday table is usable when every line reads and its dates can be worked
 // out for the displayed year; tried on a copy of the calendar.
 bool HolidayTableUsable(const TCalendar &calendar, const std::string &path,
@@ -52,8 +42,8 @@ bool HolidayTableUsable(const TCalendar &calendar, const std::string &path,
         CheckHolidayLines(path, lines);
         TCalendar trial = calendar;
         trial.OnMonthChanged = nullptr;
-        trial.HolidayList = lines;
-        RecalcForDisplayedYear(trial);
+        trial.SetHolidayLines(lines);
+        trial.RecalcHolidayDates();
         return true;
     } catch (const std::exception &) {
         return false;
@@ -136,7 +126,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         model.WeekSchemeFile = weekdays.Path;
     }
     if (holidays.Lines) {
-        model.Calendar.HolidayList = *holidays.Lines;
+        model.Calendar.SetHolidayLines(*holidays.Lines);
         model.HolidaySchemeFile = holidays.Path;
     }
     if (zodiacs.Lines) {
@@ -158,7 +148,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     s.WeekCase = CaseFromFlags(caseFlags.Week);
 
     if (holidays.Lines)
-        RecalcForDisplayedYear(model.Calendar);
+        model.Calendar.RecalcHolidayDates();
     result.SelectControlFont = FileExistsNonEmpty(model.ConfigFileName);
     model.RefreshSheet(false);
     result.Opened = true;
@@ -192,7 +182,7 @@ std::vector<std::string> DefaultHolidayLines() {
 
 struct TReferencedList {
     TSchemeKind Kind;
-    const std::vector<std::string> &Entries;
+    std::vector<std::string> Entries;
     std::vector<std::string> StartUp;
     std::string &Reference;
 };
@@ -227,7 +217,7 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
                                  ? schemePath.substr(0, dot)
                                  : schemePath;
     TReferencedList lists[] = {
-        {TSchemeKind::Holidays, model.Calendar.HolidayList, DefaultHolidayLines(),
+        {TSchemeKind::Holidays, model.Calendar.HolidayLines(), DefaultHolidayLines(),
          model.HolidaySchemeFile},
         {TSchemeKind::Weekdays, model.WeekdayNames, model.Locale().LongWeekdayNames,
          model.WeekSchemeFile},

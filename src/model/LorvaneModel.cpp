@@ -14,9 +14,7 @@ void TLorvaneModel::Create() {
     MonthNames = FLocale.LongMonthNames;
     ZodiacNames = DefaultZodiacNames();
     ResetSettings();
-    Calendar.Moon.SetMoonReference();
     Calendar.BuildDefaultHolidays();
-    Calendar.InitMoonPhase();
     Calendar.PickerDate = FClock.Now();
     Settings.WeekNumberTemplate = "%s. Woche";
     Ready = true;
@@ -43,8 +41,6 @@ void TLorvaneModel::ReadPrinterMetrics() {
 void TLorvaneModel::RefreshSheet(bool forPrinter) {
     if (!Ready)
         return;
-    Calendar.CalcMonthValues();
-    Calendar.InitMoonPhase();
     if (forPrinter)
         ReadPrinterMetrics();
     else if (OnRepaint)
@@ -87,6 +83,8 @@ TFieldSize TLorvaneModel::FieldSize() const {
 }
 
 TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *tooWide) const {
+    const int first = Calendar.MonthFirst();
+    const int last = first + Calendar.CalendarGrid.DaysThisMonth() - 1;
     return TSheetView{Settings,
                       Calendar,
                       FPage,
@@ -95,6 +93,7 @@ TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *t
                       WeekdayNames,
                       FLocale.ShortWeekdayNames,
                       ZodiacNames,
+                      MoonPhaseDays(first, last, FClock.Zone()),
                       forPrinter,
                       false,
                       tooWide};

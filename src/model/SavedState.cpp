@@ -18,8 +18,7 @@ TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
     snapshot.WeekdayNames = model.WeekdayNames;
     snapshot.MonthNames = model.MonthNames;
     snapshot.ZodiacNames = model.ZodiacNames;
-    snapshot.Holidays.reserve(model.Calendar.HolidayList.size());
-    for (const std::string &line : model.Calendar.HolidayList)
+    for (const std::string &line : model.Calendar.HolidayLines())
         snapshot.Holidays.push_back(HolidayLineWithoutYear(line));
     return snapshot;
 }

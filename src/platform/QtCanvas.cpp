@@ -91,6 +91,12 @@ TPenStyle TQtCanvas::PenStyle() const {
 void TQtCanvas::SetPenStyle(TPenStyle style) {
     FPenStyle = style;
 }
+int TQtCanvas::PenWidth() const {
+    return FPenWidth;
+}
+void TQtCanvas::SetPenWidth(int pixels) {
+    FPenWidth = std::max(1, pixels);
+}
 
 TColor TQtCanvas::BrushColor() const {
     return FBrushColor;
@@ -112,9 +118,10 @@ bool TQtCanvas::PrepareShape() {
     if (FPenStyle == TPenStyle::Clear) {
         FPainter.setPen(Qt::NoPen);
     } else {
-        // One device pixel wide whatever the transformation.
-        QPen pen(QColorOf(FPenColor), 1, FPenStyle == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine,
-                 Qt::FlatCap, Qt::MiterJoin);
+        // Device pixels wide whatever the transformation.
+        QPen pen(QColorOf(FPenColor), FPenWidth,
+                 FPenStyle == TPenStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap,
+                 Qt::MiterJoin);
         pen.setCosmetic(true);
         FPainter.setPen(pen);
     }

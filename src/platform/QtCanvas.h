@@ -30,6 +30,8 @@ public:
     void SetPenColor(TColor color) override;
     TPenStyle PenStyle() const override;
     void SetPenStyle(TPenStyle style) override;
+    int PenWidth() const override;
+    void SetPenWidth(int pixels) override;
 
     TColor BrushColor() const override;
     void SetBrushColor(TColor color) override;
@@ -56,6 +58,7 @@ private:
     QFont FQtFont = QFontOf(FFont);
     TColor FPenColor = clBlack;
     TPenStyle FPenStyle = TPenStyle::Solid;
+    int FPenWidth = 1;
     TColor FBrushColor = clWhite;
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
 };

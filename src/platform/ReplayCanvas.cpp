@@ -9,6 +9,7 @@ void TReplayCanvas::StartPage() {
     page.Font = FTarget.Font();
     page.PenColor = FTarget.PenColor();
     page.PenStyle = FTarget.PenStyle();
+    page.PenWidth = FTarget.PenWidth();
     page.BrushColor = FTarget.BrushColor();
     page.BrushStyle = FTarget.BrushStyle();
     FPages.push_back(std::move(page));
@@ -25,6 +26,7 @@ void TReplayCanvas::ReplayPage(int page) {
     FTarget.SetFont(recorded.Font);
     FTarget.SetPenColor(recorded.PenColor);
     FTarget.SetPenStyle(recorded.PenStyle);
+    FTarget.SetPenWidth(recorded.PenWidth);
     FTarget.SetBrushColor(recorded.BrushColor);
     FTarget.SetBrushStyle(recorded.BrushStyle);
     for (const TCall &call : recorded.Calls)
@@ -56,6 +58,12 @@ TPenStyle TReplayCanvas::PenStyle() const {
 }
 void TReplayCanvas::SetPenStyle(TPenStyle style) {
     Record([style](TCanvas &c) { c.SetPenStyle(style); });
+}
+int TReplayCanvas::PenWidth() const {
+    return FTarget.PenWidth();
+}
+void TReplayCanvas::SetPenWidth(int pixels) {
+    Record([pixels](TCanvas &c) { c.SetPenWidth(pixels); });
 }
 
 TColor TReplayCanvas::BrushColor() const {

@@ -25,6 +25,8 @@ public:
     void SetPenColor(TColor color) override;
     TPenStyle PenStyle() const override;
     void SetPenStyle(TPenStyle style) override;
+    int PenWidth() const override;
+    void SetPenWidth(int pixels) override;
 
     TColor BrushColor() const override;
     void SetBrushColor(TColor color) override;
@@ -47,6 +49,7 @@ private:
         TCanvasFont Font;
         TColor PenColor = clBlack;
         TPenStyle PenStyle = TPenStyle::Solid;
+        int PenWidth = 1;
         TColor BrushColor = clWhite;
         TBrushStyle BrushStyle = TBrushStyle::Solid;
         std::vector<TCall> Calls;

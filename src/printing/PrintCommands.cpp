@@ -85,9 +85,9 @@ void TPrintCommands::PrintAction() {
     TDialogQueryPrint &dialog = DialogQueryPrint();
     const TCalendar &calendar = FModel.Calendar;
     // The change rules store these; the radio buttons and month boxes keep their state.
-    dialog.EditYear->setText(ToQString(calendar.CurrentYearText));
-    dialog.EditMonthStart->setText(QString::number(calendar.CurrentMonth));
-    dialog.EditMonthEnd->setText(QString::number(calendar.CurrentMonth));
+    dialog.EditYear->setText(ToQString(calendar.CurrentYearText()));
+    dialog.EditMonthStart->setText(QString::number(calendar.CurrentMonth()));
+    dialog.EditMonthEnd->setText(QString::number(calendar.CurrentMonth()));
     dialog.EditNumCopies->setText(QStringLiteral("1"));
     dialog.CheckBoxInvertOrder->setChecked(true);
 
@@ -101,8 +101,6 @@ void TPrintCommands::PrintAction() {
             PrintJob.Reverse = dialog.InvertOrder;
             if (PrintJob.MonthStart > PrintJob.MonthEnd)
                 std::swap(PrintJob.MonthStart, PrintJob.MonthEnd);
-            FModel.Calendar.CalcMonthValues();
-            FModel.Calendar.InitMoonPhase();
             PrintSheets();
         }
     } catch (...) {

@@ -18,9 +18,9 @@ private slots:
     void gridSetterRejectsImpossibleDate();
     void cellTexts_data();
     void cellTexts();
-    void firstRowWeekNumber_data();
-    void firstRowWeekNumber();
-    void firstRowWeekNumberIsIsoEveryMonth();
+    void rowWeekNumbers_data();
+    void rowWeekNumbers();
+    void rowWeekNumbersAreIsoEveryMonth();
     void weekdayAndSunday_data();
     void weekdayAndSunday();
     void neighbourMonthsAtTheRangeEnds_data();
@@ -167,48 +167,74 @@ void DateEngineTest::cellTexts() {
     QCOMPARE(QString::fromStdString(grid.CellText(column, row)), text);
 }
 
-void DateEngineTest::firstRowWeekNumber_data() {
+namespace {
+TCalendar ShownOn(int y, int m) {
+    TCalendar calendar;
+    calendar.PickerDate = EncodeDate(y, m, 1);
+    calendar.DateChanged();
+    return calendar;
+}
+} // namespace
+
+using RowWeeks = QList<int>;
+
+void DateEngineTest::rowWeekNumbers_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("m");
-    QTest::addColumn<int>("week");
-    QTest::newRow("Jan 2024") << 2024 << 1 << 1;
-    QTest::newRow("Jan 2021") << 2021 << 1 << 0;
-    QTest::newRow("Feb 2021") << 2021 << 2 << 5;
-    QTest::newRow("Mar 2024") << 2024 << 3 << 9;
-    QTest::newRow("Dec 2024") << 2024 << 12 << 48;
-    QTest::newRow("Dec 2025") << 2025 << 12 << 49;
+    QTest::addColumn<RowWeeks>("weeks");
+    // clang-format off
+    QTest::newRow("Jan 2024")       << 2024 << 1  << RowWeeks{1, 2, 3, 4, 5, 6};
+    // 1 January 2021 is a Friday: row 1 is the last week of 2020, no number.
+    QTest::newRow("Jan 2021")       << 2021 << 1  << RowWeeks{0, 1, 2, 3, 4, 5};
+    QTest::newRow("Feb 2021")       << 2021 << 2  << RowWeeks{5, 6, 7, 8, 9, 10};
+    QTest::newRow("Mar 2024")       << 2024 << 3  << RowWeeks{9, 10, 11, 12, 13, 14};
+    QTest::newRow("Dec 2024")       << 2024 << 12 << RowWeeks{48, 49, 50, 51, 52, 1};
+    // The rows of Monday 22 and 29 December and 5 January.
+    QTest::newRow("Dec 2025")       << 2025 << 12 << RowWeeks{49, 50, 51, 52, 1, 2};
+    QTest::newRow("Jan 2027: 53")   << 2027 << 1  << RowWeeks{0, 1, 2, 3, 4, 5};
+    QTest::newRow("Dec 2026: 53")   << 2026 << 12 << RowWeeks{49, 50, 51, 52, 53, 1};
+    QTest::newRow("January 1")      << 1    << 1  << RowWeeks{1, 2, 3, 4, 5, 6};
+    QTest::newRow("December 9999")  << 9999 << 12 << RowWeeks{48, 49, 50, 51, 52, 1};
+    // clang-format on
 }
 
-void DateEngineTest::firstRowWeekNumber() {
+void DateEngineTest::rowWeekNumbers() {
     QFETCH(int, y);
     QFETCH(int, m);
-    QFETCH(int, week);
-    TCalendar calendar;
-    calendar.CurrentYear = y;
-    calendar.CurrentMonth = m;
-    calendar.CalcFirstRowWeekNumber();
-    QCOMPARE(calendar.FirstRowWeekNumber, week);
-    QCOMPARE(calendar.YearStartDate, EncodeDate(y, 1, 1));
+    QFETCH(RowWeeks, weeks);
+    const TCalendar calendar = ShownOn(y, m);
+    RowWeeks found;
+    for (int row = 1; row <= 6; ++row)
+        found << calendar.RowWeekNumber(row);
+    QCOMPARE(found, weeks);
 }
 
-void DateEngineTest::firstRowWeekNumberIsIsoEveryMonth() {
-    TCalendar calendar;
+// Every row of every month of 1..9999 against ISO 8601 counted independently:
+// the week of a Monday is that of its Thursday, counted from the Thursday of
+// that year's first week.
+void DateEngineTest::rowWeekNumbersAreIsoEveryMonth() {
     for (int y = MinYear; y <= MaxYear; ++y)
         for (int m = 1; m <= 12; ++m) {
-            calendar.CurrentYear = y;
-            calendar.CurrentMonth = m;
-            calendar.CalcFirstRowWeekNumber();
+            const TCalendar calendar = ShownOn(y, m);
             const int first = DaySerialFromCivil(y, m, 1);
-            const int monday = first - (IsoWeekday(first) - 1);
-            const int thursday = monday + 3;
-            const bool previousYearsWeek = CivilFromDaySerial(thursday).Year < y;
-            const int expected = previousYearsWeek ? 0 : IsoWeekNumber(monday);
-            if (calendar.FirstRowWeekNumber != expected)
-                QFAIL(qPrintable(QString("%1-%2: %3, ISO %4")
-                                     .arg(y)
-                                     .arg(m)
-                                     .arg(calendar.FirstRowWeekNumber)
-                                     .arg(expected)));
+            for (int row = 1; row <= 6; ++row) {
+                const int monday = first - (IsoWeekday(first) - 1) + 7 * (row - 1);
+                const int thursday = monday + 3;
+                const int year = CivilFromDaySerial(thursday).Year;
+                const int jan4 = year <= MaxYear ? DaySerialFromCivil(year, 1, 4)
+                                                 : DaySerialFromCivil(MaxYear, 12, 31) + 4;
+                const int firstThursday = jan4 - IsoWeekday(jan4) + 4;
+                int expected = (thursday - firstThursday) / 7 + 1;
+                if (m == 1 && year < y)
+                    expected = 0;
+                if (calendar.RowWeekNumber(row) != expected)
+                    QFAIL(qPrintable(QString("%1-%2 row %3: %4, ISO %5")
+                                         .arg(y)
+                                         .arg(m)
+                                         .arg(row)
+                                         .arg(calendar.RowWeekNumber(row))
+                                         .arg(expected)));
+            }
         }
 }
 
@@ -255,29 +281,25 @@ void DateEngineTest::neighbourMonthsAtTheRangeEnds() {
     QFETCH(int, prevMonth);
     QFETCH(int, nextMonth);
     TCalendar calendar(EncodeDate(2024, 6, 1));
-    calendar.Moon.SetMoonReference();
+    calendar.DateChanged();
     calendar.BuildDefaultHolidays();
     calendar.PickerDate = picked;
     calendar.DateChanged();
-    calendar.CalcMonthValues();
-    calendar.InitMoonPhase();
-    QCOMPARE(calendar.PrevMonthExists, prevExists);
-    QCOMPARE(calendar.NextMonthExists, nextExists);
-    QCOMPARE(calendar.PrevMonth, prevMonth);
-    QCOMPARE(calendar.NextMonth, nextMonth);
-    if (prevExists)
-        QCOMPARE(calendar.CalendarGridPrev.GetGridMonth(), prevMonth);
-    if (nextExists)
-        QCOMPARE(calendar.CalendarGridNext.GetGridMonth(), nextMonth);
+    QCOMPARE(calendar.PrevMonthExists(), prevExists);
+    QCOMPARE(calendar.NextMonthExists(), nextExists);
+    QCOMPARE(calendar.PrevMonth(), prevMonth);
+    QCOMPARE(calendar.NextMonth(), nextMonth);
     QCOMPARE(calendar.CalendarGrid.GridDate(), picked);
+    QCOMPARE(calendar.MonthFirst(), WholeDay(picked) - 9);
 }
 
 void DateEngineTest::dateChangedRefreshesOnlyOnNewMonth() {
     TCalendar calendar(EncodeDate(2024, 5, 3));
+    calendar.DateChanged();
     calendar.BuildDefaultHolidays();
     int refreshes = 0;
     calendar.OnMonthChanged = [&] { ++refreshes; };
-    const std::string advent2024 = calendar.HolidayList[17];
+    const std::string advent2024 = calendar.HolidayLines()[17];
 
     calendar.PickerDate = EncodeDate(2024, 5, 20) + 0.25;
     calendar.DateChanged();
@@ -287,15 +309,16 @@ void DateEngineTest::dateChangedRefreshesOnlyOnNewMonth() {
     calendar.PickerDate = EncodeDate(2024, 6, 3);
     calendar.DateChanged();
     QCOMPARE(refreshes, 1);
-    QCOMPARE(calendar.HolidayList[17], advent2024);
+    QCOMPARE(calendar.HolidayLines()[17], advent2024);
 
     calendar.PickerDate = EncodeDate(2023, 1, 3);
     calendar.DateChanged();
     QCOMPARE(refreshes, 2);
-    QCOMPARE(calendar.HolidayList[17], std::string("18|4. Advent|25|12|45284|-8|1|0|1|1|1|"));
+    QCOMPARE(calendar.HolidayLines()[17], std::string("17|4. Advent|25|12|45284|-8|1|0|1|1|1|"));
     // January: the previous month is December of the year before.
-    QCOMPARE(calendar.CalendarGridPrev.GridDate(), EncodeDate(2022, 12, 1));
-    QCOMPARE(calendar.CalendarGridNext.GridDate(), EncodeDate(2023, 2, 1));
+    QCOMPARE(calendar.PrevMonth(), 12);
+    QCOMPARE(calendar.PrevYear(), 2022);
+    QCOMPARE(calendar.NextMonth(), 2);
 }
 
 QTEST_APPLESS_MAIN(DateEngineTest)

@@ -11,7 +11,6 @@ namespace {
 // A calendar as the main window has it after start-up on the given day.
 TCalendar StartedOn(int y, int m, int d) {
     TCalendar calendar(EncodeDate(y, m, d));
-    calendar.Moon.SetMoonReference();
     calendar.BuildDefaultHolidays();
     return calendar;
 }
@@ -37,7 +36,7 @@ private slots:
     void adventSundays();
     void relativeToOtherDate_data();
     void relativeToOtherDate();
-    void yearChangeRenumbersRelativeLinesOnly();
+    void yearChangeMovesRelativeDatesOnly();
     void editedEasterLineKeepsItsNameAndSwitches();
     void anotherHolidayOnLineZeroIsKept();
     void textFormRoundTrips();
@@ -81,13 +80,13 @@ void HolidaysTest::defaultTableFor2024() {
         "19|Silvester|31|12|0|0|0|0|1|1|0|",
     };
     // clang-format on
-    QCOMPARE(calendar.HolidayCount(), 20);
-    QCOMPARE(calendar.HolidayDateCount(), 20);
+    QCOMPARE(int(calendar.Holidays.size()), 20);
+    QCOMPARE(int(calendar.HolidayDates.size()), 20);
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(QString::fromStdString(calendar.HolidayList[i]), expected[i]);
+        QCOMPARE(QString::fromStdString(calendar.HolidayLines()[i]), expected[i]);
     QCOMPARE(calendar.HolidayDates[0].Date, EncodeDate(2024, 3, 31));
-    QCOMPARE(calendar.CurrentYear, 2024);
-    QCOMPARE(calendar.CurrentYearText, std::string("2024"));
+    QCOMPARE(calendar.CurrentYear(), 2024);
+    QCOMPARE(calendar.CurrentYearText(), std::string("2024"));
 }
 
 void HolidaysTest::easterSunday_data() {
@@ -119,8 +118,8 @@ void HolidaysTest::easterSunday() {
     // Through the table: line 0 and Good Friday follow the same date.
     TCalendar calendar = StartedOn(2024, 1, 1);
     ShowYear(calendar, year);
-    QCOMPARE(LineDate(calendar.HolidayList[0]), DaySerialFromCivil(year, month, day));
-    QCOMPARE(LineDate(calendar.HolidayList[1]), DaySerialFromCivil(year, month, day) - 2);
+    QCOMPARE(LineDate(calendar.HolidayLines()[0]), DaySerialFromCivil(year, month, day));
+    QCOMPARE(LineDate(calendar.HolidayLines()[1]), DaySerialFromCivil(year, month, day) - 2);
     QCOMPARE(calendar.HolidayDates[0].Date, EncodeDate(year, month, day));
 }
 
@@ -150,8 +149,8 @@ void HolidaysTest::adventSundays() {
     ShowYear(calendar, year);
     const int first = firstAdventDay > 0 ? DaySerialFromCivil(year, 12, firstAdventDay)
                                          : DaySerialFromCivil(year, 11, -firstAdventDay);
-    QCOMPARE(LineDate(calendar.HolidayList[14]), first);
-    QCOMPARE(LineDate(calendar.HolidayList[17]), DaySerialFromCivil(year, 12, fourthAdventDay));
+    QCOMPARE(LineDate(calendar.HolidayLines()[14]), first);
+    QCOMPARE(LineDate(calendar.HolidayLines()[17]), DaySerialFromCivil(year, 12, fourthAdventDay));
 }
 
 void HolidaysTest::relativeToOtherDate_data() {
@@ -189,51 +188,51 @@ void HolidaysTest::relativeToOtherDate() {
     holiday.Diff = diff;
     const double gridBefore = calendar.CalendarGrid.GridDate();
     QCOMPARE(HolidayDayInYear(holiday, 2024), std::optional<int>(expected));
-    calendar.ComputeRelativeDate(holiday);
-    QCOMPARE(WholeDay(holiday.Date), expected);
     QCOMPARE(IsoWeekday(expected), 7);
     QCOMPARE(calendar.CalendarGrid.GridDate(), gridBefore);
 }
 
-void HolidaysTest::yearChangeRenumbersRelativeLinesOnly() {
+// One numbering rule: a line is numbered by its position, whatever year it was computed for.
+void HolidaysTest::yearChangeMovesRelativeDatesOnly() {
     TCalendar calendar = StartedOn(2024, 5, 1);
+    const std::vector<std::string> before = calendar.HolidayLines();
     ShowYear(calendar, 2025);
-    for (int i = 0; i < calendar.HolidayCount(); ++i) {
-        const std::string &line = calendar.HolidayList[i];
-        const THolidayRec holiday = TextToHoliday(line);
-        const int expectedNumber = holiday.Relative ? i + 1 : i;
-        QCOMPARE(QString::fromStdString(line).section('|', 0, 0).toInt(), expectedNumber);
+    for (int i = 0; i < int(calendar.Holidays.size()); ++i) {
+        const std::string line = calendar.HolidayLines()[i];
+        QCOMPARE(QString::fromStdString(line).section('|', 0, 0).toInt(), i);
+        QCOMPARE(line != before[i], calendar.Holidays[i].Relative);
     }
-    QCOMPARE(QString::fromStdString(calendar.HolidayList[7]),
+    QCOMPARE(QString::fromStdString(calendar.HolidayLines()[7]),
              QString("7|Neujahr|1|1|0|0|0|1|1|1|0|"));
-    QCOMPARE(LineDate(calendar.HolidayList[1]), DaySerialFromCivil(2025, 4, 18));
+    QCOMPARE(LineDate(calendar.HolidayLines()[1]), DaySerialFromCivil(2025, 4, 18));
 }
 
 void HolidaysTest::editedEasterLineKeepsItsNameAndSwitches() {
     TCalendar calendar = StartedOn(2024, 5, 1);
-    THolidayRec easter = TextToHoliday(calendar.HolidayList[0]);
+    THolidayRec easter = TextToHoliday(calendar.HolidayLines()[0]);
     easter.Name = "Ostern";
     easter.HighLighted = false;
-    calendar.HolidayList[0] = HolidayToText(0, easter);
+    calendar.Holidays[0] = easter;
     ShowYear(calendar, 2025);
-    const THolidayRec after = TextToHoliday(calendar.HolidayList[0]);
+    const THolidayRec after = TextToHoliday(calendar.HolidayLines()[0]);
     QCOMPARE(after.Name, std::string("Ostern"));
     QVERIFY(!after.HighLighted);
     QCOMPARE(WholeDay(after.Date), DaySerialFromCivil(2025, 4, 20));
-    QCOMPARE(calendar.HolidayCount(), 20);
+    QCOMPARE(int(calendar.Holidays.size()), 20);
 }
 
 void HolidaysTest::anotherHolidayOnLineZeroIsKept() {
     TCalendar calendar = StartedOn(2024, 5, 1);
-    calendar.HolidayList = {"0|Neujahr|1|1|0|0|0|1|1|1|0|", "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|"};
+    calendar.SetHolidayLines(
+        {"0|Neujahr|1|1|0|0|0|1|1|1|0|", "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|"});
     ShowYear(calendar, 2025);
-    QCOMPARE(calendar.HolidayCount(), 3);
-    QCOMPARE(TextToHoliday(calendar.HolidayList[0]).Name, std::string("Ostersonntag"));
-    QCOMPARE(TextToHoliday(calendar.HolidayList[1]).Name, std::string("Neujahr"));
-    QCOMPARE(LineDate(calendar.HolidayList[2]), DaySerialFromCivil(2025, 4, 18));
+    QCOMPARE(int(calendar.Holidays.size()), 3);
+    QCOMPARE(TextToHoliday(calendar.HolidayLines()[0]).Name, std::string("Ostersonntag"));
+    QCOMPARE(TextToHoliday(calendar.HolidayLines()[1]).Name, std::string("Neujahr"));
+    QCOMPARE(LineDate(calendar.HolidayLines()[2]), DaySerialFromCivil(2025, 4, 18));
     // The next year change finds Easter on line 0 and inserts nothing more.
     ShowYear(calendar, 2026);
-    QCOMPARE(calendar.HolidayCount(), 3);
+    QCOMPARE(int(calendar.Holidays.size()), 3);
 }
 
 void HolidaysTest::textFormRoundTrips() {
@@ -383,9 +382,9 @@ void HolidaysTest::bussUndBettag() {
              std::optional<int>(DaySerialFromCivil(year, 11, day)));
     // Through the table as a year change computes it, keeping the weekday field.
     TCalendar calendar = StartedOn(2030, 1, 1);
-    calendar.HolidayList.push_back(line);
+    calendar.Holidays.push_back(TextToHoliday(line));
     ShowYear(calendar, year);
-    const std::string &after = calendar.HolidayList.back();
+    const std::string after = calendar.HolidayLines().back();
     QCOMPARE(LineDate(after), DaySerialFromCivil(year, 11, day));
     QCOMPARE(TextToHoliday(after).Weekday, 4);
 }
@@ -435,8 +434,8 @@ void HolidaysTest::dayInYearMatchesTheSundayStepForTheDefaults() {
     TCalendar calendar = StartedOn(2024, 1, 1);
     for (int year : {1, 1583, 2038, 2285, 9999}) {
         ShowYear(calendar, year);
-        for (int i = 0; i < calendar.HolidayCount(); ++i) {
-            const THolidayRec holiday = TextToHoliday(calendar.HolidayList[i]);
+        for (int i = 0; i < int(calendar.Holidays.size()); ++i) {
+            const THolidayRec holiday = TextToHoliday(calendar.HolidayLines()[i]);
             if (holiday.Relative)
                 QCOMPARE(WholeDay(holiday.Date), *HolidayDayInYear(DefaultHolidays()[i], year));
         }

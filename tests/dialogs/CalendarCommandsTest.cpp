@@ -34,7 +34,7 @@ struct TModelState {
     std::string WeekNumberTemplate;
 
     explicit TModelState(const TLorvaneModel &m)
-        : HolidayList(m.Calendar.HolidayList), WeekdayNames(m.WeekdayNames),
+        : HolidayList(m.Calendar.HolidayLines()), WeekdayNames(m.WeekdayNames),
           MonthNames(m.MonthNames), ZodiacNames(m.ZodiacNames),
           HolidaySchemeFile(m.HolidaySchemeFile), WeekSchemeFile(m.WeekSchemeFile),
           MonthSchemeFile(m.MonthSchemeFile), ZodiacSchemeFile(m.ZodiacSchemeFile),
@@ -161,7 +161,6 @@ private slots:
     void confirmedNamesReachTheSheet();
     void relativeHolidaysOnTheirDayAtOnce_data();
     void relativeHolidaysOnTheirDayAtOnce();
-    void unreadableHolidayLineOpensNoEditor();
     void weekNumberText_data();
     void weekNumberText();
     void templateDialogLeavingAndClosing();
@@ -253,7 +252,6 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
     switch (command) {
     case TCommand::Holidays:
         schemeFile = &m.HolidaySchemeFile;
-        list = &m.Calendar.HolidayList;
         break;
     case TCommand::Weekdays:
         schemeFile = &m.WeekSchemeFile;
@@ -292,7 +290,8 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
     QVERIFY(f.M.Ui.Boxes.empty());
     QCOMPARE(f.Shown->result(), int(QDialog::Accepted));
     QCOMPARE(*schemeFile, chosen);
-    QCOMPARE(static_cast<int>(list->size()), entries);
+    const int listed = list ? static_cast<int>(list->size()) : int(m.Calendar.Holidays.size());
+    QCOMPARE(listed, entries);
     QCOMPARE(f.M.Repaints, 1);
     if (!f.Files.OpenRequests.empty())
         QCOMPARE(f.Files.OpenRequests[0].InitialFileName, std::string("/alt/geoeffnet"));
@@ -386,7 +385,7 @@ void CalendarCommandsTest::relativeHolidaysOnTheirDayAtOnce() {
     f.Run(TCommand::Holidays);
 
     QVERIFY(f.M.Ui.Boxes.empty());
-    const std::vector<std::string> &lines = f.M.Model.Calendar.HolidayList;
+    const std::vector<std::string> &lines = f.M.Model.Calendar.HolidayLines();
     THolidayRec r;
     // Easter Sunday 2025 is 20 April.
     QVERIFY(FindHoliday(lines, "Testtag", r));
@@ -397,22 +396,11 @@ void CalendarCommandsTest::relativeHolidaysOnTheirDayAtOnce() {
     QVERIFY(FindHoliday(lines, "Weihnachtssonntag", r));
     QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 12, 28));
     // The sheet keeps its month, the picker its date.
-    QCOMPARE(f.M.Model.Calendar.CurrentYear, 2025);
-    QCOMPARE(f.M.Model.Calendar.CurrentMonth, 4);
+    QCOMPARE(f.M.Model.Calendar.CurrentYear(), 2025);
+    QCOMPARE(f.M.Model.Calendar.CurrentMonth(), 4);
     QCOMPARE(f.M.Model.PickerDate(), picker);
     QCOMPARE(f.M.Repaints, 1);
     QVERIFY(f.SheetTexts().contains("Testtag"));
-}
-
-void CalendarCommandsTest::unreadableHolidayLineOpensNoEditor() {
-    TCommandsFixture f;
-    f.M.Model.Calendar.HolidayList.push_back("20|Kaputt|x|0|0|0|0|0|0|0|0|");
-    const TModelState before(f.M.Model);
-    RunGuarded(f.M.Ui, [&] { f.Commands.EditHolidays(); });
-    QVERIFY(!f.Shown);
-    QCOMPARE(BoxTexts(f.M.Ui),
-             QStringList{"error:Fehler:'x' ist kein gültiger ganzzahliger Wert."});
-    QVERIFY(TModelState(f.M.Model) == before);
 }
 
 void CalendarCommandsTest::weekNumberText_data() {

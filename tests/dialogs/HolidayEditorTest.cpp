@@ -35,7 +35,7 @@ struct TEditorFixture {
     TDialogHolidays Dialog{nullptr, &Ui, &Files};
 
     TEditorFixture() {
-        Dialog.SetHolidays(M.Model.Calendar.HolidayList, M.Model.Calendar.HolidayDates, "");
+        Dialog.SetHolidays(M.Model.Calendar.HolidayLines(), M.Model.Calendar.HolidayDates, "");
     }
 
     int Row(const QString &name) const {
@@ -175,7 +175,7 @@ void HolidayEditorTest::opensOnTheTable() {
     QVERIFY(f.Dialog.ListBoxHolidayNames->hasFocus());
     // Nothing was changed by looking.
     QCOMPARE(f.Dialog.HolidayLines.size(), std::size_t(20));
-    QCOMPARE(f.Line(1), TextToHoliday(f.M.Model.Calendar.HolidayList[1]));
+    QCOMPARE(f.Line(1), TextToHoliday(f.M.Model.Calendar.HolidayLines()[1]));
 }
 
 void HolidayEditorTest::namesSortedAsGermanReadersExpect() {

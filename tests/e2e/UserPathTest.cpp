@@ -259,8 +259,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         // March of next year, picked as the user does: the picker's own change.
         first.Window->DateTimePicker->setDateTime(
             QDateTime(QDate(year, 3, 15), QTime(12, 0), Qt::UTC));
-        QCOMPARE(first.Model->Calendar.CurrentYear, year);
-        QCOMPARE(first.Model->Calendar.CurrentMonth, 3);
+        QCOMPARE(first.Model->Calendar.CurrentYear(), year);
+        QCOMPARE(first.Model->Calendar.CurrentMonth(), 3);
 
         auto *marginLeft = first.Find<QLineEdit>("EditMarginLeft");
         QVERIFY(marginLeft);

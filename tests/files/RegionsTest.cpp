@@ -32,12 +32,11 @@ struct TRegionYear {
 
     TRegionYear(const QString &code, int year) : Year(year) {
         TCalendar calendar(EncodeDate(year == 2000 ? 2001 : 2000, 6, 1));
-        calendar.Moon.SetMoonReference();
         calendar.BuildDefaultHolidays();
-        calendar.HolidayList = SchemeLines(code);
+        calendar.SetHolidayLines(SchemeLines(code));
         calendar.PickerDate = EncodeDate(year, 6, 1);
         calendar.DateChanged();
-        for (const std::string &line : calendar.HolidayList)
+        for (const std::string &line : calendar.HolidayLines())
             Holidays.push_back(TextToHoliday(line));
     }
 

@@ -79,14 +79,14 @@ void FileCommandsTest::saveThenOpenGivesTheDesignBack() {
 void FileCommandsTest::damagedSchemeChangesNothing() {
     TFileFixture f;
     f.Type(TNumericKind::DateSize, "150");
-    const std::vector<std::string> holidays = f.Model.Calendar.HolidayList;
+    const std::vector<std::string> holidays = f.Model.Calendar.HolidayLines();
     f.Open(std::string(LORVANE_TEST_DATA) + "/Kaputt.csc");
     QVERIFY(!f.Ui.Boxes.empty());
     QVERIFY(f.Ui.Boxes.back().Text.find("'25x'") != std::string::npos);
     QCOMPARE(f.Ui.Boxes.back().Caption, std::string("Fehler"));
     QCOMPARE(f.S().DateSize, 150);
     QCOMPARE(f.Edit(TNumericKind::DateSize)->text(), QString("150"));
-    QCOMPARE(f.Model.Calendar.HolidayList, holidays);
+    QCOMPARE(f.Model.Calendar.HolidayLines(), holidays);
     QCOMPARE(f.Window->windowTitle(), QString("Lorvane 1.2.1"));
 }
 

@@ -79,7 +79,7 @@ QStringList MenuEntries(const QMenu *menu) {
 // Every relative holiday of the table falls in the year.
 bool RelativeHolidaysIn(const TCalendar &calendar, int year, int *count) {
     *count = 0;
-    for (const std::string &line : calendar.HolidayList) {
+    for (const std::string &line : calendar.HolidayLines()) {
         const THolidayRec holiday = TextToHoliday(line);
         if (!holiday.Relative)
             continue;
@@ -146,8 +146,8 @@ void FormLorvaneMainTest::startUp() {
     // The picker shows the moment of the start, in the German long format.
     QCOMPARE(w.DateTimePicker->dateTime(), QDateTime(QDate(2024, 5, 3), QTime(12, 0), Qt::UTC));
     QCOMPARE(w.DateTimePicker->text(), QStringLiteral("Freitag, 3. Mai 2024"));
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 5);
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2024);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 5);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2024);
 
     QVERIFY(!w.LabelDateHeight->text().isEmpty());
     QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.FieldSize().HeightText()));
@@ -407,7 +407,7 @@ void FormLorvaneMainTest::pickerDateChanges() {
     int relative = 0;
     QVERIFY(RelativeHolidaysIn(calendar, 2024, &relative));
     QVERIFY(relative > 0);
-    const std::string easter2024 = calendar.HolidayList.at(0);
+    const std::string easter2024 = calendar.HolidayLines().at(0);
 
     // Another day of the same month: the grid follows, the sheet stays.
     f.Repaints = 0;
@@ -415,39 +415,39 @@ void FormLorvaneMainTest::pickerDateChanges() {
     QCOMPARE(f.Repaints, 0);
     QCOMPARE(DecodeDate(f.Model.PickerDate()).Day, 20);
     QCOMPARE(f.Model.PickerDate() - WholeDay(f.Model.PickerDate()), 0.5); // time of day kept
-    QCOMPARE(calendar.CurrentMonth, 5);
+    QCOMPARE(calendar.CurrentMonth(), 5);
 
     // Another month: the sheet is redrawn.
     w.DateTimePicker->setDate(QDate(2024, 6, 3));
     QVERIFY(f.Repaints > 0);
-    QCOMPARE(calendar.CurrentMonth, 6);
-    QCOMPARE(calendar.PrevMonth, 5);
-    QCOMPARE(calendar.NextMonth, 7);
-    QCOMPARE(calendar.HolidayList.at(0), easter2024);
+    QCOMPARE(calendar.CurrentMonth(), 6);
+    QCOMPARE(calendar.PrevMonth(), 5);
+    QCOMPARE(calendar.NextMonth(), 7);
+    QCOMPARE(calendar.HolidayLines().at(0), easter2024);
 
     // Another year: the relative holidays move into it before the redraw.
     f.Repaints = 0;
     w.DateTimePicker->setDate(QDate(2025, 6, 3));
     QVERIFY(f.Repaints > 0);
-    QCOMPARE(calendar.CurrentYear, 2025);
-    QCOMPARE(calendar.CurrentYearText, std::string("2025"));
+    QCOMPARE(calendar.CurrentYear(), 2025);
+    QCOMPARE(calendar.CurrentYearText(), std::string("2025"));
     QVERIFY(RelativeHolidaysIn(calendar, 2025, &relative));
-    QVERIFY(calendar.HolidayList.at(0) != easter2024);
+    QVERIFY(calendar.HolidayLines().at(0) != easter2024);
 
     // January back to December of the year before.
     w.DateTimePicker->setDate(QDate(2025, 1, 10));
     w.DateTimePicker->setDate(QDate(2024, 12, 10));
-    QCOMPARE(calendar.CurrentYear, 2024);
-    QCOMPARE(calendar.PrevMonth, 11);
-    QCOMPARE(calendar.PrevYear, 2024);
-    QCOMPARE(calendar.NextMonth, 1);
-    QCOMPARE(calendar.NextYear, 2025);
+    QCOMPARE(calendar.CurrentYear(), 2024);
+    QCOMPARE(calendar.PrevMonth(), 11);
+    QCOMPARE(calendar.PrevYear(), 2024);
+    QCOMPARE(calendar.NextMonth(), 1);
+    QCOMPARE(calendar.NextYear(), 2025);
 
     // A date set by code does not run the refresh.
     f.Repaints = 0;
     w.SetPickerDate(EncodeDate(2024, 8, 1));
     QCOMPARE(w.DateTimePicker->date(), QDate(2024, 8, 1));
-    QCOMPARE(calendar.CurrentMonth, 12);
+    QCOMPARE(calendar.CurrentMonth(), 12);
     QCOMPARE(f.Repaints, 0);
     QVERIFY(f.Ui.Boxes.empty());
 }
@@ -465,17 +465,17 @@ void FormLorvaneMainTest::pickerTypedInput() {
 
     int yearAtUserInput = 0;
     connect(picker, &TDateTimePicker::UserInput, this,
-            [&] { yearAtUserInput = f.Model.Calendar.CurrentYear; });
+            [&] { yearAtUserInput = f.Model.Calendar.CurrentYear(); });
 
     // The shown weekday must not stop the typing of a year (2 May is no Friday).
     QTest::keyClicks(picker, QStringLiteral("2026"));
     QCOMPARE(picker->text(), QStringLiteral("Sonntag, 3. Mai 2026"));
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2024); // half-typed years do not count
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2024); // half-typed years do not count
 
     QTest::keyClick(picker, Qt::Key_Return);
     QCOMPARE(yearAtUserInput, 2024); // announced before the new value arrives
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2026);
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 5);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2026);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 5);
     QCOMPARE(DecodeDate(f.Model.PickerDate()).Day, 3);
     QVERIFY(f.Ui.Boxes.empty());
 }
@@ -500,13 +500,13 @@ void FormLorvaneMainTest::pickerRange() {
     QCOMPARE(picker->maximumDate(), QDate(9999, 12, 31));
 
     picker->setDate(start);
-    QCOMPARE(f.Model.Calendar.CurrentYear, start.year());
+    QCOMPARE(f.Model.Calendar.CurrentYear(), start.year());
     for (const QDateTimeEdit::Section section :
          {QDateTimeEdit::YearSection, QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection}) {
         picker->setCurrentSectionIndex(SectionIndex(picker, section));
         picker->stepBy(steps);
         QCOMPARE(picker->date().year(), start.year());
-        QCOMPARE(f.Model.Calendar.CurrentYear, start.year());
+        QCOMPARE(f.Model.Calendar.CurrentYear(), start.year());
     }
     QVERIFY(f.Ui.Boxes.empty());
 }
@@ -532,7 +532,7 @@ void FormLorvaneMainTest::firstShowIsPortrait() {
     w.hide();
     f.Model.SetPickerDate(EncodeDate(2024, 9, 10));
     w.show();
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 9);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 9);
     QVERIFY(!f.Model.IsPortrait);
     QVERIFY(f.Ui.Boxes.empty());
 }

@@ -48,15 +48,17 @@ public:
     std::vector<std::string> TooWide;
     bool ForPrinter = true;
     bool Minimised = false;
+    std::vector<TMoonPhaseDay> MoonPhases;
 
     TSheetFixture(int year, int month, bool forPrinter = true)
         : Calendar(EncodeDate(year, month, 1)), ForPrinter(forPrinter) {
-        Calendar.Moon.SetMoonReference();
+        Calendar.DateChanged();
         Calendar.BuildDefaultHolidays();
         Calendar.PickerDate = EncodeDate(year, month, 15);
         Calendar.DateChanged();
-        Calendar.CalcMonthValues();
-        Calendar.InitMoonPhase();
+        const int first = Calendar.MonthFirst();
+        MoonPhases = MoonPhaseDays(first, first + Calendar.CalendarGrid.DaysThisMonth() - 1,
+                                   TFixedOffsetZone(0));
 
         // Names and colours that tell the elements apart in the recording.
         Settings.MonthFont.Name = "MonthFont";
@@ -82,7 +84,7 @@ public:
         h.HighLighted = highLighted;
         h.Relative = relative;
         h.Date = date;
-        Calendar.HolidayList.push_back(HolidayToText(Calendar.HolidayCount() + 1, h));
+        Calendar.Holidays.push_back(h);
     }
 
     TSheetGeometry Geometry() const {
@@ -104,6 +106,7 @@ public:
                               Names.LongWeekdayNames,
                               Names.ShortWeekdayNames,
                               ZodiacNames,
+                              MoonPhases,
                               ForPrinter,
                               Minimised,
                               &TooWide};
@@ -689,10 +692,8 @@ void SheetRendererTest::warnings_data() {
 }
 
 void SheetRendererTest::damagedContentDrawsWhatItCan() {
-    // A scheme may bring an unreadable holiday line and name lists of any length.
+    // A scheme may bring name lists of any length.
     TSheetFixture f(2024, 3);
-    f.Calendar.HolidayList.insert(f.Calendar.HolidayList.begin() + 1,
-                                  "1|Kaputt|x|3|0|0|0|1|1|1|0|");
     f.AddHoliday("Frühlingsfest", 12, 3, false);
     f.Names.LongMonthNames.resize(2);
     f.Names.LongWeekdayNames.resize(3);

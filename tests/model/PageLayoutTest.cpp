@@ -57,6 +57,7 @@ private slots:
     void orientationRoundTripRestoresMargins();
     void resetSettingsKeepsContentAndRaisesMargins();
     void refreshWaitsForStartUp();
+    void moonPhasesOnTheClocksLocalDay();
 };
 
 void PageLayoutTest::dmmToDev_data() {
@@ -306,7 +307,7 @@ void PageLayoutTest::resetSettingsKeepsContentAndRaisesMargins() {
     f.Model.Settings.MonthFont.Name = "Times New Roman";
     f.Model.Settings.ShowHolidayText = false;
     f.Model.MonthNames[0] = "Jänner";
-    f.Model.Calendar.HolidayList.pop_back();
+    f.Model.Calendar.Holidays.pop_back();
     f.Model.SetPickerDate(EncodeDate(2030, 1, 1));
     f.Clock.Set(EncodeDate(2024, 3, 11) + 0.25);
     f.Model.ResetSettings();
@@ -316,7 +317,7 @@ void PageLayoutTest::resetSettingsKeepsContentAndRaisesMargins() {
     QCOMPARE(s.MonthFont.Style, fsBold);
     QVERIFY(s.ShowHolidayText);
     QCOMPARE(f.Model.MonthNames[0], std::string("Jänner"));
-    QCOMPARE(f.Model.Calendar.HolidayCount(), 19);
+    QCOMPARE(int(f.Model.Calendar.Holidays.size()), 19);
     QCOMPARE(f.Model.PickerDate(), EncodeDate(2024, 3, 11) + 0.25);
 }
 
@@ -330,8 +331,29 @@ void PageLayoutTest::refreshWaitsForStartUp() {
     QCOMPARE(repaints, 0);
     f.Model.RefreshSheet(false);
     QCOMPARE(repaints, 1);
-    QCOMPARE(f.Model.Calendar.MonthFirst, EncodeDate(2024, 3, 1));
-    QCOMPARE(f.Model.Calendar.Moon.MoonPhaseDay, EncodeDate(2024, 3, 2));
+    QCOMPARE(f.Model.Calendar.MonthFirst(), EncodeDate(2024, 3, 1));
+    // The last quarter of 3 March 2024, 15:23 UT, opens the month's phases.
+    const std::vector<TMoonPhaseDay> phases = f.Model.SheetView(false).MoonPhases;
+    QVERIFY(!phases.empty());
+    QCOMPARE(phases.front().DaySerial, DaySerialFromCivil(2024, 3, 3));
+    QCOMPARE(int(phases.front().Phase), 3);
+}
+
+// The new moon of 8 April 2024, 18:21 UT, is the 9th where the clock runs 14
+// hours ahead.
+void PageLayoutTest::moonPhasesOnTheClocksLocalDay() {
+    for (const auto &[offset, day] : {std::pair{0, 8}, std::pair{14 * 3600, 9}}) {
+        TFakePrinterPort printer;
+        TFixedClock clock(EncodeDate(2024, 4, 2) + 0.5, offset);
+        TLorvaneModel model(printer, clock, GermanLocaleNames());
+        model.Create();
+        model.DateChanged();
+        bool found = false;
+        for (const TMoonPhaseDay &phase : model.SheetView(false).MoonPhases)
+            if (phase.Phase == 0)
+                found = phase.DaySerial == DaySerialFromCivil(2024, 4, day);
+        QVERIFY2(found, qPrintable(QString("offset %1").arg(offset)));
+    }
 }
 
 QTEST_APPLESS_MAIN(PageLayoutTest)

@@ -33,12 +33,9 @@ struct TSavedFixture {
     // Runs change on the line of the first holiday pick accepts.
     void EditHoliday(const std::function<bool(const THolidayRec &)> &pick,
                      const std::function<void(THolidayRec &)> &change) {
-        std::vector<std::string> &lines = Model.Calendar.HolidayList;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            THolidayRec record = TextToHoliday(lines[i]);
+        for (THolidayRec &record : Model.Calendar.Holidays) {
             if (pick(record)) {
                 change(record);
-                lines[i] = HolidayToText(static_cast<int>(i), record);
                 return;
             }
         }
@@ -71,10 +68,9 @@ const std::vector<std::pair<const char *, TChange>> &Changes() {
              fest.Name = "Vereinsfest";
              fest.Day = 14;
              fest.Month = 6;
-             f.Model.Calendar.HolidayList.push_back(
-                 HolidayToText(f.Model.Calendar.HolidayCount(), fest));
+             f.Model.Calendar.Holidays.push_back(fest);
          }},
-        {"holiday removed", [](TSavedFixture &f) { f.Model.Calendar.HolidayList.pop_back(); }},
+        {"holiday removed", [](TSavedFixture &f) { f.Model.Calendar.Holidays.pop_back(); }},
         {"fixed holiday renamed",
          [](TSavedFixture &f) {
              f.EditHoliday([](const THolidayRec &r) { return !r.Relative; },
@@ -118,10 +114,10 @@ void SavedStateTest::everyKeptChangeCounts() {
 
 void SavedStateTest::anotherYearIsNoChange() {
     TSavedFixture f;
-    const std::vector<std::string> lines = f.Model.Calendar.HolidayList;
+    const std::vector<std::string> lines = f.Model.Calendar.HolidayLines();
     f.ShowYear(2031);
     // The holiday lines carry other dates now, which the user did not change.
-    QVERIFY(f.Model.Calendar.HolidayList != lines);
+    QVERIFY(f.Model.Calendar.HolidayLines() != lines);
     QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
     f.ShowYear(2024);
     QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));

@@ -197,8 +197,8 @@ void PrintJobTest::displayedMonthRestored() {
     QVERIFY(job.PrintSheets(Run(2024, 2, 3)));
     // Each page and the way back.
     QCOMPARE(shownCalls, 3);
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2023);
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 8);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     const TCivilDate grid = DecodeDate(f.Model.Calendar.CalendarGrid.GridDate());
     QCOMPARE(grid.Day, 31);
     QCOMPARE(WholeDay(f.Model.PickerDate()), WholeDay(shown));
@@ -222,8 +222,8 @@ void PrintJobTest::displayedMonthRestoredWhenTheRunBreaks() {
         thrown = true;
     }
     QVERIFY(thrown);
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2023);
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 8);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     QCOMPARE(f.Ui.BusyDepth, 0);
     QVERIFY(!f.Printer.Printing());
 }
@@ -284,7 +284,7 @@ void PrintJobTest::failingPagesDoNotStopTheRun() {
     // telling the user is the caller's business (once, after the run).
     QVERIFY(!f.Printer.Printing());
     QCOMPARE(f.Ui.BusyDepth, 0);
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 8);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -335,8 +335,8 @@ void PrintJobTest::runThatCannotStart() {
         QCOMPARE(QString::fromStdString(failure.Reason), reason);
     }
     QCOMPARE(failed, months);
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2023);
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 8);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
 }
 
 void PrintJobTest::failureMessage_data() {

@@ -486,8 +486,8 @@ void PrintingTest::printAction() {
     // The date picker follows the run, and shows the month before afterwards.
     QCOMPARE(pickerMonths, titles);
     QCOMPARE(f.Window.DateTimePicker->date(), QDate(2023, 8, 31));
-    QCOMPARE(f.Model.Calendar.CurrentYear, 2023);
-    QCOMPARE(f.Model.Calendar.CurrentMonth, 8);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     // The preview is drawn for its paint box again, not for the printer page.
     QCOMPARE(f.Model.Geometry(false).CanvasWidth, f.Window.PaintBoxPreview->width());
     QCOMPARE(f.Model.Geometry(false).CanvasHeight, f.Window.PaintBoxPreview->height());

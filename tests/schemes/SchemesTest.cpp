@@ -114,15 +114,15 @@ TModelState StateOf(const TLorvaneModel &m) {
             m.WeekdayNames,
             m.MonthNames,
             m.ZodiacNames,
-            m.Calendar.HolidayList,
+            m.Calendar.HolidayLines(),
             {m.ConfigFileName, m.CalendarSchemeFile, m.MonthSchemeFile, m.WeekSchemeFile,
              m.HolidaySchemeFile, m.ZodiacSchemeFile},
             m.ControlFontIndex,
             m.IsPortrait,
             m.Orientation,
             m.Calendar.PickerDate,
-            m.Calendar.CurrentMonth,
-            m.Calendar.CurrentYear};
+            m.Calendar.CurrentMonth(),
+            m.Calendar.CurrentYear()};
 }
 
 void CompareStates(const TModelState &actual, const TModelState &expected) {
@@ -149,7 +149,7 @@ void MakeDistinct(TLorvaneModel &m) {
     m.WeekdayNames[0] = "Sonnabend";
     m.MonthNames[0] = "Hartung";
     m.ZodiacNames[0] = "Aquarius";
-    m.Calendar.HolidayList.push_back("20|Eigener Tag|3|3|0|0|0|1|1|1|0|");
+    m.Calendar.Holidays.push_back(TextToHoliday("20|Eigener Tag|3|3|0|0|0|1|1|1|0|"));
     m.ConfigFileName = "/alt/Alt.cfg";
     m.CalendarSchemeFile = "/alt/Alt.csc";
     m.MonthSchemeFile = "/alt/M.ysc";
@@ -172,7 +172,7 @@ std::string NotFound(const char *what, const std::string &path) {
 }
 
 TDateTime HolidayDate(const TLorvaneModel &m, const std::string &name) {
-    for (const std::string &line : m.Calendar.HolidayList) {
+    for (const std::string &line : m.Calendar.HolidayLines()) {
         const THolidayRec holiday = TextToHoliday(line);
         if (holiday.Name == name)
             return holiday.Date;
@@ -246,10 +246,10 @@ void SchemesTest::opensScheme() {
     // The picker is on today; the sheet keeps July 2023 and its holidays fall
     // on their days of 2023, not on the dates stored in the scheme.
     QCOMPARE(m.PickerDate(), Today);
-    QCOMPARE(m.Calendar.CurrentMonth, 7);
-    QCOMPARE(m.Calendar.CurrentYear, 2023);
+    QCOMPARE(m.Calendar.CurrentMonth(), 7);
+    QCOMPARE(m.Calendar.CurrentYear(), 2023);
     QCOMPARE(m.HolidaySchemeFile, std::string("Feiertage.hsc"));
-    QCOMPARE(m.Calendar.HolidayCount(), 4);
+    QCOMPARE(int(m.Calendar.Holidays.size()), 4);
     QCOMPARE(HolidayDate(m, "Ostersonntag"), EncodeDate(2023, 4, 9));
     QCOMPARE(HolidayDate(m, "Karfreitag"), EncodeDate(2023, 4, 7));
     QCOMPARE(HolidayDate(m, "1. Advent"), EncodeDate(2023, 12, 3));
@@ -367,7 +367,7 @@ void SchemesTest::unusableReferencesWarnAndKeepLists() {
     QCOMPARE(result.Messages, expected);
     QCOMPARE(f.Model.MonthNames, before.MonthNames);
     QCOMPARE(f.Model.MonthSchemeFile, before.Files[2]);
-    QCOMPARE(f.Model.Calendar.HolidayList, before.HolidayList);
+    QCOMPARE(f.Model.Calendar.HolidayLines(), before.HolidayList);
     QCOMPARE(f.Model.HolidaySchemeFile, before.Files[4]);
     QCOMPARE(SettingsDifferences(f.Model.Settings, GartenSettings()).join(QLatin1Char(' ')),
              QString());
@@ -389,7 +389,7 @@ void SchemesTest::saveKeepsEditedHolidaysAndNames() {
     fest.Day = 14;
     fest.Month = 6;
     fest.HighLighted = true;
-    f.Model.Calendar.HolidayList.push_back(HolidayToText(20, fest));
+    f.Model.Calendar.Holidays.push_back(fest);
     f.Model.MonthNames[5] = "Brachet";
     SaveCalendarScheme(f.Model, Std(path));
     // The edited table and list are written beside the scheme and referenced;
@@ -407,7 +407,8 @@ void SchemesTest::saveKeepsEditedHolidaysAndNames() {
     QVERIFY(result.Opened);
     QCOMPARE(result.Messages, std::vector<TFileMessage>{});
     QCOMPARE(g.Model.MonthNames[5], std::string("Brachet"));
-    QCOMPARE(TextToHoliday(g.Model.Calendar.HolidayList.back()).Name, std::string("Vereinsfest"));
+    QCOMPARE(TextToHoliday(g.Model.Calendar.HolidayLines().back()).Name,
+             std::string("Vereinsfest"));
 }
 
 void SchemesTest::saveWithoutSchemesInUse() {
@@ -435,7 +436,7 @@ void SchemesTest::saveWithoutSchemesInUse() {
     QCOMPARE(g.Model.MonthNames, before.MonthNames);
     QCOMPARE(g.Model.WeekdayNames, before.WeekdayNames);
     QCOMPARE(g.Model.ZodiacNames, before.ZodiacNames);
-    QCOMPARE(g.Model.Calendar.HolidayList, before.HolidayList);
+    QCOMPARE(g.Model.Calendar.HolidayLines(), before.HolidayList);
     // UniFont is on by default: the month band loses its bold to the date font.
     TSheetSettings expected = f.Model.Settings;
     expected.MonthFont = expected.WeekFont = expected.ExtraFont = expected.DateFont;

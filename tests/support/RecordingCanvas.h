@@ -17,6 +17,7 @@ struct TCanvasCall {
     TCanvasFont Font;
     TColor PenColor = 0;
     TPenStyle PenStyle = TPenStyle::Solid;
+    int PenWidth = 1;
     TColor BrushColor = 0;
     TBrushStyle BrushStyle = TBrushStyle::Solid;
 };
@@ -45,6 +46,11 @@ public:
     void SetPenStyle(TPenStyle style) override {
         ++StateChanges;
         FPenStyle = style;
+    }
+    int PenWidth() const override { return FPenWidth; }
+    void SetPenWidth(int pixels) override {
+        ++StateChanges;
+        FPenWidth = pixels;
     }
     TColor BrushColor() const override { return FBrushColor; }
     void SetBrushColor(TColor color) override {
@@ -119,6 +125,7 @@ private:
         call.Font = FFont;
         call.PenColor = FPenColor;
         call.PenStyle = FPenStyle;
+        call.PenWidth = FPenWidth;
         call.BrushColor = FBrushColor;
         call.BrushStyle = FBrushStyle;
         Calls.push_back(std::move(call));
@@ -127,6 +134,7 @@ private:
     TCanvasFont FFont;
     TColor FPenColor = 0x00000000;
     TPenStyle FPenStyle = TPenStyle::Solid;
+    int FPenWidth = 1;
     TColor FBrushColor = 0x00FFFFFF;
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
 };
