@@ -6,7 +6,8 @@
 //   midnight to midnight of a later day counts as all-day, as some programs
 //   write whole days that way;
 // - an all-day event of one day repeating every year on that date becomes a
-//   fixed-date, unhighlighted holiday;
+//   fixed-date, unhighlighted holiday (an end of the series, COUNT or UNTIL,
+//   is not kept: a holiday has none);
 // - timed events, other repetitions, changed occurrences of a series,
 //   cancelled events and events without a start are left out and counted.
 #include "ImportResult.h"

@@ -93,7 +93,9 @@ bool ParseContentLine(const std::string &line, TContentLine &out) {
 // value ending in "=" (vCard 2.1's soft line break).
 std::vector<std::string> ContentLines(const std::string &bytes) {
     std::vector<std::string> lines;
-    bool softBreak = false;
+    // Whether the content line being joined is quoted-printable; unknown (-1)
+    // until its name and parameters are complete, then judged once.
+    int quotedPrintable = -1;
     std::string::size_type start = 0;
     while (start < bytes.size()) {
         std::string::size_type end = bytes.find_first_of("\r\n", start);
@@ -106,18 +108,21 @@ std::vector<std::string> ContentLines(const std::string &bytes) {
             ++start;
 
         const bool folded = !line.empty() && (line[0] == ' ' || line[0] == '\t');
+        const bool softBreak = quotedPrintable == 1 && !lines.empty() && !lines.back().empty() &&
+                               lines.back().back() == '=';
         if (!lines.empty() && (softBreak || folded)) {
             if (softBreak)
                 lines.back().pop_back(); // the "="
             lines.back() += folded ? line.substr(1) : line;
         } else if (!line.empty()) {
             lines.push_back(line);
+            quotedPrintable = -1;
         } else {
             continue;
         }
         TContentLine parsed;
-        softBreak = !lines.back().empty() && lines.back().back() == '=' &&
-                    ParseContentLine(lines.back(), parsed) && parsed.QuotedPrintable();
+        if (quotedPrintable < 0 && ParseContentLine(lines.back(), parsed))
+            quotedPrintable = parsed.QuotedPrintable() ? 1 : 0;
     }
     return lines;
 }
