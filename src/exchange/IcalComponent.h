@@ -9,6 +9,16 @@ struct TIcalComponentFree {
 };
 using TIcalComponentPtr = std::unique_ptr<icalcomponent, TIcalComponentFree>;
 
+// libical hands out many strings from a ring of temporary buffers that lives
+// on after a call. Emptied when an import or export ends, on every way out, so
+// nothing of a file stays in memory afterwards.
+struct TIcalTemporaryBuffers {
+    TIcalTemporaryBuffers() = default;
+    TIcalTemporaryBuffers(const TIcalTemporaryBuffers &) = delete;
+    TIcalTemporaryBuffers &operator=(const TIcalTemporaryBuffers &) = delete;
+    ~TIcalTemporaryBuffers() { icalmemory_free_ring(); }
+};
+
 // libical aborts on its own errors when they are "fatal", which depends on how
 // it was built; the importer and exporter check every result themselves.
 inline void MakeIcalErrorsNonFatal() {

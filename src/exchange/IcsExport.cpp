@@ -93,6 +93,7 @@ std::string IcsCalendarText(const TIcsExport &data) {
         throw std::invalid_argument("Das Jahr " + std::to_string(data.Year) +
                                     " liegt außerhalb von 1 bis 9999.");
     MakeIcalErrorsNonFatal();
+    const TIcalTemporaryBuffers buffers;
     TIcalComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(),

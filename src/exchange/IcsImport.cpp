@@ -163,6 +163,7 @@ void TIcsReader::ReadEvent(icalcomponent *event) {
 
 TImportResult ImportIcsText(const std::string &bytes, const std::string &path) {
     MakeIcalErrorsNonFatal();
+    const TIcalTemporaryBuffers buffers;
     const std::string text = ImportedText(Unfolded(bytes));
     TIcalComponentPtr root(icalparser_parse_string(text.c_str()));
 
