@@ -1,5 +1,6 @@
 // A year exported as an iCalendar file, read back through libical (by the
 // importer) and checked where other programs look.
+#include "ExchangeTestTools.h"
 #include "FileBytes.h"
 #include "IcsExport.h"
 #include "IcsImport.h"
@@ -9,14 +10,6 @@
 namespace {
 int Day(int y, int m, int d) {
     return DaySerialFromCivil(y, m, d);
-}
-
-TDateRange Range(const char *name, int first, int last) {
-    TDateRange r;
-    r.Name = name;
-    r.FirstDay = first;
-    r.LastDay = last;
-    return r;
 }
 
 TIcsExport Year2024() {
@@ -45,13 +38,6 @@ QString Unfolded(const std::string &text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n "), QString());
 }
 
-QStringList Ranges(const TImportResult &result) {
-    QStringList out;
-    for (const TDateRange &r : result.Ranges)
-        out << QString::fromStdString(r.Name + "|" + IsoDateText(r.FirstDay) + "|" +
-                                      IsoDateText(r.LastDay));
-    return out;
-}
 } // namespace
 
 class ExportTest : public QObject {
@@ -81,7 +67,7 @@ void ExportTest::readsBackAsWritten() {
         "Friedensfest; Augsburg, Mariä|2024-08-08|2024-08-08",
         "Weihnachtsferien 2024|2024-12-23|2025-01-04"}; // runs out of the year: whole
     // clang-format on
-    QCOMPARE(Ranges(back), expected);
+    QCOMPARE(RangeLines(back), expected);
     QCOMPARE(back.SkippedFor(TSkipReason::TimedEvent), 0);
 }
 
@@ -142,7 +128,7 @@ void ExportTest::lastDayOfTheCalendar() {
     const std::string text = IcsCalendarText(data);
     QVERIFY(Unfolded(text).contains("DURATION:P2D"));
     const TImportResult back = ImportIcsText(text, "/k/9999.ics");
-    QCOMPARE(Ranges(back),
+    QCOMPARE(RangeLines(back),
              (QStringList{"Ende|9999-12-30|9999-12-31", "Silvester|9999-12-31|9999-12-31"}));
 }
 

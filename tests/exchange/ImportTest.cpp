@@ -1,6 +1,7 @@
 // Calendars and address books from other programs: school holidays and
 // birthdays come in, everything else is counted as left out.
 #include "Cp1252.h"
+#include "ExchangeTestTools.h"
 #include "FileBytes.h"
 #include "IcsImport.h"
 #include "SavableText.h"
@@ -15,13 +16,9 @@ std::string Fixture(const char *name) {
     return std::string(LORVANE_TEST_DATA "/import/") + name;
 }
 
-// Ranges as "Name|first|last", holidays as "Name|day.month": a failure shows
-// the whole result.
+// Ranges as "Name|first|last", then holidays as "Name|day.month".
 QStringList Entries(const TImportResult &result) {
-    QStringList out;
-    for (const TDateRange &r : result.Ranges)
-        out << QString::fromStdString(r.Name + "|" + IsoDateText(r.FirstDay) + "|" +
-                                      IsoDateText(r.LastDay));
+    QStringList out = RangeLines(result);
     for (const THolidayRec &h : result.Holidays) {
         // Every import is a fixed-date holiday that is not highlighted.
         if (h.Relative || h.HighLighted || h.Catholic || h.Evangelic || h.OtherDateMark ||

@@ -1,4 +1,5 @@
 // Imported entries joining the user's tables, and the message that reports it.
+#include "ExchangeTestTools.h"
 #include "ImportMerge.h"
 
 #include <QtTest>
@@ -6,14 +7,6 @@
 Q_DECLARE_METATYPE(TImportReport)
 
 namespace {
-TDateRange Range(const char *name, int first, int last) {
-    TDateRange r;
-    r.Name = name;
-    r.FirstDay = first;
-    r.LastDay = last;
-    return r;
-}
-
 TImportReport Report(int ranges, int holidays, bool birthdays,
                      std::initializer_list<std::pair<TSkipReason, int>> skipped, int replaced = 0) {
     TImportReport r;
