@@ -46,8 +46,8 @@ fuzz:
 	  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq clang libclang-rt-14-dev
 	@cmake -S fuzz -B $(BUILD_DIR)-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS)
-	@for t in fuzz_records fuzz_scheme_files fuzz_holiday_line; do \
-	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$t && cp tests/data/* $(BUILD_DIR)-fuzz/corpus/$$t/ 2>/dev/null; \
+	@for t in fuzz_records fuzz_scheme_files fuzz_holiday_line fuzz_range_text fuzz_ics_import fuzz_vcard_import; do \
+	  mkdir -p $(BUILD_DIR)-fuzz/corpus/$$t && cp tests/data/* tests/data/import/* $(BUILD_DIR)-fuzz/corpus/$$t/ 2>/dev/null; \
 	  echo "== $$t"; \
 	  $(BUILD_DIR)-fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=5 -print_final_stats=1 \
 	    -artifact_prefix=$(BUILD_DIR)-fuzz/$$t- $(BUILD_DIR)-fuzz/corpus/$$t > $(BUILD_DIR)-fuzz/$$t.log 2>&1; \

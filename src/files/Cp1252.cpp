@@ -9,10 +9,8 @@ constexpr char32_t HighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-constexpr char32_t Broken = 0xFFFFFFFF;
+} // namespace
 
-// The next code point of a UTF-8 text from position i (advanced past it), or
-// Broken for an ill-formed sequence (overlong, surrogate, beyond U+10FFFF).
 char32_t NextCodePoint(const std::string &s, std::size_t &i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
     if (lead < 0x80)
@@ -33,22 +31,23 @@ char32_t NextCodePoint(const std::string &s, std::size_t &i) {
         cp = lead & 0x07;
         min = 0x10000;
     } else {
-        return Broken;
+        return BrokenCodePoint;
     }
     for (int k = 0; k < more; ++k) {
         if (i >= s.size())
-            return Broken;
+            return BrokenCodePoint;
         const auto next = static_cast<unsigned char>(s[i]);
         if ((next & 0xC0) != 0x80)
-            return Broken;
+            return BrokenCodePoint;
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return Broken;
+        return BrokenCodePoint;
     return cp;
 }
 
+namespace {
 std::string CharacterName(std::int32_t codePoint) {
     if (codePoint < 0)
         return "Der Text ist kein gültiges UTF-8 und kann nicht im Zeichensatz Windows-1252 "
@@ -111,7 +110,7 @@ std::string Utf8ToCp1252(const std::string &utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t cp = NextCodePoint(utf8, i);
-        if (cp == Broken)
+        if (cp == BrokenCodePoint)
             throw ECharsetError(-1);
         const int byte = CodePointToCp1252(cp);
         if (byte < 0)
@@ -125,7 +124,7 @@ std::string FirstUnrepresentable(const std::string &utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t cp = NextCodePoint(utf8, i);
-        if (cp == Broken)
+        if (cp == BrokenCodePoint)
             return CodePointToUtf8(0xFFFD);
         if (CodePointToCp1252(cp) < 0)
             return CodePointToUtf8(cp);

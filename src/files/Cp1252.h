@@ -36,6 +36,13 @@ bool IsCp1252Representable(const std::string &utf8);
 // U+FFFD); empty when there is none.
 std::string FirstUnrepresentable(const std::string &utf8);
 
+// What NextCodePoint gives for an ill-formed sequence.
+constexpr char32_t BrokenCodePoint = 0xFFFFFFFF;
+// The code point of the UTF-8 text at position i (i < size), i advanced past
+// it; BrokenCodePoint for an ill-formed sequence (overlong, surrogate, beyond
+// U+10FFFF), i then past at least its first byte.
+char32_t NextCodePoint(const std::string &utf8, std::size_t &i);
+
 // The UTF-8 form of one code point.
 std::string CodePointToUtf8(char32_t codePoint);
 // Drops count characters (code points) from the front of a UTF-8 text.

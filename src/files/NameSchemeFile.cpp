@@ -1,5 +1,6 @@
 #include "NameSchemeFile.h"
 
+#include "DateRange.h"
 #include "FileMessages.h"
 #include "HolidayRec.h"
 #include "TextFields.h"
@@ -15,6 +16,8 @@ const TSchemeKindInfo KindInfos[] = {
      "Fehler beim Laden des Monatsschemas:\r\n%s"},
     {"Lorvane 1.2.1 Tierkreisschema", "Tierkreisschema", "zsc", "Tierkreisschema (*.zsc)|*.zsc",
      "Fehler beim Laden des Tierkreisschemas:\r\n%s"},
+    {"Lorvane 1.2.1 Zeitraumschema", "Zeitraumschema", "rsc", "Zeitraumschema (*.rsc)|*.rsc",
+     "Fehler beim Laden des Zeitraumschemas:\r\n%s"},
 };
 } // namespace
 
@@ -26,6 +29,12 @@ EHolidayLineError::EHolidayLineError(const std::string &path, std::size_t lineNu
                                      const std::string &line, const std::string &reason)
     : std::runtime_error("Die Feiertagsschemadatei\r\n" + path + "\r\nenthält in Zeile " +
                          std::to_string(lineNumber) + " keinen lesbaren Feiertag:\r\n" + line +
+                         "\r\n" + reason) {}
+
+ERangeLineError::ERangeLineError(const std::string &path, std::size_t lineNumber,
+                                 const std::string &line, const std::string &reason)
+    : std::runtime_error("Die Zeitraumschemadatei\r\n" + path + "\r\nenthält in Zeile " +
+                         std::to_string(lineNumber) + " keinen lesbaren Zeitraum:\r\n" + line +
                          "\r\n" + reason) {}
 
 bool IsSchemeOfKind(const std::vector<std::string> &lines, TSchemeKind kind) {
@@ -45,6 +54,8 @@ bool ReadSchemeFile(const std::string &path, TSchemeKind kind, std::vector<std::
     lines.erase(lines.begin());
     if (kind == TSchemeKind::Holidays)
         CheckHolidayLines(path, lines);
+    else if (kind == TSchemeKind::Ranges)
+        CheckRangeLines(path, lines);
     entries = std::move(lines);
     return true;
 }
@@ -78,6 +89,16 @@ void CheckHolidayLines(const std::string &path, const std::vector<std::string> &
         } catch (const EConvertError &error) {
             // Line numbers as an editor shows them: the header is line 1.
             throw EHolidayLineError(path, k + 2, entries[k], error.what());
+        }
+    }
+}
+
+void CheckRangeLines(const std::string &path, const std::vector<std::string> &entries) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        try {
+            TextToRange(entries[k]);
+        } catch (const ERangeTextError &error) {
+            throw ERangeLineError(path, k + 2, entries[k], error.Reason());
         }
     }
 }

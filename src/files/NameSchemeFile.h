@@ -1,6 +1,7 @@
 #pragma once
-// Name and holiday scheme files: a header line naming product, version and
-// kind, then one entry per line (a name, or a holiday in its text form). The
+// Name, holiday and range scheme files: a header line naming product, version
+// and kind, then one entry per line (a name, a holiday or a date range in its
+// text form). The
 // number of entries is not stored; a file holds as many as it has lines after
 // the header.
 #include <optional>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class TSchemeKind { Holidays, Weekdays, Months, Zodiacs };
+enum class TSchemeKind { Holidays, Weekdays, Months, Zodiacs, Ranges };
 
 struct TSchemeKindInfo {
     const char *Header;    // line 1 as written
@@ -29,6 +30,14 @@ public:
                       const std::string &reason);
 };
 
+// A range scheme line that the range text reader cannot read; the message
+// names the file, the line and the offending text.
+class ERangeLineError : public std::runtime_error {
+public:
+    ERangeLineError(const std::string &path, std::size_t lineNumber, const std::string &line,
+                    const std::string &reason);
+};
+
 // Whether the lines read from a file make a scheme of the kind: at least 2
 // lines, line 1 beginning with "Lorvane" and containing the kind word (exact
 // case both). The version and the rest of the header are not looked at.
@@ -36,10 +45,10 @@ bool IsSchemeOfKind(const std::vector<std::string> &lines, TSchemeKind kind);
 
 // Reads and checks a scheme file for the editors' "Laden...". False when the
 // file is missing or not a scheme of the kind; entries are then untouched.
-// Otherwise entries becomes the lines after the header. A holiday scheme is
-// checked line by line first: a line the holiday reader cannot read throws
-// EHolidayLineError and leaves entries untouched. EFileError for a file that
-// exists but cannot be read.
+// Otherwise entries becomes the lines after the header. Holiday and range
+// schemes are checked line by line first: a line their reader cannot read
+// throws EHolidayLineError or ERangeLineError and leaves entries untouched. EFileError for a file
+// that exists but cannot be read.
 bool ReadSchemeFile(const std::string &path, TSchemeKind kind, std::vector<std::string> &entries);
 
 // Writes the header and the entries, replacing the file (atomically, see
@@ -55,6 +64,10 @@ std::optional<std::vector<std::string>> ReadReferencedScheme(const std::string &
 // Throws EHolidayLineError for the first line (counted from the line after the
 // header) that the holiday text reader cannot read.
 void CheckHolidayLines(const std::string &path, const std::vector<std::string> &entries);
+
+// Throws ERangeLineError for the first line the range text reader cannot read,
+// numbered as CheckHolidayLines does.
+void CheckRangeLines(const std::string &path, const std::vector<std::string> &entries);
 
 // The kind's load error message for the path.
 std::string SchemeLoadErrorText(TSchemeKind kind, const std::string &path);

@@ -49,6 +49,8 @@ private slots:
     void configPathAndTitle_data();
     void configPathAndTitle();
     void messagesFilledPlainly();
+    void kindInfos_data();
+    void kindInfos();
     void schemeHeaderChecks_data();
     void schemeHeaderChecks();
     void unreadableHolidayLineChangesNothing();
@@ -219,6 +221,44 @@ void SchemeFilesTest::messagesFilledPlainly() {
              std::string("Fehler beim Laden des Tierkreisschemas:\r\n/k/T.zsc"));
 }
 
+void SchemeFilesTest::kindInfos_data() {
+    QTest::addColumn<TSchemeKind>("kind");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("loadError");
+    // clang-format off
+    QTest::newRow("holidays") << TSchemeKind::Holidays << "Lorvane 1.2.1 Feiertagsschema" << "hsc"
+                              << "Feiertagsschema (*.hsc)|*.hsc" << "Fehler beim Laden des Feiertagsschemas:\r\n/k/x";
+    QTest::newRow("weekdays") << TSchemeKind::Weekdays << "Lorvane 1.2.1 Wochentagsschema" << "dsc"
+                              << "Wochentagsschema (*.dsc)|*.dsc" << "Fehler beim Laden des Wochentagsschemas:\r\n/k/x";
+    QTest::newRow("months")   << TSchemeKind::Months << "Lorvane 1.2.1 Monatsschema" << "ysc"
+                              << "Monatsschema (*.ysc)|*.ysc" << "Fehler beim Laden des Monatsschemas:\r\n/k/x";
+    QTest::newRow("zodiacs")  << TSchemeKind::Zodiacs << "Lorvane 1.2.1 Tierkreisschema" << "zsc"
+                              << "Tierkreisschema (*.zsc)|*.zsc" << "Fehler beim Laden des Tierkreisschemas:\r\n/k/x";
+    QTest::newRow("ranges")   << TSchemeKind::Ranges << "Lorvane 1.2.1 Zeitraumschema" << "rsc"
+                              << "Zeitraumschema (*.rsc)|*.rsc" << "Fehler beim Laden des Zeitraumschemas:\r\n/k/x";
+    // clang-format on
+}
+
+void SchemeFilesTest::kindInfos() {
+    QFETCH(TSchemeKind, kind);
+    QFETCH(QString, header);
+    QFETCH(QString, extension);
+    QFETCH(QString, filter);
+    QFETCH(QString, loadError);
+    const TSchemeKindInfo &info = SchemeKindInfo(kind);
+    QCOMPARE(QString::fromUtf8(info.Header), header);
+    QCOMPARE(QString::fromUtf8(info.Extension), extension);
+    QCOMPARE(QString::fromUtf8(info.Filter), filter);
+    QCOMPARE(QString::fromStdString(SchemeLoadErrorText(kind, "/k/x")), loadError);
+    // Every kind reads its own header and only its own.
+    const std::vector<std::string> lines{info.Header, "Eintrag"};
+    for (const TSchemeKind other : {TSchemeKind::Holidays, TSchemeKind::Weekdays,
+                                    TSchemeKind::Months, TSchemeKind::Zodiacs, TSchemeKind::Ranges})
+        QCOMPARE(IsSchemeOfKind(lines, other), other == kind);
+}
+
 void SchemeFilesTest::schemeHeaderChecks_data() {
     QTest::addColumn<TSchemeKind>("kind");
     QTest::addColumn<QStringList>("lines"); // empty: no file at all
@@ -243,6 +283,8 @@ void SchemeFilesTest::schemeHeaderChecks_data() {
                                         << QStringList{"Lorvane 1.2.1 Monatsschema", "Januar"} << false;
     QTest::newRow("zodiac offered as months") << TSchemeKind::Months
                                         << QStringList{"Lorvane 1.2.1 Tierkreisschema", "Widder"} << false;
+    QTest::newRow("ranges offered as holidays") << TSchemeKind::Holidays
+                                        << QStringList{"Lorvane 1.2.1 Zeitraumschema", holiday} << false;
     QTest::newRow("missing file")       << TSchemeKind::Months << QStringList{} << false;
     // clang-format on
 }

@@ -1,0 +1,28 @@
+// An address book file from anywhere: read or refused as a whole, and every
+// birthday a fixed date with a savable one-line name.
+#include "Cp1252.h"
+#include "VcardImport.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    TImportResult result;
+    try {
+        result = ImportVcardText(std::string(reinterpret_cast<const char *>(data), size), "f.vcf");
+    } catch (const EImportError &) {
+        return 0;
+    }
+    for (const THolidayRec &holiday : result.Holidays) {
+        if (holiday.Name.compare(0, 11, "Geburtstag ") != 0 || holiday.Name.size() == 11 ||
+            holiday.Name.find_first_of("|\r\n") != std::string::npos ||
+            !IsCp1252Representable(holiday.Name))
+            std::abort();
+        if (!IsValidDate(2000, holiday.Month, holiday.Day) || holiday.Relative)
+            std::abort();
+    }
+    if (!result.Ranges.empty())
+        std::abort();
+    return 0;
+}

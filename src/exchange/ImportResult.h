@@ -1,0 +1,50 @@
+#pragma once
+// What an import of a calendar or address book file yields before it is merged
+// into the user's tables, and the reasons entries were left out.
+#include "DateRange.h"
+#include "HolidayRec.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+enum class TSkipReason {
+    TimedEvent,         // an appointment with a time of day
+    OtherRecurrence,    // repeats other than once a year on one day
+    NoDate,             // an event without a start
+    Cancelled,          // an event marked as cancelled
+    NoBirthday,         // a contact without a birthday
+    UnreadableBirthday, // a birthday that is no date
+    NoName,             // a contact with a birthday but no name
+    AlreadyPresent,     // the name is already in the table
+};
+constexpr std::size_t SkipReasonCount = 8;
+
+struct TImportResult {
+    std::vector<TDateRange> Ranges;
+    // Fixed-date, unhighlighted holidays: birthdays or yearly events.
+    std::vector<THolidayRec> Holidays;
+    // The holidays came from contacts and are birthdays, not other yearly events.
+    bool FromContacts = false;
+    std::array<int, SkipReasonCount> Skipped{};
+    // Characters of names that Windows-1252 lacks and that were replaced.
+    int ReplacedCharacters = 0;
+
+    void Skip(TSkipReason reason) { ++Skipped[static_cast<std::size_t>(reason)]; }
+    int SkippedFor(TSkipReason reason) const { return Skipped[static_cast<std::size_t>(reason)]; }
+};
+
+// A file that cannot be imported as a whole. The message is German and names
+// the file; nothing of the file is used.
+class EImportError : public std::runtime_error {
+public:
+    explicit EImportError(const std::string &message) : std::runtime_error(message) {}
+};
+
+// A fixed-date, unhighlighted holiday on day.month.
+THolidayRec FixedHoliday(const std::string &name, int day, int month);
+
+// The file's bytes as UTF-8 text: text that is valid UTF-8 stays as it is (a
+// byte order mark removed), anything else is taken as Windows-1252.
+std::string ImportedText(const std::string &bytes);

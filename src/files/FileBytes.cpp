@@ -1,0 +1,196 @@
+#include "FileBytes.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+// Plain POSIX calls: the temporary file has to reach the disk (fsync) before
+// it replaces the old one, which the standard streams cannot promise.
+
+namespace {
+constexpr off_t MaxFileSize = 64 * 1024 * 1024; // no file of ours comes near it
+
+std::string Reason(int error) {
+    switch (error) {
+    case ENOENT:
+        return "Datei oder Ordner nicht vorhanden";
+    case EACCES:
+    case EPERM:
+        return "Zugriff verweigert";
+    case EISDIR:
+        return "Der Name bezeichnet einen Ordner";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner";
+    case ENAMETOOLONG:
+        return "Der Name ist zu lang";
+    case EROFS:
+        return "Das Dateisystem ist schreibgeschützt";
+    case ENOSPC:
+        return "Kein Speicherplatz mehr frei";
+#ifdef EDQUOT
+    case EDQUOT:
+        return "Das Speicherkontingent ist erschöpft";
+#endif
+    case EFBIG:
+        return "Die Datei ist zu groß";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case EBUSY:
+    case ETXTBSY:
+        return "Die Datei wird gerade benutzt";
+    default:
+        return "Systemfehler " + std::to_string(error);
+    }
+}
+
+[[noreturn]] void ReadFailed(const std::string &path, const std::string &reason) {
+    throw EFileError("Die Datei\r\n" + path + "\r\nkann nicht gelesen werden: " + reason + ".");
+}
+
+std::string FolderOf(const std::string &path) {
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string &path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Writing through a link replaces the file it points to, not the link.
+std::string ResolveLinks(const std::string &path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string link(4096, '\0');
+        const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0)
+            return target;
+        link.resize(static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    return target;
+}
+
+bool WriteAll(int fd, const std::string &bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+unsigned TempCounter = 0;
+} // namespace
+
+void FailWrite(const std::string &path, const std::string &reason) {
+    throw EFileError("Die Datei\r\n" + path + "\r\nkann nicht gespeichert werden: " + reason +
+                     (reason.empty() || reason.back() == '.' ? "" : "."));
+}
+
+bool FileExists(const std::string &path) {
+    struct stat info {};
+    return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool FileExistsNonEmpty(const std::string &path) {
+    return !path.empty() && FileExists(path);
+}
+
+std::string ReadFileBytes(const std::string &path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        ReadFailed(path, Reason(errno));
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        close(fd);
+        ReadFailed(path, error ? Reason(error) : "Das ist keine gewöhnliche Datei");
+    }
+    if (info.st_size > MaxFileSize) {
+        close(fd);
+        ReadFailed(path, "Die Datei ist zu groß");
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            close(fd);
+            ReadFailed(path, Reason(error));
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<off_t>(bytes.size()) > MaxFileSize) {
+            close(fd);
+            ReadFailed(path, "Die Datei ist zu groß");
+        }
+    }
+    close(fd);
+    return bytes;
+}
+
+void WriteFileBytes(const std::string &path, const std::string &bytes) {
+    if (path.empty())
+        FailWrite(path, "Kein Dateiname");
+    const std::string target = ResolveLinks(path);
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
+        FailWrite(path, Reason(EISDIR));
+
+    const std::string folder = FolderOf(target);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        // Cut so that the temporary name stays within the length a name may have.
+        temp = folder + "/." + NameOf(target).substr(0, 200) + ".tmp" + std::to_string(getpid()) +
+               "-" + std::to_string(TempCounter++);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        FailWrite(path, Reason(errno));
+
+    auto fail = [&](int error) {
+        if (fd >= 0)
+            close(fd);
+        unlink(temp.c_str());
+        FailWrite(path, Reason(error));
+    };
+    // The new file keeps the permissions of the one it replaces.
+    if (replacing && fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM)
+        fail(errno);
+    if (!WriteAll(fd, bytes) || fsync(fd) != 0)
+        fail(errno);
+    const int closed = close(fd);
+    fd = -1;
+    if (closed != 0)
+        fail(errno);
+    if (rename(temp.c_str(), target.c_str()) != 0)
+        fail(errno);
+    // Best effort: the new name itself reaches the disk.
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Whole files as bytes: reading with a size limit, and replacing a file so that
+// a failure never leaves half of it.
+#include <stdexcept>
+#include <string>
+
+// A file that cannot be read or written. The message is German and names the file.
+class EFileError : public std::runtime_error {
+public:
+    explicit EFileError(const std::string &message) : std::runtime_error(message) {}
+};
+
+// Whether path names an existing file (a folder is none).
+bool FileExists(const std::string &path);
+// False for an empty path, otherwise FileExists.
+bool FileExistsNonEmpty(const std::string &path);
+
+// The file's bytes. Throws EFileError when it is missing, unreadable, no
+// regular file or larger than any file of ours could be.
+std::string ReadFileBytes(const std::string &path);
+
+// Replaces the file with the bytes. They go to a temporary file in the same
+// folder that takes the file's place only once it is completely on disk, so a
+// failed write leaves the old file as it was. A link is followed, and the new
+// file keeps the permissions of the one it replaces. Throws EFileError.
+void WriteFileBytes(const std::string &path, const std::string &bytes);
+
+// Throws the EFileError of a file that cannot be saved, for the reason given.
+[[noreturn]] void FailWrite(const std::string &path, const std::string &reason);

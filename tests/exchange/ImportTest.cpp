@@ -1,0 +1,342 @@
+// Calendars and address books from other programs: school holidays and
+// birthdays come in, everything else is counted as left out.
+#include "Cp1252.h"
+#include "ExchangeTestTools.h"
+#include "FileBytes.h"
+#include "IcsImport.h"
+#include "SavableText.h"
+#include "VcardImport.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TSkipReason)
+
+namespace {
+std::string Fixture(const char *name) {
+    return std::string(LORVANE_TEST_DATA "/import/") + name;
+}
+
+// Ranges as "Name|first|last", then holidays as "Name|day.month".
+QStringList Entries(const TImportResult &result) {
+    QStringList out = RangeLines(result);
+    for (const THolidayRec &h : result.Holidays) {
+        // Every import is a fixed-date holiday that is not highlighted.
+        if (h.Relative || h.HighLighted || h.Catholic || h.Evangelic || h.OtherDateMark ||
+            h.Diff != 0 || h.Date != 0)
+            out << "unexpected switches: " + QString::fromStdString(h.Name);
+        out << QString::fromStdString(h.Name + "|" + std::to_string(h.Day) + "." +
+                                      std::to_string(h.Month));
+    }
+    return out;
+}
+
+// Skip counts as "reason=count" for the reasons that occurred.
+QStringList Skips(const TImportResult &result) {
+    static const char *const names[SkipReasonCount] = {"timed",     "recurrence", "nodate",
+                                                       "cancelled", "nobirthday", "unreadable",
+                                                       "noname",    "present"};
+    QStringList out;
+    for (std::size_t k = 0; k < SkipReasonCount; ++k)
+        if (result.Skipped[k])
+            out << QString("%1=%2").arg(names[k]).arg(result.Skipped[k]);
+    return out;
+}
+
+const char *const Calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n";
+} // namespace
+
+class ImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void calendarFiles_data();
+    void calendarFiles();
+    void eventShapes_data();
+    void eventShapes();
+    void brokenCalendars_data();
+    void brokenCalendars();
+    void addressBooks_data();
+    void addressBooks();
+    void brokenAddressBooks_data();
+    void brokenAddressBooks();
+    void birthdayValues_data();
+    void birthdayValues();
+    void savableText_data();
+    void savableText();
+};
+
+void ImportTest::calendarFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("skips");
+    QTest::addColumn<int>("replaced");
+    // clang-format off
+    QTest::newRow("school holidays") << "Schulferien.ics"
+        << QStringList{"Herbstferien|2024-10-28|2024-10-31",   // folded summary
+                       "Buß- und Bettag|2024-11-20|2024-11-20", // no end: one day
+                       "Weihnachtsferien|2024-12-23|2025-01-03",
+                       "Frühjahrsferien|2025-03-03|2025-03-07", // duration, fold inside "ü"
+                       "Osterferien|2025-04-14|2025-04-25",
+                       "Pfingstferien|2025-06-10|2025-06-20",   // midnight to midnight in a zone
+                       "Sommerferien|2025-08-01|2025-09-15"}
+        << QStringList{"timed=1"} << 0;
+    QTest::newRow("birthday calendar") << "Geburtstage.ics"
+        << QStringList{"Anna Schmidt|14.7", "Geburtstag von Lea Wójcik|29.2",
+                       "Hochzeitstag Jana / Tim|3.11"}
+        << QStringList{} << 0;
+    QTest::newRow("appointments") << "Termine.ics"
+        << QStringList{"Flohmarkt|2024-09-28|2024-09-28"}
+        << QStringList{"timed=2", "recurrence=3", "cancelled=1"} << 0;
+    // clang-format on
+}
+
+void ImportTest::calendarFiles() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, skips);
+    QFETCH(int, replaced);
+    const TImportResult result = ImportIcsFile(Fixture(file.toUtf8().constData()));
+    QCOMPARE(Entries(result), entries);
+    QCOMPARE(Skips(result), skips);
+    QCOMPARE(result.ReplacedCharacters, replaced);
+    QVERIFY(!result.FromContacts);
+    for (const TDateRange &range : result.Ranges)
+        QCOMPARE(range.Color, DefaultRangeColor);
+}
+
+void ImportTest::eventShapes_data() {
+    QTest::addColumn<QByteArray>("event"); // the lines between BEGIN:VEVENT and END:VEVENT
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("skips");
+    // clang-format off
+    QTest::newRow("end not after start: one day")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20250101\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-01-01|2025-01-01"} << QStringList{};
+    QTest::newRow("date without VALUE=DATE")
+        << QByteArray("DTSTART:20250101\r\nDTEND:20250103\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-01-01|2025-01-02"} << QStringList{};
+    QTest::newRow("duration in weeks")
+        << QByteArray("DTSTART;VALUE=DATE:20250728\r\nDURATION:P2W\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-07-28|2025-08-10"} << QStringList{};
+    QTest::newRow("whole days from midnight by duration")
+        << QByteArray("DTSTART:20250728T000000\r\nDURATION:P3D\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-07-28|2025-07-30"} << QStringList{};
+    QTest::newRow("midnight in UTC is a time of day elsewhere")
+        << QByteArray("DTSTART:20250728T000000Z\r\nDTEND:20250729T000000Z\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"timed=1"};
+    QTest::newRow("midnight to noon")
+        << QByteArray("DTSTART:20250728T000000\r\nDTEND:20250728T120000\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"timed=1"};
+    QTest::newRow("timed without end")
+        << QByteArray("DTSTART:20250728T090000\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"timed=1"};
+    QTest::newRow("no start")
+        << QByteArray("SUMMARY:A\r\n") << QStringList{} << QStringList{"nodate=1"};
+    QTest::newRow("no summary")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\n")
+        << QStringList{"Ohne Titel|2025-01-01|2025-01-01"} << QStringList{};
+    QTest::newRow("escapes and a line break in the summary")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\nSUMMARY:Ferien\\, Bayern\\;\\nTeil 2\r\n")
+        << QStringList{"Ferien, Bayern; Teil 2|2025-01-01|2025-01-01"} << QStringList{};
+    QTest::newRow("yearly in the start's month and day")
+        << QByteArray("DTSTART;VALUE=DATE:20000102\r\nRRULE:FREQ=YEARLY;BYMONTH=1;BYMONTHDAY=2;COUNT=50\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2.1"} << QStringList{};
+    QTest::newRow("yearly on another day")
+        << QByteArray("DTSTART;VALUE=DATE:20000102\r\nRRULE:FREQ=YEARLY;BYMONTHDAY=3\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("yearly on a weekday")
+        << QByteArray("DTSTART;VALUE=DATE:20250511\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\nSUMMARY:Muttertag\r\n")
+        << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("every other year")
+        << QByteArray("DTSTART;VALUE=DATE:20000102\r\nRRULE:FREQ=YEARLY;INTERVAL=2\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("extra dates")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nRDATE;VALUE=DATE:20250302\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"recurrence=1"};
+    // clang-format on
+}
+
+void ImportTest::eventShapes() {
+    QFETCH(QByteArray, event);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, skips);
+    const std::string text = std::string(Calendar) + "BEGIN:VEVENT\r\nUID:1\r\n" +
+                             event.toStdString() + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const TImportResult result = ImportIcsText(text, "/k/t.ics");
+    QCOMPARE(Entries(result), entries);
+    QCOMPARE(Skips(result), skips);
+}
+
+void ImportTest::brokenCalendars_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: the Kaputt.ics fixture
+    QTest::addColumn<QString>("message");  // part of the message after the path
+    const QString noCalendar = QStringLiteral("ist keine lesbare iCalendar-Datei");
+    const QByteArray goodEvent =
+        "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20250101\r\nSUMMARY:Gut\r\nEND:VEVENT\r\n";
+    const QByteArray before = QByteArray(Calendar) + goodEvent + "BEGIN:VEVENT\r\nUID:2\r\n";
+    const QByteArray after = "SUMMARY:Schlecht\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    // clang-format off
+    QTest::newRow("download broken off")  << QByteArray() << noCalendar;
+    QTest::newRow("empty file")           << QByteArray("") << noCalendar;
+    QTest::newRow("a web page")           << QByteArray("<!DOCTYPE html>\n<html><body>404</body></html>\n") << noCalendar;
+    QTest::newRow("an address book")      << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nEND:VCARD\r\n") << noCalendar;
+    QTest::newRow("no end of calendar")   << QByteArray(Calendar) + goodEvent << noCalendar;
+    QTest::newRow("start no date")        << before + "DTSTART:Ostern\r\n" + after << "ist beschädigt";
+    QTest::newRow("30 February")          << before + "DTSTART;VALUE=DATE:20250230\r\n" + after
+                                          << "Der Termin 'Schlecht' hat ein Datum, das es nicht gibt.";
+    QTest::newRow("end month 13")         << before + "DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20251301\r\n" + after
+                                          << "ist beschädigt";
+    QTest::newRow("rule no rule")         << before + "DTSTART;VALUE=DATE:20250101\r\nRRULE:JEDES JAHR\r\n" + after
+                                          << "ist beschädigt";
+    // clang-format on
+}
+
+void ImportTest::brokenCalendars() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const std::string path = bytes.isNull() ? Fixture("Kaputt.ics") : "/k/Schulferien 2025.ics";
+    try {
+        const TImportResult result =
+            bytes.isNull() ? ImportIcsFile(path) : ImportIcsText(bytes.toStdString(), path);
+        QFAIL(qPrintable("read: " + Entries(result).join(", ")));
+    } catch (const EImportError &error) {
+        const QString text = QString::fromUtf8(error.what());
+        QVERIFY2(text.contains(QString::fromStdString("\r\n" + path + "\r\n")), error.what());
+        QVERIFY2(text.contains(message), error.what());
+    }
+}
+
+void ImportTest::addressBooks_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("skips");
+    QTest::addColumn<int>("replaced");
+    // clang-format off
+    QTest::newRow("Apple Contacts, vCard 3.0") << "Apple.vcf"
+        << QStringList{"Geburtstag Jürgen Müller|8.3", "Geburtstag Lukasz Kowalski|30.11",
+                       "Geburtstag Klaus Schneider, sen.|30.1"}
+        << QStringList{"nobirthday=1"} << 1;
+    QTest::newRow("Android, vCard 2.1 quoted-printable") << "Android.vcf"
+        << QStringList{"Geburtstag Ayse Öztürk|29.2",
+                       "Geburtstag Hildegard von Brünninghausen-Schloßberg (Großmutter)|24.12",
+                       "Geburtstag Tom Becker|14.7"}
+        << QStringList{"nobirthday=1"} << 1;
+    QTest::newRow("Thunderbird, vCard 4.0") << "Thunderbird.vcf"
+        << QStringList{"Geburtstag Petra Schulz|12.5", "Geburtstag Antonín Dvorák|8.9",
+                       "Geburtstag Eva Wagner|2.4"}
+        << QStringList{"unreadable=1"} << 1;
+    // clang-format on
+}
+
+void ImportTest::addressBooks() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, skips);
+    QFETCH(int, replaced);
+    const TImportResult result = ImportVcardFile(Fixture(file.toUtf8().constData()));
+    QCOMPARE(Entries(result), entries);
+    QCOMPARE(Skips(result), skips);
+    QCOMPARE(result.ReplacedCharacters, replaced);
+    QVERIFY(result.FromContacts);
+    QVERIFY(result.Ranges.empty());
+}
+
+void ImportTest::brokenAddressBooks_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    QTest::newRow("empty")          << QByteArray("") << "enthält keine Kontakte";
+    QTest::newRow("a calendar")     << QByteArray(Calendar) + "END:VCALENDAR\r\n" << "enthält keine Kontakte";
+    QTest::newRow("last one cut off") << QByteArray("BEGIN:VCARD\r\nFN:A\r\nBDAY:20000101\r\nEND:VCARD\r\n"
+                                                    "BEGIN:VCARD\r\nFN:B\r\nBDAY:2000")
+                                    << "endet mitten in einem Kontakt";
+    // clang-format on
+}
+
+void ImportTest::brokenAddressBooks() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    try {
+        ImportVcardText(bytes.toStdString(), "/k/Kontakte.vcf");
+        QFAIL("read");
+    } catch (const EImportError &error) {
+        const QString text = QString::fromUtf8(error.what());
+        QVERIFY2(text.contains(QStringLiteral("\r\n/k/Kontakte.vcf\r\n")), error.what());
+        QVERIFY2(text.contains(message), error.what());
+    }
+}
+
+void ImportTest::birthdayValues_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("day"); // 0: refused
+    QTest::addColumn<int>("month");
+    // clang-format off
+    QTest::newRow("basic")              << "19800714"             << 14 << 7;
+    QTest::newRow("extended")           << "1980-07-14"           << 14 << 7;
+    QTest::newRow("no year, basic")     << "--0714"               << 14 << 7;
+    QTest::newRow("no year, extended")  << "--07-14"              << 14 << 7;
+    QTest::newRow("date-time")          << "1980-07-14T00:00:00Z" << 14 << 7;
+    QTest::newRow("basic date-time")    << "19800714T120000"      << 14 << 7;
+    QTest::newRow("blanks around")      << " 1980-07-14 "         << 14 << 7;
+    QTest::newRow("29 February, leap")  << "1996-02-29"           << 29 << 2;
+    QTest::newRow("29 February, no year") << "--0229"             << 29 << 2;
+    QTest::newRow("year 0 for unknown") << "0000-02-29"           << 29 << 2;
+    QTest::newRow("29 February 1981")   << "1981-02-29"           << 0  << 0;
+    QTest::newRow("month 13")           << "1980-13-01"           << 0  << 0;
+    QTest::newRow("day only")           << "---14"                << 0  << 0;
+    QTest::newRow("year and month")     << "1980-07"              << 0  << 0;
+    QTest::newRow("German date")        << "14.07.1980"           << 0  << 0;
+    QTest::newRow("text")               << "um 1950"              << 0  << 0;
+    QTest::newRow("empty")              << ""                     << 0  << 0;
+    // clang-format on
+}
+
+void ImportTest::birthdayValues() {
+    QFETCH(QString, value);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    int d = 0;
+    int m = 0;
+    QCOMPARE(BirthdayFromText(value.toStdString(), d, m), day != 0);
+    QCOMPARE(d, day);
+    QCOMPARE(m, month);
+}
+
+void ImportTest::savableText_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<bool>("asName");
+    // clang-format off
+    QTest::newRow("Windows-1252 as it is")  << QByteArray("Größe € „Zitat“ – œ") << "Größe € „Zitat“ – œ" << 0 << false;
+    QTest::newRow("Polish")                 << QByteArray("Łódź, Wrocław")       << "Lódz, Wroclaw" << 3 << false;
+    QTest::newRow("Hungarian")              << QByteArray("Erdős, Győr, Űrhajó") << "Erdös, Györ, Ürhajó" << 3 << false;
+    QTest::newRow("Czech")                  << QByteArray("Dvořák, Čapek")       << "Dvorák, Capek" << 2 << false;
+    QTest::newRow("Turkish")                << QByteArray("Ağaoğlu, Işık")       << "Agaoglu, Isik" << 4 << false;
+    QTest::newRow("Romanian comma below")   << QByteArray("Timișoara, Constanța") << "Timisoara, Constanta" << 2 << false;
+    QTest::newRow("Vietnamese marks")       << QByteArray("Nguyễn")              << "Nguyên" << 1 << false;
+    QTest::newRow("ligature, two letters")  << QByteArray("ﬁnal")                << "final" << 1 << false;
+    QTest::newRow("decomposed umlaut")      << QByteArray("Mu\xCC\x88ller")       << "Müller" << 0 << false;
+    QTest::newRow("mark without a pair")    << QByteArray("q\xCC\x88")           << "q" << 1 << false;
+    QTest::newRow("no letter near")         << QByteArray("Иван 🎂")             << "???? ?" << 5 << false;
+    QTest::newRow("emoji with selector")    << QByteArray("❤️")                   << "?" << 2 << false;
+    QTest::newRow("broken UTF-8")           << QByteArray("A\xFF" "B")           << "A?B" << 1 << false;
+    QTest::newRow("name: bar and breaks")   << QByteArray(" Jana | Tim\r\n\tund  Co ") << "Jana / Tim und Co" << 0 << true;
+    QTest::newRow("name: wide spaces")      << QByteArray("Anna\xE2\x80\x83\xE2\x80\xAFMaria\xE2\x80\xA8") << "Anna Maria" << 2 << true;
+    QTest::newRow("name: only controls")    << QByteArray("\r\n\t") << "" << 0 << true;
+    // clang-format on
+}
+
+void ImportTest::savableText() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, text);
+    QFETCH(int, replaced);
+    QFETCH(bool, asName);
+    const TSavableText result =
+        asName ? MakeSavableName(utf8.toStdString()) : MakeSavable(utf8.toStdString());
+    QCOMPARE(QString::fromStdString(result.Text), text);
+    QCOMPARE(result.Replaced, replaced);
+    QVERIFY(IsCp1252Representable(result.Text));
+}
+
+QTEST_GUILESS_MAIN(ImportTest)
+#include "ImportTest.moc"
