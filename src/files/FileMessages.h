@@ -3,7 +3,7 @@
 // order. The rooms below the widgets show no boxes themselves.
 #include <string>
 
-enum class TMessageKind { Error, Warning };
+enum class TMessageKind { Error, Warning, Information };
 
 struct TFileMessage {
     TMessageKind Kind = TMessageKind::Error;

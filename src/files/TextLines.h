@@ -11,7 +11,14 @@ std::vector<std::string> SplitLines(const std::string &text);
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string> &lines);
 
-// The file's lines as UTF-8. Throws EFileError when it is missing or unreadable.
+// A file's text as UTF-8: Windows-1252, unless the file starts with a UTF-8
+// byte-order mark or is valid UTF-8 with characters beyond ASCII (as another
+// editor may have saved it). Throws EFileError for bytes that are no text (a
+// NUL byte), naming the file.
+std::string TextFromFileBytes(const std::string &path, const std::string &bytes);
+
+// The file's lines as UTF-8 (see TextFromFileBytes). Throws EFileError when it
+// is missing, unreadable or no text.
 std::vector<std::string> ReadTextLines(const std::string &path);
 
 // Writes the lines in Windows-1252, replacing the file atomically (see

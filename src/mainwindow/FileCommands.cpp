@@ -8,6 +8,8 @@ void TFileCommands::ShowMessages(const std::vector<TFileMessage> &messages) {
     for (const TFileMessage &message : messages) {
         if (message.Kind == TMessageKind::Warning)
             FUi.ShowWarning(message.Text, message.Caption);
+        else if (message.Kind == TMessageKind::Information)
+            FUi.ShowInformation(message.Text, message.Caption);
         else
             FUi.ShowError(message.Text, message.Caption);
     }

@@ -2,6 +2,8 @@
 
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
+#include "SchemeReferences.h"
+#include "SchemeValueLimits.h"
 #include "SettingsRules.h"
 #include "TextLines.h"
 #include "Zodiac.h"
@@ -18,35 +20,42 @@ TFileMessage Error(const std::string &text) {
 
 // One scheme file a calendar scheme refers to, read ahead.
 struct TReferencedScheme {
-    std::string Path;
+    std::string Text;                              // as the calendar scheme writes it
+    std::string Path;                              // where it was found
     std::optional<std::vector<std::string>> Lines; // set when it replaces the list
 };
 
 // Reads a referenced scheme; a named file that is missing or empty only warns.
-TReferencedScheme ReadReference(const std::string &path, const char *warning,
-                                std::vector<TFileMessage> &messages) {
-    TReferencedScheme scheme{path, std::nullopt};
-    if (path.empty())
+TReferencedScheme ReadReference(const std::string &reference, const std::string &schemePath,
+                                const char *warning, std::vector<TFileMessage> &messages) {
+    const TResolvedReference resolved = ResolveSchemeReference(reference, schemePath);
+    TReferencedScheme scheme{reference, resolved.Path, std::nullopt};
+    if (reference.empty())
         return scheme;
-    scheme.Lines = ReadReferencedScheme(path);
+    scheme.Lines = ReadReferencedScheme(resolved.Path);
     if (!scheme.Lines)
-        messages.push_back({TMessageKind::Warning, FillMessage(warning, path), WarningCaption});
+        messages.push_back(
+            {TMessageKind::Warning, FillMessage(warning, resolved.Path), WarningCaption});
+    else if (resolved.FoundByName)
+        messages.push_back({TMessageKind::Information, FoundByNameMessage(reference, resolved.Path),
+                            "Information"});
     return scheme;
 }
 
 // A holiday table is usable when every line reads and its dates can be worked
-// out for the displayed year; tried on a copy of the calendar.
-bool HolidayTableUsable(const TCalendar &calendar, const std::string &path,
-                        const std::vector<std::string> &lines) {
+// out for the displayed year; tried on a copy of the calendar. Otherwise the
+// reason names the line.
+std::optional<std::string> HolidayTableProblem(const TCalendar &calendar, const std::string &path,
+                                               const std::vector<std::string> &lines) {
     try {
         CheckHolidayLines(path, lines);
         TCalendar trial = calendar;
         trial.OnMonthChanged = nullptr;
         trial.SetHolidayLines(lines);
         trial.RecalcHolidayDates();
-        return true;
-    } catch (const std::exception &) {
-        return false;
+        return std::nullopt;
+    } catch (const std::exception &error) {
+        return std::string(error.what());
     }
 }
 } // namespace
@@ -86,23 +95,28 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         if (!ParseCalendarSchemeLines(ReadTextLines(path), scheme))
             return fail(FillMessage(CalendarFileErrorMessage, path));
 
-        months = ReadReference(scheme.MonthSchemeFile, MonthSchemeWarningMessage, result.Messages);
-        weekdays = ReadReference(scheme.WeekSchemeFile, WeekSchemeWarningMessage, result.Messages);
-        holidays =
-            ReadReference(scheme.HolidaySchemeFile, HolidaySchemeWarningMessage, result.Messages);
+        months =
+            ReadReference(scheme.MonthSchemeFile, path, MonthSchemeWarningMessage, result.Messages);
+        weekdays =
+            ReadReference(scheme.WeekSchemeFile, path, WeekSchemeWarningMessage, result.Messages);
+        holidays = ReadReference(scheme.HolidaySchemeFile, path, HolidaySchemeWarningMessage,
+                                 result.Messages);
         // A holiday line that cannot be read would break every later drawing.
-        if (holidays.Lines && !HolidayTableUsable(model.Calendar, holidays.Path, *holidays.Lines)) {
-            holidays.Lines.reset();
-            result.Messages.push_back({TMessageKind::Warning,
-                                       FillMessage(HolidaySchemeWarningMessage, holidays.Path),
-                                       WarningCaption});
+        if (holidays.Lines) {
+            if (const std::optional<std::string> problem =
+                    HolidayTableProblem(model.Calendar, holidays.Path, *holidays.Lines)) {
+                holidays.Lines.reset();
+                result.Messages.push_back({TMessageKind::Warning, *problem, WarningCaption});
+            }
         }
-        zodiacs =
-            ReadReference(scheme.ZodiacSchemeFile, ZodiacSchemeWarningMessage, result.Messages);
+        zodiacs = ReadReference(scheme.ZodiacSchemeFile, path, ZodiacSchemeWarningMessage,
+                                result.Messages);
 
-        // Every record must decode before anything is applied.
+        // Every record must decode, and every length be drawable, before anything is applied.
         TSheetSettings trial = model.Settings;
         caseFlags = DecodeSchemeRecords(scheme, trial);
+        if (const std::optional<TValueOutOfRange> problem = FindValueOutOfRange(trial))
+            return fail(ValueOutOfRangeMessage(path, *problem));
     } catch (const std::exception &error) {
         return fail(error.what());
     }
@@ -117,24 +131,31 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     result.Title = CalendarSchemeTitle(path);
 
     model.ResetSettings();
+    model.OpenedReferences.clear();
+    const auto take = [&model](const TReferencedScheme &reference, std::string &file) {
+        file = reference.Path;
+        model.OpenedReferences[reference.Path] = reference.Text;
+    };
     if (months.Lines) {
         model.MonthNames = *months.Lines;
-        model.MonthSchemeFile = months.Path;
+        take(months, model.MonthSchemeFile);
     }
     if (weekdays.Lines) {
         model.WeekdayNames = *weekdays.Lines;
-        model.WeekSchemeFile = weekdays.Path;
+        take(weekdays, model.WeekSchemeFile);
     }
     if (holidays.Lines) {
         model.Calendar.SetHolidayLines(*holidays.Lines);
-        model.HolidaySchemeFile = holidays.Path;
+        take(holidays, model.HolidaySchemeFile);
     }
     if (zodiacs.Lines) {
         model.ZodiacNames = *zodiacs.Lines;
-        model.ZodiacSchemeFile = zodiacs.Path;
+        take(zodiacs, model.ZodiacSchemeFile);
     }
 
     // Decoded once more onto the reset settings; it read above, so it cannot fail.
+    // Each band keeps the font it was saved with, so that what was saved is
+    // what comes back, on screen and in the next save.
     TSheetSettings &s = model.Settings;
     DecodeSchemeRecords(scheme, s);
     // The state the window's check boxes leave behind when set from the settings.
@@ -142,25 +163,42 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         MaxWidthRule(model, true);
     if (s.MaxHeight)
         MaxHeightRule(model, true);
-    if (s.UniFont)
-        s.MonthFont = s.WeekFont = s.ExtraFont = s.DateFont;
     s.MonthCase = CaseFromFlags(caseFlags.Month);
     s.WeekCase = CaseFromFlags(caseFlags.Week);
+    // A design made for larger paper: brought onto this page, never a blank sheet.
+    if (FitDesignToPage(s, model.Page()))
+        result.Messages.push_back(
+            {TMessageKind::Information, FillMessage(DesignFittedMessage, path), "Information"});
 
     if (holidays.Lines)
         model.Calendar.RecalcHolidayDates();
     result.SelectControlFont = FileExistsNonEmpty(model.ConfigFileName);
+    // The reset put the date picker on today; the sheet follows it.
+    model.DateChanged();
     model.RefreshSheet(false);
     result.Opened = true;
     return result;
 }
 
-TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model) {
+namespace {
+// A reference as the opened scheme wrote it, while it still names the same
+// file from where the scheme is saved; otherwise the file's path.
+std::string ReferenceText(const TLorvaneModel &model, const std::string &file,
+                          const std::string &schemePath) {
+    const auto opened = model.OpenedReferences.find(file);
+    if (opened != model.OpenedReferences.end() &&
+        ResolveSchemeReference(opened->second, schemePath).Path == file)
+        return opened->second;
+    return file;
+}
+} // namespace
+
+TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model, const std::string &schemePath) {
     TCalendarSchemeText scheme;
-    scheme.MonthSchemeFile = model.MonthSchemeFile;
-    scheme.WeekSchemeFile = model.WeekSchemeFile;
-    scheme.HolidaySchemeFile = model.HolidaySchemeFile;
-    scheme.ZodiacSchemeFile = model.ZodiacSchemeFile;
+    scheme.MonthSchemeFile = ReferenceText(model, model.MonthSchemeFile, schemePath);
+    scheme.WeekSchemeFile = ReferenceText(model, model.WeekSchemeFile, schemePath);
+    scheme.HolidaySchemeFile = ReferenceText(model, model.HolidaySchemeFile, schemePath);
+    scheme.ZodiacSchemeFile = ReferenceText(model, model.ZodiacSchemeFile, schemePath);
     EncodeSchemeRecords(model.Settings, scheme);
     return scheme;
 }
@@ -238,7 +276,7 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
 void SaveCalendarScheme(TLorvaneModel &model, const std::string &path) {
     TBusyCursor busy(model.Ui());
     KeepEditedLists(model, path);
-    const TCalendarSchemeText scheme = CalendarSchemeOf(model);
+    const TCalendarSchemeText scheme = CalendarSchemeOf(model, path);
     model.CalendarSchemeFile = path;
     WriteTextLines(path, CalendarSchemeLines(scheme));
     model.ConfigFileName = ConfigPathFor(path);

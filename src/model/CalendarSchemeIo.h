@@ -45,8 +45,15 @@ struct TSchemeOpenResult {
 TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &path,
                                      const TAskConfigFile &askConfigFile = {});
 
-// The texts a save would write: the four scheme paths and the nine records.
-TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model);
+// The texts a save to schemePath would write: the four scheme references and
+// the nine records. A reference keeps the form the opened scheme gave it (a
+// relative path, a path of another computer) while it names the same file.
+TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model, const std::string &schemePath);
+
+// The note of an opening whose margins or bands did not fit the paper.
+constexpr const char *DesignFittedMessage =
+    "Das Kalenderschema\r\n%s\r\nwurde für ein anderes Papier angelegt: Ränder und "
+    "Absatzhöhen wurden an die Seite angepasst.";
 
 // Writes an edited holiday table or name list that no file holds yet beside the
 // scheme (same name, the list's extension) and refers to it, then writes the

@@ -14,6 +14,7 @@
 #include "UiServices.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     std::string WeekSchemeFile;
     std::string HolidaySchemeFile;
     std::string ZodiacSchemeFile;
+    // The references of the opened calendar scheme as it wrote them, by the
+    // file each was found as; a save writes them back in that form.
+    std::map<std::string, std::string> OpenedReferences;
 
     // The preview asks to be repainted (after RefreshSheet for the screen).
     std::function<void()> OnRepaint;

@@ -12,7 +12,7 @@ bool TDesignSnapshot::operator==(const TDesignSnapshot &o) const {
 
 TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
     TDesignSnapshot snapshot;
-    snapshot.Scheme = CalendarSchemeOf(model);
+    snapshot.Scheme = CalendarSchemeOf(model, model.CalendarSchemeFile);
     snapshot.ControlFontIndex = model.ControlFontIndex;
     snapshot.Orientation = model.Orientation;
     snapshot.WeekdayNames = model.WeekdayNames;

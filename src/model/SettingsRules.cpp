@@ -8,10 +8,6 @@
 namespace {
 constexpr std::int32_t NoTop = std::numeric_limits<std::int32_t>::max();
 
-// From the present margins and bands, not from the last label shown.
-std::int32_t FieldHeightWhole(const TLorvaneModel &model) {
-    return model.FieldSize().FieldHeightWhole;
-}
 } // namespace
 
 std::int32_t &NumericSetting(TSheetSettings &s, TNumericKind kind) {
@@ -51,38 +47,76 @@ bool IsMarginKind(TNumericKind kind) {
            kind == TNumericKind::MarginTop || kind == TNumericKind::MarginBottom;
 }
 
-TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind) {
-    const TSheetSettings &s = model.Settings;
-    const TPage &layout = model.Page();
-    const bool page = layout.HasPaper();
+TNumericLimits NumericLimits(const TSheetSettings &s, const TPage &page, TNumericKind kind) {
+    if (!page.HasPaper())
+        return kind == TNumericKind::MonthSize     ? TNumericLimits{0, s.MonthHeight}
+               : kind == TNumericKind::WeekSize    ? TNumericLimits{0, s.WeekHeight}
+               : kind == TNumericKind::MonthHeight ? TNumericLimits{s.MonthSize, NoTop}
+               : kind == TNumericKind::WeekHeight  ? TNumericLimits{s.WeekSize, NoTop}
+                                                   : TNumericLimits{0, NoTop};
+    // What the margins and bands leave for the grid must hold fields of MinFieldDmm.
+    const std::int32_t width = page.PaperWidthDmm() - 7 * MinFieldDmm;
+    const std::int32_t height = page.PaperHeightDmm() - 6 * MinFieldDmm;
+    const std::int32_t bands = s.MonthHeight + s.WeekHeight;
+    const std::int32_t bandTop = page.Metrics().VertSize() * 10;
     switch (kind) {
     case TNumericKind::DateSize:
     case TNumericKind::ExtraSize:
     case TNumericKind::MoonSize:
-        return {0, page ? FieldHeightWhole(model) : NoTop};
+        return {0, FieldSize(s, page).FieldHeightWhole};
     case TNumericKind::MonthSize:
         return {0, s.MonthHeight};
     case TNumericKind::WeekSize:
         return {0, s.WeekHeight};
     case TNumericKind::MonthHeight:
-        return {s.MonthSize, page ? layout.Metrics().VertSize() * 10 : NoTop};
+        return {s.MonthSize,
+                std::min(bandTop, height - s.MarginTop - s.MarginBottom - s.WeekHeight)};
     case TNumericKind::WeekHeight:
-        return {s.WeekSize, page ? layout.Metrics().VertSize() * 10 : NoTop};
+        return {s.WeekSize,
+                std::min(bandTop, height - s.MarginTop - s.MarginBottom - s.MonthHeight)};
     case TNumericKind::MarginLeft:
-        return page ? TNumericLimits{layout.BorderLeftDmm(), layout.PaperWidthDmm() - s.MarginRight}
-                    : TNumericLimits{0, NoTop};
+        return {page.BorderLeftDmm(), width - s.MarginRight};
     case TNumericKind::MarginRight:
-        return page ? TNumericLimits{layout.BorderRightDmm(), layout.PaperWidthDmm() - s.MarginLeft}
-                    : TNumericLimits{0, NoTop};
+        return {page.BorderRightDmm(), width - s.MarginLeft};
     case TNumericKind::MarginTop:
-        return page
-                   ? TNumericLimits{layout.BorderTopDmm(), layout.PaperHeightDmm() - s.MarginBottom}
-                   : TNumericLimits{0, NoTop};
+        return {page.BorderTopDmm(), height - s.MarginBottom - bands};
     case TNumericKind::MarginBottom:
         break;
     }
-    return page ? TNumericLimits{layout.BorderBottomDmm(), layout.PaperHeightDmm() - s.MarginTop}
-                : TNumericLimits{0, NoTop};
+    return {page.BorderBottomDmm(), height - s.MarginTop - bands};
+}
+
+TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind) {
+    return NumericLimits(model.Settings, model.Page(), kind);
+}
+
+bool GridHasRoom(const TLorvaneModel &model, TNumericKind kind, std::int32_t value) {
+    TSheetSettings trial = model.Settings;
+    NumericSetting(trial, kind) = value;
+    const TFieldSize size = FieldSize(trial, model.Page());
+    return size.FieldWidthWhole >= MinFieldDmm && size.FieldHeightWhole >= MinFieldDmm;
+}
+
+bool LeavesNoRoomForGrid(TNumericKind kind) {
+    return IsMarginKind(kind) || kind == TNumericKind::MonthHeight ||
+           kind == TNumericKind::WeekHeight;
+}
+
+bool FitDesignToPage(TSheetSettings &s, const TPage &page) {
+    if (!page.HasPaper())
+        return false;
+    bool changed = false;
+    // As leaving each field would: every value into its limits, in turn.
+    for (const TNumericKind kind :
+         {TNumericKind::MarginLeft, TNumericKind::MarginRight, TNumericKind::MarginTop,
+          TNumericKind::MarginBottom, TNumericKind::MonthHeight, TNumericKind::WeekHeight}) {
+        const TNumericLimits limits = NumericLimits(s, page, kind);
+        std::int32_t &value = NumericSetting(s, kind);
+        const std::int32_t fitted = std::max(limits.Min, std::min(value, limits.Max));
+        changed = changed || fitted != value;
+        value = fitted;
+    }
+    return changed;
 }
 
 bool IsDigitText(const std::string &text) {
@@ -125,6 +159,17 @@ TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
     const TNumericLimits limits = NumericLimits(model, kind);
     if (limits.Min > limits.Max)
         return exit;
+    if (value > limits.Max && LeavesNoRoomForGrid(kind) && !GridHasRoom(model, kind, value)) {
+        // Cutting it to the limit would still leave a sheet the user did not ask
+        // for: the last good value stays, and the status bar says why.
+        exit.Replace = true;
+        exit.Replacement = NumericSetting(model.Settings, kind);
+        exit.Reason = "Der Wert " + text +
+                      " lässt keinen Platz für die Datumsfelder (mindestens 1 mm breit und hoch); "
+                      "es bleibt bei " +
+                      std::to_string(exit.Replacement) + ".";
+        return exit;
+    }
     if (value < limits.Min || value > limits.Max) {
         exit.Problem = true;
         exit.Replace = true;

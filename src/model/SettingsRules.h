@@ -36,7 +36,22 @@ std::int32_t &NumericSetting(TSheetSettings &settings, TNumericKind kind);
 std::int32_t NumericSetting(const TSheetSettings &settings, TNumericKind kind);
 bool IsMarginKind(TNumericKind kind);
 
+// The smallest date field a sheet may have, in dmm (1 mm).
+constexpr std::int32_t MinFieldDmm = 10;
+
+// Margins and band heights keep room for date fields of MinFieldDmm.
+TNumericLimits NumericLimits(const TSheetSettings &settings, const TPage &page, TNumericKind kind);
 TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind);
+
+// The margins and the bands: the kinds that decide the room for the grid.
+bool LeavesNoRoomForGrid(TNumericKind kind);
+// Whether the value leaves date fields of at least MinFieldDmm.
+bool GridHasRoom(const TLorvaneModel &model, TNumericKind kind, std::int32_t value);
+
+// Brings the margins and band heights into the limits of the page, as leaving
+// each field in turn would; true when anything changed. For a design made on
+// larger paper.
+bool FitDesignToPage(TSheetSettings &settings, const TPage &page);
 
 // Not empty and nothing but the digits 0 to 9: no sign, no blanks.
 bool IsDigitText(const std::string &text);
@@ -55,10 +70,14 @@ TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const 
 // limit; that and a text that is no number keep the user in the field. When
 // no value fits at all (the other settings leave an empty range) there is
 // nothing to correct here, so the field lets the user go.
+// A margin or band height that would leave no room for the grid is not cut to
+// its limit but refused: the field gets the last good value back and Reason
+// says why (for the status bar).
 struct TNumericExit {
     bool Problem = false;
     bool Replace = false;
     std::int32_t Replacement = 0;
+    std::string Reason;
 };
 TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
                              const std::string &text);

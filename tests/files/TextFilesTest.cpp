@@ -29,6 +29,8 @@ private slots:
     void splitLines_data();
     void splitLines();
     void readsCrLfWindows1252Fixture();
+    void textOfOtherEditors_data();
+    void textOfOtherEditors();
     void writesCrLfAfterEveryLine();
     void missingFileNamesIt();
     void failedWriteKeepsOldFile_data();
@@ -271,6 +273,38 @@ void TextFilesTest::replacingKeepsPermissions() {
                                     QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     QCOMPARE(QFile::permissions(path) & mask,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+void TextFilesTest::textOfOtherEditors_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // empty: refused as no text
+    // clang-format off
+    QTest::newRow("Windows-1252")     << QByteArray("M\xE4rz\r\n")            << "März\r\n";
+    QTest::newRow("UTF-8")            << QByteArray("M\xC3\xA4rz\r\n")        << "März\r\n";
+    QTest::newRow("UTF-8 with mark")  << QByteArray("\xEF\xBB\xBFM\xC3\xA4rz")  << "März";
+    QTest::newRow("mark, ASCII only") << QByteArray("\xEF\xBB\xBFMai")          << "Mai";
+    QTest::newRow("ASCII")            << QByteArray("Mai\r\n")                  << "Mai\r\n";
+    // Windows-1252 that happens to hold a UTF-8 lead byte stays Windows-1252.
+    QTest::newRow("1252, not UTF-8")  << QByteArray("\xC3 und \xE4")             << "Ã und ä";
+    QTest::newRow("NUL byte")         << QByteArray("Lorvane\0\x01\x02", 10)     << "";
+    // clang-format on
+}
+
+void TextFilesTest::textOfOtherEditors() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const std::string raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (text.isEmpty()) {
+        try {
+            TextFromFileBytes("/x/Bild.hsc", raw);
+            QFAIL("read as text");
+        } catch (const EFileError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QString::fromUtf8("Die Datei /x/Bild.hsc ist keine Textdatei."));
+        }
+        return;
+    }
+    QCOMPARE(QString::fromStdString(TextFromFileBytes("/x/a.ysc", raw)), text);
 }
 
 QTEST_GUILESS_MAIN(TextFilesTest)

@@ -253,11 +253,11 @@ void SettingsHandlersTest::marginStepsAndTyping() {
     QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("150,0")); // 1050 / 7
     QCOMPARE(f.Repaints, 10); // each step refreshes in the rule and once more
 
-    // Typing goes on up to the paper less the right margin.
-    left->setText(QStringLiteral("2065"));
-    QCOMPARE(f.S().MarginLeft, 2065);
-    left->setText(QStringLiteral("2066"));
-    QCOMPARE(f.S().MarginLeft, 2065);
+    // Typing goes on up to the paper less the right margin and seven fields of 1 mm.
+    left->setText(QStringLiteral("1995"));
+    QCOMPARE(f.S().MarginLeft, 1995);
+    left->setText(QStringLiteral("1996"));
+    QCOMPARE(f.S().MarginLeft, 1995);
 
     // Down to the unprintable border and no further.
     left->setText(QStringLiteral("23"));

@@ -66,16 +66,17 @@ void SettingsRulesTest::limits_data() {
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     // Defaults: margins 35/79/35/160, month 150 high with size 100, weekdays 60 with 36.
-    // Field height (2970 - 79 - 160 - 210) / 6 = 420.17.
+    // Field height (2970 - 79 - 160 - 210) / 6 = 420.17. Margins and bands leave
+    // room for fields of 10 dmm: 70 dmm across, 60 dmm down.
     QTest::newRow("DateSize") << TNumericKind::DateSize << 0 << 420;
     QTest::newRow("MonthSize") << TNumericKind::MonthSize << 0 << 150;
     QTest::newRow("WeekSize") << TNumericKind::WeekSize << 0 << 60;
-    QTest::newRow("MonthHeight") << TNumericKind::MonthHeight << 100 << 2930;
-    QTest::newRow("WeekHeight") << TNumericKind::WeekHeight << 36 << 2930;
-    QTest::newRow("MarginLeft") << TNumericKind::MarginLeft << 21 << 2065;
-    QTest::newRow("MarginRight") << TNumericKind::MarginRight << 21 << 2065;
-    QTest::newRow("MarginTop") << TNumericKind::MarginTop << 21 << 2810;
-    QTest::newRow("MarginBottom") << TNumericKind::MarginBottom << 21 << 2891;
+    QTest::newRow("MonthHeight") << TNumericKind::MonthHeight << 100 << 2970 - 60 - 239 - 60;
+    QTest::newRow("WeekHeight") << TNumericKind::WeekHeight << 36 << 2970 - 60 - 239 - 150;
+    QTest::newRow("MarginLeft") << TNumericKind::MarginLeft << 21 << 2100 - 70 - 35;
+    QTest::newRow("MarginRight") << TNumericKind::MarginRight << 21 << 2100 - 70 - 35;
+    QTest::newRow("MarginTop") << TNumericKind::MarginTop << 21 << 2970 - 60 - 160 - 210;
+    QTest::newRow("MarginBottom") << TNumericKind::MarginBottom << 21 << 2970 - 60 - 79 - 210;
     QTest::newRow("ExtraSize") << TNumericKind::ExtraSize << 0 << 420;
     QTest::newRow("MoonSize") << TNumericKind::MoonSize << 0 << 420;
 }
@@ -129,13 +130,15 @@ void SettingsRulesTest::typedText_data() {
     QTest::newRow("size above height") << TNumericKind::WeekSize << "61" << false << 36;
     QTest::newRow("margin inside border") << TNumericKind::MarginLeft << "20" << false << 35;
     QTest::newRow("margin at border") << TNumericKind::MarginLeft << "21" << true << 21;
-    // Typing goes up to the paper less the opposite margin, far past what "+" reaches.
+    // Typing goes up to the paper less the opposite margin and the room of fields
+    // 1 mm wide (seven) or high (six, with the bands), far past what "+" reaches.
     QTest::newRow("margin to paper less right")
-        << TNumericKind::MarginLeft << "2065" << true << 2065;
+        << TNumericKind::MarginLeft << "1995" << true << 1995;
     QTest::newRow("margin past paper less right")
-        << TNumericKind::MarginLeft << "2066" << false << 35;
+        << TNumericKind::MarginLeft << "1996" << false << 35;
     QTest::newRow("bottom to paper less top")
-        << TNumericKind::MarginBottom << "2891" << true << 2891;
+        << TNumericKind::MarginBottom << "2621" << true << 2621;
+    QTest::newRow("band leaving no row") << TNumericKind::MonthHeight << "2612" << false << 150;
 }
 
 void SettingsRulesTest::typedText() {
@@ -207,7 +210,10 @@ void SettingsRulesTest::leaving_data() {
     QTest::newRow("above: the maximum") << TNumericKind::DateSize << "500" << true << true << 420;
     QTest::newRow("below: the minimum") << TNumericKind::MonthHeight << "90" << true << true << 100;
     QTest::newRow("margin below border") << TNumericKind::MarginTop << "3" << true << true << 21;
-    QTest::newRow("margin past paper") << TNumericKind::MarginTop << "9000" << true << true << 2810;
+    // No room left for the grid: not cut to the limit, the last good value stays.
+    QTest::newRow("margin past paper") << TNumericKind::MarginTop << "99999" << false << true << 79;
+    QTest::newRow("band past paper") << TNumericKind::WeekHeight << "2600" << false << true << 60;
+    QTest::newRow("band at room") << TNumericKind::WeekHeight << "2521" << false << false << 0;
 }
 
 void SettingsRulesTest::leaving() {
@@ -221,6 +227,10 @@ void SettingsRulesTest::leaving() {
     const TNumericExit exit = NumericExitRule(f.Model, kind, text.toStdString());
     QCOMPARE(exit.Problem, problem);
     QCOMPARE(exit.Replace, replace);
+    // Only a value kept back for want of room is explained in the status bar.
+    QCOMPARE(!exit.Reason.empty(), replace && !problem);
+    if (!exit.Reason.empty())
+        QVERIFY(exit.Reason.find(text.toStdString()) != std::string::npos);
     if (replace) {
         QCOMPARE(exit.Replacement, replacement);
         // The replacement is what the change rule then accepts.
@@ -239,9 +249,9 @@ void SettingsRulesTest::sizeAboveLoweredFieldHeightStaysUntilLeft() {
     QVERIFY(exit.Problem && exit.Replace);
     QCOMPARE(exit.Replacement, 395);
 
-    // Margins that leave no room for a field leave no size to fall back to:
-    // the field must not hold the user forever.
-    QVERIFY(NumericChangeRule(f.Model, TNumericKind::MarginTop, "2700").Stored);
+    // Margins that leave no room for a field (kept from a printer with larger
+    // paper) leave no size to fall back to: the field must not hold the user forever.
+    f.S().MarginTop = 2700;
     QVERIFY(NumericLimits(f.Model, TNumericKind::DateSize).Max < 0);
     const TNumericExit stuck = NumericExitRule(f.Model, TNumericKind::DateSize, "400");
     QVERIFY(!stuck.Problem && !stuck.Replace);

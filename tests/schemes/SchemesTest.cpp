@@ -6,6 +6,7 @@
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
 #include "RecordingCanvas.h"
+#include "SchemeReferences.h"
 #include "SettingsCompare.h"
 #include "SettingsRules.h"
 #include "TextLines.h"
@@ -13,6 +14,17 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(TFileMessage)
+
+namespace QTest {
+// Messages compared in full when a comparison fails.
+template <> inline char *toString(const std::vector<TFileMessage> &messages) {
+    QStringList texts;
+    for (const TFileMessage &message : messages)
+        texts << QString::fromStdString(message.Caption + ": " + message.Text)
+                     .replace(QLatin1String("\r\n"), QLatin1String(" / "));
+    return qstrdup(qPrintable("[" + texts.join(QLatin1String("; ")) + "]"));
+}
+} // namespace QTest
 
 namespace {
 std::string Fixture(const char *name) {
@@ -141,6 +153,24 @@ void CompareStates(const TModelState &actual, const TModelState &expected) {
     QCOMPARE(actual.CurrentYear, expected.CurrentYear);
 }
 
+// Settings unlike the defaults in every field, with lengths a sheet can draw
+// (opening refuses any other).
+TSheetSettings DrawableSettings() {
+    TSheetSettings s = NonDefaultSettings();
+    s.DateSize = 70;
+    s.MoonSize = 45;
+    s.ExtraSize = 30;
+    return s;
+}
+
+// The table's lines without what the shown year computes into them.
+std::vector<std::string> Normalised(const std::vector<std::string> &lines) {
+    std::vector<std::string> out;
+    for (const std::string &line : lines)
+        out.push_back(HolidayLineWithoutYear(line));
+    return out;
+}
+
 // A model whose every part differs from what any fixture would give it.
 void MakeDistinct(TLorvaneModel &m) {
     m.Settings = NonDefaultSettings();
@@ -196,13 +226,18 @@ private slots:
     void saveKeepsEditedHolidaysAndNames();
     void umlautSchemeRewritesIdentically();
     void maxWidthTakesThisPrintersBorders();
-    void uniFontCopiesDateFont();
+    void designForLargerPaperIsFitted();
+    void referenceFoundBesideTheScheme();
+    void openAndSaveKeepsTheBytes_data();
+    void openAndSaveKeepsTheBytes();
+    void uniFontSchemeOpensAsSaved();
     void failedSaveKeepsConfiguration();
 };
 
 void SchemesTest::initTestCase() {
-    // The fixtures name their scheme files relative to the working directory.
-    QVERIFY(QDir::setCurrent(QStringLiteral(LORVANE_TEST_DATA)));
+    // The fixtures name their scheme files relative to their own folder, which
+    // is not where the program runs.
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
 void SchemesTest::opensScheme_data() {
@@ -238,21 +273,21 @@ void SchemesTest::opensScheme() {
 
     // A month scheme of five names is taken as it is.
     QCOMPARE(m.MonthNames, (std::vector<std::string>{"Jänner", "Feber", "März", "April", "Mai"}));
-    QCOMPARE(m.MonthSchemeFile, std::string("Monate5.ysc"));
+    QCOMPARE(m.MonthSchemeFile, Fixture("Monate5.ysc"));
     QCOMPARE(m.WeekdayNames, weekdays);
     QCOMPARE(m.ZodiacNames, zodiac);
     QCOMPARE(m.WeekSchemeFile, std::string());
 
-    // The picker is on today; the sheet keeps July 2023 and its holidays fall
-    // on their days of 2023, not on the dates stored in the scheme.
+    // The picker is on today and the sheet follows it; the holidays fall on
+    // their days of 2024, not on the dates stored in the scheme.
     QCOMPARE(m.PickerDate(), Today);
-    QCOMPARE(m.Calendar.CurrentMonth(), 7);
-    QCOMPARE(m.Calendar.CurrentYear(), 2023);
-    QCOMPARE(m.HolidaySchemeFile, std::string("Feiertage.hsc"));
+    QCOMPARE(m.Calendar.CurrentMonth(), 3);
+    QCOMPARE(m.Calendar.CurrentYear(), 2024);
+    QCOMPARE(m.HolidaySchemeFile, Fixture("Feiertage.hsc"));
     QCOMPARE(int(m.Calendar.Holidays.size()), 4);
-    QCOMPARE(HolidayDate(m, "Ostersonntag"), EncodeDate(2023, 4, 9));
-    QCOMPARE(HolidayDate(m, "Karfreitag"), EncodeDate(2023, 4, 7));
-    QCOMPARE(HolidayDate(m, "1. Advent"), EncodeDate(2023, 12, 3));
+    QCOMPARE(HolidayDate(m, "Ostersonntag"), EncodeDate(2024, 3, 31));
+    QCOMPARE(HolidayDate(m, "Karfreitag"), EncodeDate(2024, 3, 29));
+    QCOMPARE(HolidayDate(m, "1. Advent"), EncodeDate(2024, 12, 1));
 
     // Months beyond the five names draw too.
     for (int month = 1; month <= 12; ++month) {
@@ -276,6 +311,17 @@ void SchemesTest::refusedSchemeChangesNothing_data() {
         << "Kaputt.csc" << Error("'25x' ist kein gültiger ganzzahliger Wert.");
     QTest::newRow("configuration lines swapped")
         << "Vertauscht.csc" << Error("'tation=1' ist kein gültiger ganzzahliger Wert.");
+    // Numbers no field lets the user type: the file is damaged, not a design.
+    QTest::newRow("margin beyond any paper")
+        << "Riesenrand.csc" << Error("Die Kalenderdatei\r\n" + Fixture("Riesenrand.csc") +
+                                     "\r\nenthält bei „Margins=“ den Wert 99999999; "
+                                     "erlaubt sind 0 bis 4200.");
+    QTest::newRow("negative date size")
+        << "Minusschrift.csc" << Error("Die Kalenderdatei\r\n" + Fixture("Minusschrift.csc") +
+                                       "\r\nenthält bei „Date=“ den Wert -5; "
+                                       "erlaubt sind 0 bis 4200.");
+    QTest::newRow("no text")
+        << "Binaer.csc" << Error("Die Datei " + Fixture("Binaer.csc") + " ist keine Textdatei.");
     // clang-format on
 }
 
@@ -294,7 +340,8 @@ void SchemesTest::refusedSchemeChangesNothing() {
 void SchemesTest::missingConfigAsksForOne() {
     QTemporaryDir dir;
     const QString scheme = dir.filePath(QStringLiteral("Garten.csc"));
-    QVERIFY(QFile::copy(QString::fromStdString(Fixture("Garten.csc")), scheme));
+    for (const char *name : {"Garten.csc", "Monate5.ysc", "Feiertage.hsc"})
+        QVERIFY(QFile::copy(QString::fromStdString(Fixture(name)), dir.filePath(name)));
     const std::string missingConfig = Std(dir.filePath(QStringLiteral("Garten.cfg")));
     const TFileMessage missing = Error(NotFound("Konfigurationsdatei", missingConfig));
 
@@ -361,13 +408,16 @@ void SchemesTest::unusableReferencesWarnAndKeepLists() {
     const TSchemeOpenResult result = OpenCalendarScheme(f.Model, Fixture("Verweise.csc"));
     QVERIFY(result.Opened);
     // A holiday scheme with an unreadable line counts as invalid.
+    // The warning names the line that cannot be read.
     const std::vector<TFileMessage> expected{
-        Warning(NotFound("Monatsschemadatei", "Fehlt.ysc")),
-        Warning(NotFound("Feiertagsschemadatei", "Feiertage-kaputt.hsc"))};
+        Warning(NotFound("Monatsschemadatei", Fixture("Fehlt.ysc"))),
+        Warning("Die Feiertagsschemadatei\r\n" + Fixture("Feiertage-kaputt.hsc") +
+                "\r\nenthält in Zeile 3 keinen lesbaren Feiertag:\r\n"
+                "1|Karfreitag|0|0|x|-2|1|1|1|1|0|\r\n'x' ist kein gültiger ganzzahliger Wert.")};
     QCOMPARE(result.Messages, expected);
     QCOMPARE(f.Model.MonthNames, before.MonthNames);
     QCOMPARE(f.Model.MonthSchemeFile, before.Files[2]);
-    QCOMPARE(f.Model.Calendar.HolidayLines(), before.HolidayList);
+    QCOMPARE(Normalised(f.Model.Calendar.HolidayLines()), Normalised(before.HolidayList));
     QCOMPARE(f.Model.HolidaySchemeFile, before.Files[4]);
     QCOMPARE(SettingsDifferences(f.Model.Settings, GartenSettings()).join(QLatin1Char(' ')),
              QString());
@@ -436,11 +486,10 @@ void SchemesTest::saveWithoutSchemesInUse() {
     QCOMPARE(g.Model.MonthNames, before.MonthNames);
     QCOMPARE(g.Model.WeekdayNames, before.WeekdayNames);
     QCOMPARE(g.Model.ZodiacNames, before.ZodiacNames);
-    QCOMPARE(g.Model.Calendar.HolidayLines(), before.HolidayList);
-    // UniFont is on by default: the month band loses its bold to the date font.
-    TSheetSettings expected = f.Model.Settings;
-    expected.MonthFont = expected.WeekFont = expected.ExtraFont = expected.DateFont;
-    QCOMPARE(SettingsDifferences(g.Model.Settings, expected).join(QLatin1Char(' ')), QString());
+    QCOMPARE(Normalised(g.Model.Calendar.HolidayLines()), Normalised(before.HolidayList));
+    // Every band keeps its font, the bold month band too (UniFont is on by default).
+    QCOMPARE(SettingsDifferences(g.Model.Settings, f.Model.Settings).join(QLatin1Char(' ')),
+             QString());
 }
 
 void SchemesTest::umlautSchemeRewritesIdentically() {
@@ -456,7 +505,7 @@ void SchemesTest::umlautSchemeRewritesIdentically() {
     const QString config = folder + QString::fromUtf8("/Familie Größe.cfg");
 
     TModelFixture f;
-    f.Model.Settings = NonDefaultSettings();
+    f.Model.Settings = DrawableSettings();
     f.Model.Settings.MaxWidth = f.Model.Settings.MaxHeight = false;
     f.Model.MonthNames = names;
     f.Model.MonthSchemeFile = months;
@@ -502,11 +551,13 @@ void SchemesTest::maxWidthTakesThisPrintersBorders() {
     QVERIFY(g.Model.Settings.MaxWidth);
 }
 
-void SchemesTest::uniFontCopiesDateFont() {
+// With UniFont on, each band still opens with the font it was saved with: what
+// was saved is what comes back.
+void SchemesTest::uniFontSchemeOpensAsSaved() {
     QTemporaryDir dir;
     const std::string path = Std(dir.filePath(QStringLiteral("Einheitlich.csc")));
     TModelFixture f;
-    f.Model.Settings = NonDefaultSettings();
+    f.Model.Settings = DrawableSettings();
     f.Model.Settings.UniFont = true;
     SaveCalendarScheme(f.Model, path);
 
@@ -514,9 +565,108 @@ void SchemesTest::uniFontCopiesDateFont() {
     QVERIFY(OpenCalendarScheme(g.Model, path).Opened);
     const TSheetSettings &s = g.Model.Settings;
     QCOMPARE(s.DateFont.Name, std::string("Bodoni Moda"));
-    QVERIFY(s.MonthFont == s.DateFont);
-    QVERIFY(s.WeekFont == s.DateFont);
-    QVERIFY(s.ExtraFont == s.DateFont);
+    for (const auto &[opened, saved] : {std::pair{s.MonthFont, f.Model.Settings.MonthFont},
+                                        std::pair{s.WeekFont, f.Model.Settings.WeekFont},
+                                        std::pair{s.ExtraFont, f.Model.Settings.ExtraFont}}) {
+        QCOMPARE(opened.Name, saved.Name);
+        QCOMPARE(opened.Style, saved.Style);
+        QCOMPARE(opened.Charset, saved.Charset);
+    }
+    QVERIFY(s.MonthFont.Name != s.DateFont.Name);
+}
+
+// Margins made for A3 leave no room on A4: they are brought onto the page as
+// leaving the fields would, and a note says so; the sheet is never blank.
+void SchemesTest::designForLargerPaperIsFitted() {
+    TModelFixture f;
+    const std::string path = Fixture("FuerA3.csc");
+    const TSchemeOpenResult result = OpenCalendarScheme(f.Model, path);
+    QVERIFY(result.Opened);
+    const TFileMessage note{TMessageKind::Information, FillMessage(DesignFittedMessage, path),
+                            "Information"};
+    QCOMPARE(result.Messages, std::vector<TFileMessage>{note});
+    const TSheetSettings &s = f.Model.Settings;
+    const TFieldSize size = f.Model.FieldSize();
+    QVERIFY(size.FieldWidthWhole >= MinFieldDmm && size.FieldHeightWhole >= MinFieldDmm);
+    QCOMPARE(s.MarginRight, 1500);                   // kept, as typing the left one
+    QCOMPARE(s.MarginLeft, 2970 - 70 - 1500);        // landscape A4: 2970 dmm across
+    const TSheetGeometry g = f.Model.Geometry(true); // drawn on the printer page
+    QVERIFY(g.SheetRight - g.SheetLeft > 0);
+}
+
+// A scheme from another computer names its holiday scheme by a path of that
+// computer; the file beside it is taken instead, with a note, and saving writes
+// the reference back as it was.
+void SchemesTest::referenceFoundBesideTheScheme() {
+    QTemporaryDir dir;
+    const QString scheme = dir.filePath(QStringLiteral("Garten.csc"));
+    for (const char *name : {"Garten.cfg", "Monate5.ysc", "Feiertage.hsc"})
+        QVERIFY(QFile::copy(QString::fromStdString(Fixture(name)), dir.filePath(name)));
+    QByteArray bytes = FileBytes(QString::fromStdString(Fixture("Garten.csc")));
+    bytes.replace("Holidays=Feiertage.hsc", "Holidays=C:\\Kalender\\Feiertage.hsc");
+    QVERIFY(PutBytes(scheme, bytes));
+
+    TModelFixture f;
+    const TSchemeOpenResult result = OpenCalendarScheme(f.Model, Std(scheme));
+    QVERIFY(result.Opened);
+    const std::string found = Std(dir.filePath(QStringLiteral("Feiertage.hsc")));
+    const TFileMessage note{TMessageKind::Information,
+                            FoundByNameMessage("C:\\Kalender\\Feiertage.hsc", found),
+                            "Information"};
+    QCOMPARE(result.Messages, std::vector<TFileMessage>{note});
+    QCOMPARE(f.Model.HolidaySchemeFile, found);
+    QCOMPARE(int(f.Model.Calendar.Holidays.size()), 4);
+    SaveCalendarScheme(f.Model, Std(scheme));
+    QCOMPARE(FileBytes(scheme), bytes);
+}
+
+void SchemesTest::openAndSaveKeepsTheBytes_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("Garten") << "Garten.csc";
+    QTest::newRow("references that cannot be read") << "Verweise.csc";
+    QTest::newRow("short configuration") << "KurzeKonfig.csc";
+    QTest::newRow("fitted to the page") << "FuerA3.csc";
+    QTest::newRow("written by the program") << "";
+}
+
+// A design opened and saved again without a change gives the same bytes, the
+// scheme and its configuration. The fixtures are copied (with the files they
+// name) into a folder of their own, the program's own file is written there.
+void SchemesTest::openAndSaveKeepsTheBytes() {
+    QFETCH(QString, fixture);
+    QTemporaryDir dir;
+    for (const char *name : {"Monate5.ysc", "Feiertage.hsc", "Feiertage-kaputt.hsc"})
+        QVERIFY(QFile::copy(QString::fromStdString(Fixture(name)), dir.filePath(name)));
+    QString scheme = dir.filePath(fixture);
+    if (fixture.isEmpty()) {
+        scheme = dir.filePath(QStringLiteral("Eigen.csc"));
+        TModelFixture writer;
+        writer.Model.Settings = DrawableSettings();
+        // As the switches leave them: the margins the whole paper gives. One
+        // typeface for all, yet a month band of its own (the default design's bold).
+        writer.Model.Settings.MaxWidth = writer.Model.Settings.MaxHeight = false;
+        writer.Model.Settings.UniFont = true;
+        SaveCalendarScheme(writer.Model, Std(scheme));
+    } else {
+        for (const QString &name : {fixture, QString(fixture).replace(".csc", ".cfg")})
+            QVERIFY(QFile::copy(QString::fromStdString(Fixture(Std(name).c_str())),
+                                dir.filePath(name)));
+        // Once through the program, so that the file is one it wrote.
+        TModelFixture first;
+        QVERIFY(OpenCalendarScheme(first.Model, Std(scheme)).Opened);
+        SaveCalendarScheme(first.Model, Std(scheme));
+    }
+    const QByteArray written = FileBytes(scheme);
+    const QString config = QString(scheme).replace(".csc", ".cfg");
+    const QByteArray writtenConfig = FileBytes(config);
+
+    TModelFixture f;
+    QVERIFY(OpenCalendarScheme(f.Model, Std(scheme)).Opened);
+    SaveCalendarScheme(f.Model, Std(scheme));
+    QCOMPARE(FileBytes(scheme), written);
+    QCOMPARE(FileBytes(config), writtenConfig);
+    if (fixture == QLatin1String("Garten.csc")) // written by the program already
+        QCOMPARE(written, FileBytes(QString::fromStdString(Fixture("Garten.csc"))));
 }
 
 void SchemesTest::failedSaveKeepsConfiguration() {
