@@ -5,6 +5,7 @@
 // day, its neighbours, the week numbers of its rows) is derived on asking.
 // Pure arithmetic; the model drives it and hears of month changes through
 // OnMonthChanged.
+#include "DateRange.h"
 #include "DateSerial.h"
 #include "HolidayRec.h"
 #include "MonthGrid.h"
@@ -29,6 +30,8 @@ public:
     // Sunday of the displayed year; the holiday editor recognises default
     // holidays by them.
     std::vector<THolidayRec> HolidayDates;
+    // Named periods (school holidays, a club week), tinting their days.
+    std::vector<TDateRange> Ranges;
 
     // Called when the displayed month or year changed (the sheet refresh).
     std::function<void()> OnMonthChanged;

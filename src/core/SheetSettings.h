@@ -119,6 +119,8 @@ struct TSheetSettings {
     TColor HolidayTextColor = clBlack;
     // Holiday names in the date fields; the day colouring does not depend on it.
     bool ShowHolidayText = true;
+    // Not saved either: the date ranges' tints and names are shown.
+    bool ShowRanges = true;
 
 private:
     static TFontRec BoldFont() {

@@ -31,7 +31,7 @@ bool TCalendarSchemeText::operator==(const TCalendarSchemeText &o) const {
     for (std::size_t k = 0; k < mine.size(); ++k)
         if (*mine[k] != *theirs[k])
             return false;
-    return true;
+    return RangeSchemeFile == o.RangeSchemeFile;
 }
 
 void EncodeSchemeRecords(const TSheetSettings &s, TCalendarSchemeText &scheme) {
@@ -65,6 +65,8 @@ std::vector<std::string> CalendarSchemeLines(const TCalendarSchemeText &scheme) 
     const auto values = SchemeValues(scheme);
     for (std::size_t k = 0; k < values.size(); ++k)
         lines.push_back(SchemeKeys[k] + *values[k]);
+    if (!scheme.RangeSchemeFile.empty())
+        lines.push_back(RangeSchemeKey + scheme.RangeSchemeFile);
     return lines;
 }
 
@@ -74,6 +76,12 @@ bool ParseCalendarSchemeLines(const std::vector<std::string> &lines, TCalendarSc
     const auto values = SchemeValues(scheme);
     for (std::size_t k = 0; k < values.size(); ++k)
         *values[k] = ValueAfterKey(lines[k + 1], KeyLength(SchemeKeys[k]));
+    // Older files may carry anything after line 14: only a range line counts.
+    scheme.RangeSchemeFile.clear();
+    const std::string key = RangeSchemeKey;
+    if (lines.size() > CalendarSchemeLineCount &&
+        lines[CalendarSchemeLineCount].compare(0, key.size(), key) == 0)
+        scheme.RangeSchemeFile = lines[CalendarSchemeLineCount].substr(key.size());
     return true;
 }
 

@@ -27,6 +27,18 @@ int RowBottom(int span, int t) {
     return RoundHalfEven(t * span / 6.0);
 }
 
+// Halfway to white: the neighbour months' days are paler, their tints too.
+TColor Paler(TColor color) {
+    TColor paler = 0;
+    for (int shift : {0, 8, 16})
+        paler |= ((((color >> shift) & 0xFF) + 0xFF) / 2) << shift;
+    return paler;
+}
+
+bool Covers(const TDateRange &range, int day) {
+    return range.FirstDay <= day && day <= range.LastDay;
+}
+
 std::string NameAt(const std::vector<std::string> &names, std::size_t index) {
     return index < names.size() ? names[index] : std::string();
 }
@@ -257,6 +269,10 @@ private:
             }
         }
 
+        if (FSettings.ShowRanges && !day.empty())
+            DrawRangeTint(serial, neighbour, left + colL + 1, top + rowT + 1, left + colR,
+                          top + rowB);
+
         int dayHeight = 0;
         if (!day.empty()) {
             std::uint8_t style = FSettings.DateFont.Style;
@@ -296,6 +312,37 @@ private:
                 DrawLine(P(), left + colL, top + rowT, left + colR, top + rowT);
             DrawLine(P(), left + colL, top + rowB, left + colR, top + rowB);
         }
+    }
+
+    // The field's background under everything else: the tint of the last range
+    // that covers the day.
+    void DrawRangeTint(int serial, bool neighbour, int x1, int y1, int x2, int y2) {
+        const TDateRange *tint = nullptr;
+        for (const TDateRange &range : FCalendar.Ranges)
+            if (Covers(range, serial))
+                tint = &range;
+        if (!tint || x2 <= x1 || y2 <= y1)
+            return;
+        const TPenStyle pen = FCanvas.PenStyle();
+        FCanvas.SetPenStyle(TPenStyle::Clear);
+        FCanvas.SetBrushStyle(TBrushStyle::Solid);
+        FCanvas.SetBrushColor(neighbour ? Paler(tint->Color) : tint->Color);
+        FCanvas.Rectangle(x1, y1, x2, y2);
+        FCanvas.SetBrushStyle(TBrushStyle::Clear);
+        FCanvas.SetPenStyle(pen);
+    }
+
+    // Whether the field before the day's field in its row shows a day.
+    bool PreviousFieldShown(int i, int serial) const {
+        if (i == 1)
+            return false;
+        const int first = FCalendar.MonthFirst();
+        const int last = first + FCalendar.CalendarGrid.DaysThisMonth() - 1;
+        const int previous = serial - 1;
+        if (previous >= first && previous <= last)
+            return true;
+        return FSettings.ShowNeighbourDays &&
+               (previous < first ? FCalendar.PrevMonthExists() : FCalendar.NextMonthExists());
     }
 
     // Directly below the day number; the whole-dmm division of MoonSize comes
@@ -347,6 +394,14 @@ private:
             for (const THolidayRec &h : FHolidays)
                 if (HolidayMatches(h, serial, dayNumber, cellMonth))
                     put(h.Name, FSettings.HolidayTextColor, true);
+        }
+        // A range's name in its first field on the sheet and in the first field
+        // of every further row, so a range across a month or a week stays readable.
+        if (FSettings.ShowRanges && hasDay) {
+            const bool rowStarts = !PreviousFieldShown(i, serial);
+            for (const TDateRange &range : FCalendar.Ranges)
+                if (Covers(range, serial) && (rowStarts || !Covers(range, serial - 1)))
+                    put(range.Name, FSettings.HolidayTextColor, true);
         }
         const int month = FCalendar.CurrentMonth();
         if (FSettings.ShowZodiac && inMonth && month >= 1 && month <= 12) {

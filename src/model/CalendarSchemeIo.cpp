@@ -74,7 +74,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     std::string configPath = ConfigPathFor(path);
     TConfigValues config;
     TCalendarSchemeText scheme;
-    TReferencedScheme months, weekdays, holidays, zodiacs;
+    TReferencedScheme months, weekdays, holidays, zodiacs, ranges;
     TSchemeCaseFlags caseFlags;
     try {
         if (!FileExists(configPath)) {
@@ -111,6 +111,16 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         }
         zodiacs = ReadReference(scheme.ZodiacSchemeFile, path, ZodiacSchemeWarningMessage,
                                 result.Messages);
+        ranges =
+            ReadReference(scheme.RangeSchemeFile, path, RangeSchemeWarningMessage, result.Messages);
+        if (ranges.Lines) {
+            try {
+                CheckRangeLines(ranges.Path, *ranges.Lines);
+            } catch (const std::exception &error) {
+                ranges.Lines.reset();
+                result.Messages.push_back({TMessageKind::Warning, error.what(), WarningCaption});
+            }
+        }
 
         // Every record must decode, and every length be drawable, before anything is applied.
         TSheetSettings trial = model.Settings;
@@ -151,6 +161,17 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     if (zodiacs.Lines) {
         model.ZodiacNames = *zodiacs.Lines;
         take(zodiacs, model.ZodiacSchemeFile);
+    }
+    // A design without a range line has no ranges; one whose range scheme
+    // cannot be read keeps those on screen, as the other lists do.
+    if (ranges.Lines) {
+        model.Calendar.Ranges.clear();
+        for (const std::string &line : *ranges.Lines)
+            model.Calendar.Ranges.push_back(TextToRange(line));
+        take(ranges, model.RangeSchemeFile);
+    } else if (scheme.RangeSchemeFile.empty()) {
+        model.Calendar.Ranges.clear();
+        model.RangeSchemeFile.clear();
     }
 
     // Decoded once more onto the reset settings; it read above, so it cannot fail.
@@ -199,6 +220,8 @@ TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model, const std::stri
     scheme.WeekSchemeFile = ReferenceText(model, model.WeekSchemeFile, schemePath);
     scheme.HolidaySchemeFile = ReferenceText(model, model.HolidaySchemeFile, schemePath);
     scheme.ZodiacSchemeFile = ReferenceText(model, model.ZodiacSchemeFile, schemePath);
+    if (!model.Calendar.Ranges.empty())
+        scheme.RangeSchemeFile = ReferenceText(model, model.RangeSchemeFile, schemePath);
     EncodeSchemeRecords(model.Settings, scheme);
     return scheme;
 }
@@ -209,6 +232,13 @@ std::vector<std::string> HolidaysWithoutYear(const std::vector<std::string> &lin
     for (const std::string &line : lines)
         out.push_back(HolidayLineWithoutYear(line));
     return out;
+}
+
+std::vector<std::string> RangeLines(const std::vector<TDateRange> &ranges) {
+    std::vector<std::string> lines;
+    for (const TDateRange &range : ranges)
+        lines.push_back(RangeToText(range));
+    return lines;
 }
 
 std::vector<std::string> DefaultHolidayLines() {
@@ -262,6 +292,7 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
         {TSchemeKind::Months, model.MonthNames, model.Locale().LongMonthNames,
          model.MonthSchemeFile},
         {TSchemeKind::Zodiacs, model.ZodiacNames, DefaultZodiacNames(), model.ZodiacSchemeFile},
+        {TSchemeKind::Ranges, RangeLines(model.Calendar.Ranges), {}, model.RangeSchemeFile},
     };
     for (TReferencedList &list : lists) {
         if (ListIsKept(list))

@@ -41,6 +41,7 @@ public:
     std::string WeekSchemeFile;
     std::string HolidaySchemeFile;
     std::string ZodiacSchemeFile;
+    std::string RangeSchemeFile;
     // The references of the opened calendar scheme as it wrote them, by the
     // file each was found as; a save writes them back in that form.
     std::map<std::string, std::string> OpenedReferences;

@@ -7,7 +7,8 @@
 bool TDesignSnapshot::operator==(const TDesignSnapshot &o) const {
     return Scheme == o.Scheme && ControlFontIndex == o.ControlFontIndex &&
            Orientation == o.Orientation && WeekdayNames == o.WeekdayNames &&
-           MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames && Holidays == o.Holidays;
+           MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames && Holidays == o.Holidays &&
+           Ranges == o.Ranges;
 }
 
 TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
@@ -18,6 +19,7 @@ TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
     snapshot.WeekdayNames = model.WeekdayNames;
     snapshot.MonthNames = model.MonthNames;
     snapshot.ZodiacNames = model.ZodiacNames;
+    snapshot.Ranges = model.Calendar.Ranges;
     for (const std::string &line : model.Calendar.HolidayLines())
         snapshot.Holidays.push_back(HolidayLineWithoutYear(line));
     return snapshot;

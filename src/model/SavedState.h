@@ -3,8 +3,10 @@
 // Nothing is saved on its own, so closing the window or opening another
 // scheme asks first when it does. The state compared is what the user can
 // change and keep: the scheme records and references, the control font and
-// orientation of the configuration file, the name lists and the holiday table.
+// orientation of the configuration file, the name lists, the holiday table
+// and the date ranges.
 #include "CalendarSchemeFile.h"
+#include "DateRange.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +23,7 @@ struct TDesignSnapshot {
     std::vector<std::string> ZodiacNames;
     // The holiday lines without what the displayed year computes into them.
     std::vector<std::string> Holidays;
+    std::vector<TDateRange> Ranges;
 
     bool operator==(const TDesignSnapshot &o) const;
     bool operator!=(const TDesignSnapshot &o) const { return !(*this == o); }

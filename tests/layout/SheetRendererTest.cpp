@@ -163,6 +163,25 @@ QStringList FieldSmallTexts(const TRecordingCanvas &canvas, int i, int t) {
     return out;
 }
 
+// The tinted fields as "i,t=colour" in drawing order, colours in hex.
+QStringList TintedFields(const TRecordingCanvas &canvas) {
+    QStringList out;
+    for (const TCanvasCall &call : canvas.CallsOf("Rectangle")) {
+        if (call.BrushStyle != TBrushStyle::Solid || call.PenStyle != TPenStyle::Clear)
+            continue;
+        for (int i = 1; i <= 7; ++i)
+            for (int t = 1; t <= 6; ++t)
+                if (call.Args[0] == GridLeft + ColEdge[i - 1] + 1 &&
+                    call.Args[1] == GridTop + RowEdge[t - 1] + 1 &&
+                    call.Args[2] == GridLeft + ColEdge[i] && call.Args[3] == GridTop + RowEdge[t])
+                    out << QString("%1,%2=%3")
+                               .arg(i)
+                               .arg(t)
+                               .arg(call.BrushColor, 6, 16, QChar('0'));
+    }
+    return out;
+}
+
 QString Args(const TCanvasCall &call) {
     QStringList args;
     for (int a : call.Args)
@@ -193,6 +212,10 @@ private slots:
     void smallTexts();
     void weekNumbers_data();
     void weekNumbers();
+    void lineWidth_data();
+    void lineWidth();
+    void dateRanges_data();
+    void dateRanges();
     void moonSymbols_data();
     void moonSymbols();
     void monthBand_data();
@@ -416,6 +439,91 @@ void SheetRendererTest::weekNumbers() {
     f.Draw(without);
     for (const TCanvasCall &call : TextsInFont(without, "ExtraFont"))
         QVERIFY(call.Font.Color != WeekNumberColor);
+}
+
+void SheetRendererTest::lineWidth_data() {
+    QTest::addColumn<bool>("forPrinter");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("width");
+    // At least 0.1 mm on paper: dpi / 254 pixels, rounded up.
+    QTest::newRow("300 dpi: 0.17 mm") << true << 300 << 2;
+    QTest::newRow("600 dpi: 0.13 mm") << true << 600 << 3;
+    QTest::newRow("1200 dpi: 0.11 mm") << true << 1200 << 5;
+    QTest::newRow("254 dpi: 0.1 mm") << true << 254 << 1;
+    QTest::newRow("preview: one pixel") << false << 600 << 1;
+}
+
+// Frames, grid and moon outlines are seen on paper; the preview, the page
+// divided down, keeps its one-pixel lines.
+void SheetRendererTest::lineWidth() {
+    QFETCH(bool, forPrinter);
+    QFETCH(int, dpi);
+    QFETCH(int, width);
+    TSheetFixture f(2024, 3, forPrinter);
+    f.Page = TPage(PaperMetrics(dpi, 4958 * dpi / 600, 7017 * dpi / 600, 50, 50, 50, 50));
+    f.Settings.MonthBorder = true;
+    TRecordingCanvas canvas;
+    f.Draw(canvas);
+    int frames = 0, outlines = 0;
+    for (const TCanvasCall &call : canvas.Calls) {
+        const bool frame = call.Kind == "Line" && call.PenStyle == TPenStyle::Solid;
+        const bool outline = call.Kind == "Ellipse" || call.Kind == "Pie";
+        if (frame || outline)
+            QCOMPARE(call.PenWidth, width);
+        frames += frame;
+        outlines += outline;
+    }
+    QVERIFY(frames > 40 && outlines >= 4);
+    QCOMPARE(canvas.PenWidth(), 1); // the caller's pen afterwards
+}
+
+void SheetRendererTest::dateRanges_data() {
+    QTest::addColumn<bool>("neighbours");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QStringList>("tints");
+    QTest::addColumn<QStringList>("names"); // "i,t:name" in drawing order
+    // March 2024: row 1 opens on Monday 26 February, row 2 on 4 March, row 6
+    // holds 1 to 7 April. Winterferien 20.2.-5.3., Projektwoche 4.-8.3. over
+    // them, Osterferien 25.3.-6.4.
+    const QStringList winter{"1,1=ddeeff", "2,1=ddeeff", "3,1=ddeeff", "4,1=ddeeff"};
+    const QStringList inMarch{"5,1=bbddff", "6,1=bbddff", "7,1=bbddff", "1,2=010203", "2,2=010203",
+                              "3,2=010203", "4,2=010203", "5,2=010203", "1,5=445566", "2,5=445566",
+                              "3,5=445566", "4,5=445566", "5,5=445566", "6,5=445566", "7,5=445566"};
+    const QStringList april{"1,6=a1aab2", "2,6=a1aab2", "3,6=a1aab2",
+                            "4,6=a1aab2", "5,6=a1aab2", "6,6=a1aab2"};
+    QTest::newRow("with neighbour days")
+        << true << true << winter + inMarch + april
+        << QStringList{"1,1:Winterferien", "1,2:Winterferien", "1,2:Projektwoche",
+                       "1,5:Osterferien", "1,6:Osterferien"};
+    QTest::newRow("month only") << false << true << inMarch
+                                << QStringList{"5,1:Winterferien", "1,2:Winterferien",
+                                               "1,2:Projektwoche", "1,5:Osterferien"};
+    QTest::newRow("switched off") << true << false << QStringList() << QStringList();
+}
+
+void SheetRendererTest::dateRanges() {
+    QFETCH(bool, neighbours);
+    QFETCH(bool, shown);
+    QFETCH(QStringList, tints);
+    QFETCH(QStringList, names);
+    TSheetFixture f(2024, 3);
+    f.Settings.ShowNeighbourDays = neighbours;
+    f.Settings.ShowRanges = shown;
+    f.Calendar.Holidays.clear();
+    f.Settings.ShowWeekNumbers = f.Settings.ShowZodiac = false;
+    const auto day = [](int m, int d) { return DaySerialFromCivil(2024, m, d); };
+    f.Calendar.Ranges = {{"Winterferien", day(2, 20), day(3, 5), 0x00BBDDFF},
+                         {"Projektwoche", day(3, 4), day(3, 8), 0x00010203},
+                         {"Osterferien", day(3, 25), day(4, 6), 0x00445566}};
+    TRecordingCanvas canvas;
+    f.Draw(canvas);
+    QCOMPARE(TintedFields(canvas), tints);
+    QStringList found;
+    for (int t = 1; t <= 6; ++t)
+        for (int i = 1; i <= 7; ++i)
+            for (const QString &text : FieldSmallTexts(canvas, i, t))
+                found << QString("%1,%2:%3").arg(i).arg(t).arg(text.section('@', 0, 0));
+    QCOMPARE(found, names);
 }
 
 void SheetRendererTest::moonSymbols_data() {

@@ -66,6 +66,8 @@ class TestQtCanvas : public QObject {
 private slots:
     void lineLeavesOutItsEndPoint_data();
     void lineLeavesOutItsEndPoint();
+    void wideLineIsThatThick_data();
+    void wideLineIsThatThick();
     void shapesCoverTheirBox_data();
     void shapesCoverTheirBox();
     void rectangleOutlineInPenFillInBrush();
@@ -110,6 +112,29 @@ void TestQtCanvas::lineLeavesOutItsEndPoint() {
         expected.insert({from.x() + i * dx, from.y() + i * dy});
     QCOMPARE(InkPixels(image), expected);
     QCOMPARE(image.pixel(from), qRgb(0, 0, 0));
+}
+
+void TestQtCanvas::wideLineIsThatThick_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("3 across") << 3 << true;
+    QTest::newRow("5 down") << 5 << false;
+    QTest::newRow("1 across") << 1 << true;
+}
+
+// A pen of n device pixels inks n rows (or columns) across the line.
+void TestQtCanvas::wideLineIsThatThick() {
+    QFETCH(int, width);
+    QFETCH(bool, horizontal);
+    TImageCanvas c;
+    c.Canvas->SetPenWidth(width);
+    QCOMPARE(c.Canvas->PenWidth(), width);
+    if (horizontal)
+        c.Canvas->Line(10, 20, 30, 20);
+    else
+        c.Canvas->Line(20, 10, 20, 30);
+    const QRect box = InkBox(c.Done());
+    QCOMPARE(horizontal ? box.height() : box.width(), width);
 }
 
 void TestQtCanvas::shapesCoverTheirBox_data() {
