@@ -102,6 +102,7 @@ class HolidayEditorTest : public QObject {
 private slots:
     void opensOnTheTable();
     void namesSortedAsGermanReadersExpect();
+    void churchSwitchesKept();
     void numberEdits_data();
     void numberEdits();
     void dateKindButtons();
@@ -212,6 +213,23 @@ void HolidayEditorTest::namesSortedAsGermanReadersExpect() {
     f.Select("bergfest");
     f.Rename("Bergfest");
     QCOMPARE(Q(f.Line(1).Name), QStringLiteral("Bergfest"));
+}
+
+// The editor offers no switches for the churches; a holiday keeps them through
+// every change made to it.
+void HolidayEditorTest::churchSwitchesKept() {
+    TEditorFixture f;
+    f.Dialog.SetHolidays({HolidayToText(0, THolidayRec{"Reformationstag", 31, 10, 0, 0, false,
+                                                       false, false, true, false})},
+                         {}, "");
+    QVERIFY(ShowActive(f.Dialog));
+    f.Rename("Reformationsfest");
+    f.Dialog.CheckBoxHighLighted->click();
+    TypeText(f.Dialog.EditDay, QStringLiteral("1"));
+    const THolidayRec kept = f.Line(0);
+    QCOMPARE(Q(kept.Name), QStringLiteral("Reformationsfest"));
+    QVERIFY(kept.HighLighted);
+    QCOMPARE(std::make_pair(kept.Evangelic, kept.Catholic), std::make_pair(true, false));
 }
 
 void HolidayEditorTest::numberEdits_data() {
