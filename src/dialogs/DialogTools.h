@@ -10,7 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
-// The object name is the control's documented name, which is how tests find it.
+// The object name is the control's name, which is how tests find it.
 template <typename Control> Control *Named(Control *control, const char *name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
