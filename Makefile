@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize format-check bench fuzz install clean
+.PHONY: all deps build run test test-sanitize format-check bench fuzz screenshots install clean
 
 all: build
 
@@ -58,6 +58,11 @@ fuzz:
 
 bench: build
 	@bench/run.sh $(BUILD_DIR)
+
+# Screenshots of every window in the three control fonts (virtual X screen);
+# the Tahoma set goes to docs/screenshots.
+screenshots: build
+	@scripts/refresh-screenshots.sh $(BUILD_DIR)
 
 install: build
 	@cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))

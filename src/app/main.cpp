@@ -1,15 +1,7 @@
 // Lorvane: creates the main window and the dialogs, each once for the whole
 // run and in this order, and runs the event loop until the main window closes.
-#include "CalendarCommands.h"
-#include "DialogAboutLorvane.h"
-#include "DialogHolidays.h"
-#include "DialogMonths.h"
-#include "DialogQueryPrint.h"
-#include "DialogQueryTextFormat.h"
-#include "DialogWeekdays.h"
-#include "FormLorvaneMain.h"
+#include "ApplicationWindows.h"
 #include "LorvaneModel.h"
-#include "QtFileDialogs.h"
 #include "QtLocale.h"
 #include "QtPrinterPort.h"
 #include "QtUiServices.h"
@@ -40,23 +32,11 @@ int main(int argc, char *argv[]) {
     TQtUiServices ui;
     try {
         TLorvaneModel model(printer, clock, SystemLocaleNames(), &ui);
-        TFormLorvaneMain window(model, ui, QApplication::arguments().mid(1));
-        ui.SetParent(&window);
-
-        TQtFileDialogs fileDialogs(&window);
-        TDialogWeekdays dialogWeekdays(&window, &ui, &fileDialogs);
-        TDialogAboutLorvane dialogAbout(&window, &ui);
-        TDialogQueryPrint dialogQueryPrint(&window, &ui);
-        window.SetDialogQueryPrint(&dialogQueryPrint);
-        TDialogHolidays dialogHolidays(&window, &ui, &fileDialogs);
-        TDialogMonths dialogMonths(&window, &ui, &fileDialogs);
-        TDialogQueryTextFormat dialogQueryTextFormat(&window, &ui);
-        TCalendarCommands calendarCommands(model, ui,
-                                           {&dialogHolidays, &dialogWeekdays, &dialogMonths,
-                                            &dialogQueryTextFormat, &dialogAbout});
-        calendarCommands.Connect({window.ActCalendarHolidays, window.ActCalendarWeekdays,
-                                  window.ActCalendarWeekNumText, window.ActCalendarMonths,
-                                  window.ActCalendarZodiac, window.ActHelpAbout});
+        // The boxes belong to the main window from the start (the about box may
+        // report missing version notes while it is made).
+        TApplicationWindows windows(model, ui, QApplication::arguments().mid(1),
+                                    [&ui](TFormLorvaneMain &made) { ui.SetParent(&made); });
+        TFormLorvaneMain &window = windows.Window;
 
         // Without a window manager "maximised" means nothing: start at the
         // screen's size, which a window manager then keeps as the normal size.

@@ -36,8 +36,8 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
         if (!link.Command)
             continue;
         const auto handler = link.Handler;
-        connect(link.Command, &QAction::triggered, this,
-                [this, handler] { RunGuarded(FUi, [this, handler] { (this->*handler)(); }); });
+        ConnectGuarded(link.Command, &QAction::triggered, this, FUi,
+                       [this, handler] { (this->*handler)(); });
         link.Command->setEnabled(true);
     }
 }

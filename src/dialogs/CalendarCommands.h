@@ -6,7 +6,7 @@
 //
 // Every dialog is shown through ExecDialog, which tests replace so that no
 // modal loop ever waits.
-#include "DialogPlacement.h"
+#include "DialogTools.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "DialogAboutLorvane.h"
 
 #include "CommandGuard.h"
-#include "DialogPlacement.h"
+#include "DialogTools.h"
 #include "FileMessages.h"
 #include "QtText.h"
 #include "TextLines.h"
@@ -11,20 +11,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QStackedLayout>
+#include <QVBoxLayout>
 
 namespace {
-QFont PointFont(const char *family, int points) {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSize(points);
-    return font;
-}
-
 // A wall-calendar sheet: red band with two rings above a grid of days.
 QPixmap CalendarIcon() {
     QPixmap icon(32, 32);
@@ -67,82 +64,112 @@ QString FindVersionNotes(const TVersionNotesPlaces &places) {
 
 TDialogAboutLorvane::TDialogAboutLorvane(QWidget *parent, TUiServices *ui,
                                          const TVersionNotesPlaces &places)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TFixedDialog(parent, "DialogAboutLorvane", QStringLiteral("Info"),
+                   QSize(ClientWidth, ClientHeight)),
       FServices(this, ui) {
-    setObjectName(QStringLiteral("DialogAboutLorvane"));
-    setWindowTitle(QStringLiteral("Info"));
-    setModal(true);
     CreateControls();
-    setFixedSize(ClientWidth, ClientHeight);
     LoadVersionNotes(places);
 }
 
 TDialogAboutLorvane::~TDialogAboutLorvane() = default;
 
+// In a frame: product and version centred with the icon on the right, then
+// the lines of text; the version notes take the frame's place when shown.
+// "Version" and OK centred below.
 void TDialogAboutLorvane::CreateControls() {
-    setFont(PointFont("Tahoma", 8));
-    const auto label = [this](const QString &text, const char *name, int left, int top, int width,
-                              int height) {
-        auto *control = new QLabel(text, this);
-        Place(control, name, left, top, width, height);
-        return control;
+    BevelMain = Named(new QFrame(this), "BevelMain");
+    BevelMain->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    PanelAboutText = Named(new QWidget(BevelMain), "PanelAboutText");
+    QWidget *const text = PanelAboutText;
+    const auto label = [text](const QString &caption, const char *name, int height) {
+        return Designed(new QLabel(caption, text), name, 247, height);
     };
 
-    BevelMain = new QFrame(this);
-    Place(BevelMain, "BevelMain", 8, 8, 275, 149);
-    BevelMain->setFrameStyle(QFrame::Box | QFrame::Sunken);
-
-    LabelProductName = label(QStringLiteral("Lorvane"), "LabelProductName", 16, 16, 247, 13);
+    // The two centred lines leave room for the icon on either side.
+    LabelProductName = Named(new QLabel(QStringLiteral("Lorvane"), text), "LabelProductName");
     LabelProductName->setAlignment(Qt::AlignCenter);
-    QFont underlined = font();
+    // Only the underline is its own; face and size follow the dialog.
+    QFont underlined;
     underlined.setUnderline(true);
     LabelProductName->setFont(underlined);
     LabelVersion =
-        label(ToQString(FillMessage("Version %s", VersionText)), "LabelVersion", 16, 29, 247, 13);
+        Named(new QLabel(ToQString(FillMessage("Version %s", VersionText)), text), "LabelVersion");
     LabelVersion->setAlignment(Qt::AlignCenter);
     LabelComments1 = label(QStringLiteral("Lorvane ist Freeware: Sie dürfen es frei nutzen"),
-                           "LabelComments1", 16, 48, 247, 17);
-    LabelComments2 = label(QStringLiteral("und weitergeben, kostenlos und ohne Haftung."),
-                           "LabelComments2", 16, 62, 247, 13);
+                           "LabelComments1", 17);
+    LabelComments2 =
+        label(QStringLiteral("und weitergeben, kostenlos und ohne Haftung."), "LabelComments2", 13);
     LabelComments3 = label(QStringLiteral("WARNING: This program only works before Y10K!"),
-                           "LabelComments3", 16, 82, 247, 13);
+                           "LabelComments3", 13);
     LabelCopyright =
         label(ToQString(FillMessage("Copyright © Lorvane-Team, Stand %s", VersionDate)),
-              "LabelCopyright", 16, 102, 247, 13);
+              "LabelCopyright", 13);
     LabelAdress = label(QStringLiteral("Kontakt: das Lorvane-Projekt. Fehlerberichte und "
                                        "Anregungen sind jederzeit willkommen."),
-                        "LabelAdress", 28, 116, 247, 26);
+                        "LabelAdress", 26);
     LabelAdress->setWordWrap(true);
     LabelAdress->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelAdress->setIndent(12);
 
-    ImageKalenderIcon = label(QString(), "ImageKalenderIcon", 244, 14, 32, 32);
+    ImageKalenderIcon = Designed(new QLabel(text), "ImageKalenderIcon", 32, 32);
     ImageKalenderIcon->setAttribute(Qt::WA_TranslucentBackground);
     ImageKalenderIcon->setPixmap(CalendarIcon());
 
-    MemoVersion = new QPlainTextEdit(this);
-    Place(MemoVersion, "MemoVersion", 10, 9, 271, 146);
+    // The icon's width stands empty on the left too, so that the centred lines
+    // stay in the middle of the frame.
+    auto *lines = new QGridLayout(text);
+    lines->setContentsMargins(7, 7, 7, 7);
+    lines->setColumnMinimumWidth(0, 32);
+    lines->addWidget(LabelProductName, 0, 1);
+    lines->addWidget(LabelVersion, 1, 1);
+    lines->addWidget(ImageKalenderIcon, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    lines->setRowMinimumHeight(2, 6);
+    lines->addWidget(LabelComments1, 3, 0, 1, 3);
+    lines->addWidget(LabelComments2, 4, 0, 1, 3);
+    lines->setRowMinimumHeight(5, 6);
+    lines->addWidget(LabelComments3, 6, 0, 1, 3);
+    lines->setRowMinimumHeight(7, 6);
+    lines->addWidget(LabelCopyright, 8, 0, 1, 3);
+    lines->addWidget(LabelAdress, 9, 0, 1, 3);
+    lines->setRowStretch(10, 1);
+    lines->setColumnStretch(1, 1);
+
+    MemoVersion = Designed(new QPlainTextEdit(BevelMain), "MemoVersion", 271, 146);
     MemoVersion->setReadOnly(true);
     MemoVersion->setFrameShape(QFrame::NoFrame);
     MemoVersion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoVersion->setFont(PointFont("Times New Roman", 8));
+    // The notes take the room the text has, however long they are.
+    MemoVersion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     QPalette memoColours = MemoVersion->palette();
     memoColours.setColor(QPalette::Base, memoColours.color(QPalette::Window));
     MemoVersion->setPalette(memoColours);
-    MemoVersion->setVisible(false);
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    Place(ButtonOK, "ButtonOK", 150, 166, 65, 21);
-    ButtonVersion = new QPushButton(QStringLiteral("Version"), this);
-    Place(ButtonVersion, "ButtonVersion", 74, 166, 65, 21);
+    FTextOrNotes = new QStackedLayout(BevelMain);
+    FTextOrNotes->setContentsMargins(1, 1, 1, 1);
+    FTextOrNotes->addWidget(PanelAboutText);
+    FTextOrNotes->addWidget(MemoVersion);
+    FTextOrNotes->setCurrentWidget(PanelAboutText);
+
+    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 65, 21);
+    ButtonVersion =
+        Designed(new QPushButton(QStringLiteral("Version"), this), "ButtonVersion", 65, 21);
     // Enter in the notes must move on to OK, not close the box: no default button.
     for (QPushButton *button : {ButtonOK, ButtonVersion})
         button->setAutoDefault(false);
     setTabOrder(ButtonVersion, ButtonOK);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonVersion);
+    buttons->addWidget(ButtonOK);
+    buttons->addStretch();
+    auto *content = new QVBoxLayout;
+    content->addWidget(BevelMain, 1);
+    content->addLayout(buttons);
+    SetContent(content);
 
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonVersion, &QPushButton::clicked, this,
-            [this] { RunGuarded(FServices.Ui(), [this] { ButtonVersionClick(); }); });
+    ConnectGuarded(ButtonVersion, &QPushButton::clicked, this, FServices,
+                   [this] { ButtonVersionClick(); });
 
     installEventFilter(this);
     for (QWidget *control : findChildren<QWidget *>())
@@ -154,15 +181,15 @@ void TDialogAboutLorvane::LoadVersionNotes(const TVersionNotesPlaces &places) {
     if (path.isEmpty()) {
         const QString expected = QDir::toNativeSeparators(
             QDir(places.WorkingDir).absoluteFilePath(QString::fromLatin1(VersionNotesName)));
-        FServices.Ui().ShowError(FillMessage("Die Versionsinfodatei\r\n%s\r\nwurde nicht gefunden.",
-                                             FromQString(expected)),
-                                 "Fehler");
+        FServices.ShowError(FillMessage("Die Versionsinfodatei\r\n%s\r\nwurde nicht gefunden.",
+                                        FromQString(expected)),
+                            "Fehler");
         ButtonVersion->setEnabled(false);
         return;
     }
     // A file that is there but cannot be read is reported; the box works on
     // without the notes.
-    const bool read = RunGuarded(FServices.Ui(), [this, &path] {
+    const bool read = RunGuarded(FServices, [this, &path] {
         QStringList lines;
         for (const std::string &line : ReadTextLines(FromQString(path)))
             lines << ToQString(line);
@@ -177,10 +204,10 @@ void TDialogAboutLorvane::LoadVersionNotes(const TVersionNotesPlaces &places) {
 void TDialogAboutLorvane::ButtonVersionClick() {
     // The memo's own state, also while the box itself is hidden.
     if (!MemoVersion->isHidden()) {
-        MemoVersion->setVisible(false);
+        FTextOrNotes->setCurrentWidget(PanelAboutText);
         ButtonVersion->setText(QStringLiteral("Vers&ion"));
     } else {
-        MemoVersion->setVisible(true);
+        FTextOrNotes->setCurrentWidget(MemoVersion);
         MemoVersion->setFocus();
         ButtonVersion->setText(QStringLiteral("&Info"));
     }
@@ -206,10 +233,4 @@ bool TDialogAboutLorvane::eventFilter(QObject *watched, QEvent *event) {
             ButtonOK->setFocus();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TDialogAboutLorvane::showEvent(QShowEvent *event) {
-    if (!event->spontaneous())
-        CentreOnScreen(this);
-    QDialog::showEvent(event);
 }

@@ -5,14 +5,15 @@
 // the data folder installed beside the program, so that a program started from
 // the desktop menu finds them too.
 #include "DialogServices.h"
+#include "FixedDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedLayout;
 class TUiServices;
 
 struct TVersionNotesPlaces {
@@ -25,7 +26,7 @@ struct TVersionNotesPlaces {
 // The version notes file of the first place that has one; empty when none has.
 QString FindVersionNotes(const TVersionNotesPlaces &places);
 
-class TDialogAboutLorvane : public QDialog {
+class TDialogAboutLorvane : public TFixedDialog {
     Q_OBJECT
 public:
     // Without ui the dialog shows Qt's message boxes itself.
@@ -44,6 +45,8 @@ public:
     QString VersionNotesPath;
 
     QFrame *BevelMain = nullptr;
+    // The text area inside the frame; the version notes take its place when shown.
+    QWidget *PanelAboutText = nullptr;
     QLabel *LabelProductName = nullptr;
     QLabel *LabelVersion = nullptr;
     QLabel *LabelComments1 = nullptr;
@@ -63,11 +66,11 @@ protected:
     // Every key of the dialog passes here first: Escape closes it from any
     // control, Enter in the notes moves on to OK.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateControls();
     void LoadVersionNotes(const TVersionNotesPlaces &places);
 
     TDialogServices FServices;
+    QStackedLayout *FTextOrNotes = nullptr;
 };

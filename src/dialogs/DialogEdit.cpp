@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -19,6 +21,32 @@ void TDialogEdit::RefuseUnsavable(bool refuseBar,
     FChecking = true;
     FRefuseBar = refuseBar;
     FOnRefused = std::move(onRefused);
+}
+
+void TDialogEdit::SetDesignWidth(int width, const QString &sample) {
+    FDesignWidth = width;
+    FSizeSample = sample;
+    updateGeometry();
+}
+
+QSize TDialogEdit::sizeHint() const {
+    QSize size = QLineEdit::sizeHint();
+    if (!FSizeSample.isEmpty()) {
+        // The sample, the text margins of the edit and the cursor, in its frame.
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins margins = textMargins() + contentsMargins();
+        const QSize text(fontMetrics().horizontalAdvance(FSizeSample) + 2 * 2 + 1 + margins.left() +
+                             margins.right(),
+                         size.height());
+        size.setWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width());
+    }
+    size.setWidth(std::max(size.width(), FDesignWidth));
+    return size;
+}
+
+QSize TDialogEdit::minimumSizeHint() const {
+    return FDesignWidth > 0 ? sizeHint() : QLineEdit::minimumSizeHint();
 }
 
 void TDialogEdit::TextEdited(const QString &text) {

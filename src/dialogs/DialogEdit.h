@@ -19,6 +19,13 @@ public:
     // is undone and onRefused gets the reason once the key has been handled.
     void RefuseUnsavable(bool refuseBar, std::function<void(const QString &reason)> onRefused);
 
+    // The width the edit asks for: at least its design width; with a sample,
+    // just room for the sample, otherwise Qt's usual room for a line of text.
+    void SetDesignWidth(int width, const QString &sample = QString());
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     // Every change of the text that is kept, typed or set by the program.
     void Changed(const QString &text);
@@ -30,6 +37,8 @@ private:
     void TextEdited(const QString &text);
     void TextChanged(const QString &text);
 
+    int FDesignWidth = 0;
+    QString FSizeSample;
     bool FChecking = false;
     bool FRefuseBar = false;
     std::function<void(const QString &)> FOnRefused;

@@ -2,8 +2,10 @@
 
 #include "CommandGuard.h"
 #include "DialogEdit.h"
-#include "DialogPlacement.h"
+#include "DialogTools.h"
+#include "ListBox.h"
 #include "NameSchemeFile.h"
+#include "NumberValidator.h"
 #include "QtText.h"
 #include "SchemeButtons.h"
 #include "TextFields.h"
@@ -13,12 +15,14 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -69,141 +73,154 @@ QString Number(std::int32_t value) {
 constexpr int LineIndexRole = Qt::UserRole;
 } // namespace
 
-template <typename Body> void TDialogHolidays::Guarded(Body &&body) {
-    RunGuarded(FServices.Ui(), std::forward<Body>(body));
-}
-
 TDialogHolidays::TDialogHolidays(QWidget *parent, TUiServices *ui, TFileDialogs *files)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TFixedDialog(parent, "DialogHolidays", QStringLiteral("Feiertage"),
+                   QSize(ClientWidth, ClientHeight)),
       FServices(this, ui, files) {
-    setObjectName(QStringLiteral("DialogHolidays"));
-    setWindowTitle(QStringLiteral("Feiertage"));
-    setModal(true);
     CreateControls();
-    setFixedSize(ClientWidth, ClientHeight);
 }
 
 TDialogHolidays::~TDialogHolidays() = default;
 
+// In a frame: the list of names with "Neu" and "Löschen" below it on the left,
+// the selected holiday on the right (name, kind of date, day and month,
+// difference, highlight) with the scheme buttons below it. OK and "Abbrechen"
+// under the frame on the right.
 void TDialogHolidays::CreateControls() {
-    setFont(PixelFont("Tahoma", 11));
-    const auto label = [this](const QString &text, const char *name, int left, int top) {
-        auto *control = new QLabel(text, this);
-        control->setObjectName(QString::fromLatin1(name));
-        control->move(left, top);
-        control->adjustSize();
-        return control;
+    BevelFrame = Named(new QFrame(this), "BevelFrame");
+    BevelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QWidget *const frame = BevelFrame;
+    const auto label = [frame](const QString &text, const char *name) {
+        return Named(new QLabel(text, frame), name);
     };
-    const auto edit = [this](const char *name, int left, int top, int width) {
-        auto *control = new TDialogEdit(this);
-        Place(control, name, left, top, width, 21);
+    const auto edit = [frame](const char *name, int designWidth, const QString &sample) {
+        auto *control = Named(new TDialogEdit(frame), name);
+        control->SetDesignWidth(designWidth, sample);
+        control->setMinimumHeight(21);
         UseButtonFaceWhenDisabled(control);
         return control;
     };
-    const auto button = [this](const QString &caption, const char *name, int left, int top,
-                               int width) {
-        auto *control = new QPushButton(caption, this);
-        Place(control, name, left, top, width, 21);
-        return control;
+    const auto button = [](QWidget *parent, const QString &caption, const char *name,
+                           int designWidth) {
+        return Designed(new QPushButton(caption, parent), name, designWidth, 21);
     };
 
-    BevelFrame = new QFrame(this);
-    Place(BevelFrame, "BevelFrame", 4, 4, 307, 199);
-    BevelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    ListBoxHolidayNames = Named(new TListBox(0, 123), "ListBoxHolidayNames");
+    PanelHolidayNames =
+        Named(new TWholeRowsFrame(ListBoxHolidayNames, 160, frame), "PanelHolidayNames");
 
-    ListBoxHolidayNames = new QListWidget(this);
-    ListBoxHolidayNames->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBoxHolidayNames->setUniformItemSizes(true);
-    // Only whole rows: the list is as high as the whole rows that fit.
-    Place(ListBoxHolidayNames, "ListBoxHolidayNames", 8, 8, 123,
-          WholeRowsHeight(ListBoxHolidayNames, 160));
-
-    LabelName = label(QStringLiteral("&Name:"), "LabelName", 144, 12);
-    EditName = edit("EditName", 196, 9, 110);
+    LabelName = label(QStringLiteral("&Name:"), "LabelName");
+    EditName = edit("EditName", 110, QStringLiteral("2. Weihnachtstag"));
     LabelName->setBuddy(EditName);
 
-    RadioButtonDateFix = new QRadioButton(QStringLiteral("&Fixes Datum"), this);
-    Place(RadioButtonDateFix, "RadioButtonDateFix", 144, 34, 161, 17);
-    RadioButtonDateEaster = new QRadioButton(QStringLiteral("Bezug auf &Ostern"), this);
-    Place(RadioButtonDateEaster, "RadioButtonDateEaster", 144, 52, 161, 17);
-    RadioButtonDateOther = new QRadioButton(QStringLiteral("Bezug auf &anderes Datum"), this);
-    Place(RadioButtonDateOther, "RadioButtonDateOther", 144, 70, 161, 17);
+    RadioButtonDateFix = Designed(new QRadioButton(QStringLiteral("&Fixes Datum"), frame),
+                                  "RadioButtonDateFix", 161, 17);
+    RadioButtonDateEaster = Designed(new QRadioButton(QStringLiteral("Bezug auf &Ostern"), frame),
+                                     "RadioButtonDateEaster", 161, 17);
+    RadioButtonDateOther =
+        Designed(new QRadioButton(QStringLiteral("Bezug auf &anderes Datum"), frame),
+                 "RadioButtonDateOther", 161, 17);
 
-    LabelDay = label(QStringLiteral("&Tag:"), "LabelDay", 144, 92);
-    EditDay = edit("EditDay", 196, 89, 36);
+    LabelDay = label(QStringLiteral("&Tag:"), "LabelDay");
+    EditDay = edit("EditDay", 36, QStringLiteral("-31"));
     LabelDay->setBuddy(EditDay);
-    LabelMonth = label(QStringLiteral("&Monat:"), "LabelMonth", 234, 92);
-    EditMonth = edit("EditMonth", 270, 89, 36);
+    LabelMonth = label(QStringLiteral("&Monat:"), "LabelMonth");
+    EditMonth = edit("EditMonth", 36, QStringLiteral("-12"));
     LabelMonth->setBuddy(EditMonth);
-    LabelDiff = label(QStringLiteral("&Differenz:"), "LabelDiff", 144, 114);
-    EditDiff = edit("EditDiff", 196, 111, 36);
+    LabelDiff = label(QStringLiteral("&Differenz:"), "LabelDiff");
+    EditDiff = edit("EditDiff", 36, QStringLiteral("-999"));
     LabelDiff->setBuddy(EditDiff);
 
-    // Carried in the table but not offered: no one evaluates them.
-    CheckBoxEvangelic = new QCheckBox(QStringLiteral("&Evangelisch"), this);
-    Place(CheckBoxEvangelic, "CheckBoxEvangelic", 144, 134, 80, 17);
-    CheckBoxEvangelic->setVisible(false);
-    CheckBoxCatholic = new QCheckBox(QStringLiteral("&Katholisch"), this);
-    Place(CheckBoxCatholic, "CheckBoxCatholic", 226, 134, 80, 17);
-    CheckBoxCatholic->setVisible(false);
-    CheckBoxHighLighted = new QCheckBox(QStringLiteral("&Hervorgehoben"), this);
-    Place(CheckBoxHighLighted, "CheckBoxHighLighted", 144, 152, 161, 17);
+    CheckBoxHighLighted = Designed(new QCheckBox(QStringLiteral("&Hervorgehoben"), frame),
+                                   "CheckBoxHighLighted", 161, 17);
 
-    ButtonNew = button(QStringLiteral("Neu"), "ButtonNew", 9, 176, 60);
-    ButtonDelete = button(QStringLiteral("Löschen"), "ButtonDelete", 72, 176, 60);
-    ButtonSchemeLoad = button(QStringLiteral("Laden..."), "ButtonSchemeLoad", 145, 176, 76);
-    ButtonSchemeSave = button(QStringLiteral("Speichern..."), "ButtonSchemeSave", 230, 176, 76);
-    ButtonOK = button(QStringLiteral("OK"), "ButtonOK", 145, 214, 76);
+    ButtonNew = button(frame, QStringLiteral("Neu"), "ButtonNew", 60);
+    ButtonDelete = button(frame, QStringLiteral("Löschen"), "ButtonDelete", 60);
+    ButtonSchemeLoad = button(frame, QStringLiteral("Laden..."), "ButtonSchemeLoad", 76);
+    ButtonSchemeSave = button(frame, QStringLiteral("Speichern..."), "ButtonSchemeSave", 76);
+    ButtonOK = button(this, QStringLiteral("OK"), "ButtonOK", 76);
     ButtonOK->setDefault(true);
-    ButtonCancel = button(QStringLiteral("Abbrechen"), "ButtonCancel", 230, 214, 76);
+    ButtonCancel = button(this, QStringLiteral("Abbrechen"), "ButtonCancel", 76);
+
+    auto *list = new QVBoxLayout;
+    list->addWidget(PanelHolidayNames, 1);
+    auto *listButtons = new QHBoxLayout;
+    listButtons->addWidget(ButtonNew);
+    listButtons->addWidget(ButtonDelete);
+    list->addLayout(listButtons);
+
+    // Columns: label, edit, room, label of the month, its edit.
+    auto *holiday = new QGridLayout;
+    holiday->addWidget(LabelName, 0, 0);
+    holiday->addWidget(EditName, 0, 1, 1, 4);
+    holiday->addWidget(RadioButtonDateFix, 1, 0, 1, 5, Qt::AlignLeft);
+    holiday->addWidget(RadioButtonDateEaster, 2, 0, 1, 5, Qt::AlignLeft);
+    holiday->addWidget(RadioButtonDateOther, 3, 0, 1, 5, Qt::AlignLeft);
+    holiday->addWidget(LabelDay, 4, 0);
+    holiday->addWidget(EditDay, 4, 1);
+    holiday->addWidget(LabelMonth, 4, 3);
+    holiday->addWidget(EditMonth, 4, 4);
+    holiday->addWidget(LabelDiff, 5, 0);
+    holiday->addWidget(EditDiff, 5, 1);
+    holiday->addWidget(CheckBoxHighLighted, 6, 0, 1, 5, Qt::AlignLeft);
+    holiday->setColumnStretch(2, 1);
+    holiday->setRowStretch(7, 1);
+    auto *schemeButtons = new QHBoxLayout;
+    schemeButtons->addWidget(ButtonSchemeLoad);
+    schemeButtons->addStretch();
+    schemeButtons->addWidget(ButtonSchemeSave);
+    holiday->addLayout(schemeButtons, 8, 0, 1, 5);
+
+    auto *inside = new QHBoxLayout(BevelFrame);
+    inside->addLayout(list);
+    inside->addSpacing(inside->spacing());
+    inside->addLayout(holiday, 1);
+
+    auto *closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(ButtonOK);
+    closing->addWidget(ButtonCancel);
+    auto *content = new QVBoxLayout;
+    content->addWidget(BevelFrame);
+    content->addLayout(closing);
+    SetContent(content);
 
     // clang-format off
     QWidget *const order[] = {ButtonOK, ButtonCancel, ListBoxHolidayNames, EditName, EditDay,
                               EditMonth, EditDiff, RadioButtonDateFix, RadioButtonDateEaster,
-                              RadioButtonDateOther, CheckBoxHighLighted, CheckBoxCatholic,
-                              CheckBoxEvangelic, ButtonNew, ButtonDelete, ButtonSchemeLoad,
-                              ButtonSchemeSave};
+                              RadioButtonDateOther, CheckBoxHighLighted, ButtonNew, ButtonDelete,
+                              ButtonSchemeLoad, ButtonSchemeSave};
     // clang-format on
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     // Arrow keys and clicks alike; a selection made by the program is quiet.
-    connect(ListBoxHolidayNames, &QListWidget::currentRowChanged, this,
-            [this] { Guarded([this] { ListBoxClick(); }); });
-    connect(EditName, &TDialogEdit::Changed, this,
-            [this](const QString &text) { Guarded([this, &text] { EditNameChange(text); }); });
-    EditName->OnExit = [this](QWidget *next) { Guarded([this, next] { EditNameExit(next); }); };
+    ConnectGuarded(ListBoxHolidayNames, &QListWidget::currentRowChanged, this, FServices,
+                   [this] { ListBoxClick(); });
+    ConnectGuarded(EditName, &TDialogEdit::Changed, this, FServices,
+                   [this](const QString &text) { EditNameChange(text); });
+    EditName->OnExit = [this](QWidget *next) {
+        RunGuarded(FServices, [this, next] { EditNameExit(next); });
+    };
     EditName->RefuseUnsavable(true, [this](const QString &reason) { RefusedTyping(reason); });
 
     // Checked by the user or by the program (which stores what the holiday
     // already has); only the user's click takes the focus to the date.
     for (QRadioButton *radio : {RadioButtonDateFix, RadioButtonDateEaster, RadioButtonDateOther}) {
-        connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
+        ConnectGuarded(radio, &QRadioButton::toggled, this, FServices, [this, radio](bool checked) {
             // Tab stops at the checked kind only; the arrow keys move between them.
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
             if (checked)
-                Guarded([this, radio] { DateKindClick(radio); });
+                DateKindClick(radio);
         });
         radio->setFocusPolicy(Qt::ClickFocus);
         connect(radio, &QRadioButton::clicked, this, [this, radio] {
             (radio == RadioButtonDateEaster ? EditDiff : EditDay)->setFocus();
         });
     }
-    const struct {
-        QCheckBox *Box;
-        bool THolidayRec::*Member;
-    } switches[] = {{CheckBoxHighLighted, &THolidayRec::HighLighted},
-                    {CheckBoxCatholic, &THolidayRec::Catholic},
-                    {CheckBoxEvangelic, &THolidayRec::Evangelic}};
-    for (const auto &entry : switches) {
-        const auto member = entry.Member;
-        connect(entry.Box, &QCheckBox::toggled, this, [this, member](bool checked) {
-            Guarded([this, member, checked] {
-                ChangeSelected([member, checked](THolidayRec &r) { r.*member = checked; });
-            });
-        });
-    }
+    ConnectGuarded(CheckBoxHighLighted, &QCheckBox::toggled, this, FServices, [this](bool checked) {
+        ChangeSelected([checked](THolidayRec &r) { r.HighLighted = checked; });
+    });
 
     const struct {
         TDialogEdit *Edit;
@@ -218,22 +235,23 @@ void TDialogHolidays::CreateControls() {
         const int minimum = entry.Minimum;
         const int maximum = entry.Maximum;
         const auto member = entry.Member;
-        connect(control, &TDialogEdit::Changed, this,
-                [=] { Guarded([=] { EditNumChange(control, minimum, member, maximum); }); });
+        // Only what can become a whole number gets in; its value is checked here.
+        control->setValidator(new TNumberValidator({minimum, maximum}, true, control));
+        ConnectGuarded(control, &TDialogEdit::Changed, this, FServices,
+                       [=] { EditNumChange(control, minimum, member, maximum); });
         control->OnExit = [=](QWidget *next) {
-            Guarded([=] { EditNumExit(control, minimum, maximum, next); });
+            RunGuarded(FServices, [=] { EditNumExit(control, minimum, maximum, next); });
         };
     }
 
-    connect(ButtonNew, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ButtonNewClick(); }); });
-    connect(ButtonDelete, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ButtonDeleteClick(); }); });
-    connect(ButtonSchemeLoad, &QPushButton::clicked, this,
-            [this] { Guarded([this] { SchemeLoadClick(); }); });
-    connect(ButtonSchemeSave, &QPushButton::clicked, this,
-            [this] { Guarded([this] { SchemeSaveClick(); }); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    ConnectGuarded(ButtonNew, &QPushButton::clicked, this, FServices, [this] { ButtonNewClick(); });
+    ConnectGuarded(ButtonDelete, &QPushButton::clicked, this, FServices,
+                   [this] { ButtonDeleteClick(); });
+    ConnectGuarded(ButtonSchemeLoad, &QPushButton::clicked, this, FServices,
+                   [this] { SchemeLoadClick(); });
+    ConnectGuarded(ButtonSchemeSave, &QPushButton::clicked, this, FServices,
+                   [this] { SchemeSaveClick(); });
+    ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -269,6 +287,9 @@ void TDialogHolidays::FillListBox() {
         InsertSorted(ToQString(TextToHoliday(HolidayLines[i]).Name), static_cast<int>(i));
     ListBoxHolidayNames->setCurrentRow(-1);
     ListBoxHolidayNames->clearSelection();
+    // Wide enough for the longest name.
+    ListBoxHolidayNames->updateGeometry();
+    PanelHolidayNames->updateGeometry();
 }
 
 int TDialogHolidays::InsertSorted(const QString &name, int lineIndex) {
@@ -325,14 +346,12 @@ void TDialogHolidays::RefreshEditor() {
         RadioButtonDateFix->setEnabled(false);
         RadioButtonDateOther->setEnabled(false);
         RadioButtonDateEaster->setEnabled(EasterExists);
-        for (QWidget *control : TControls{CheckBoxEvangelic, CheckBoxCatholic, CheckBoxHighLighted,
-                                          ButtonDelete, ButtonSchemeSave})
+        for (QWidget *control : TControls{CheckBoxHighLighted, ButtonDelete, ButtonSchemeSave})
             control->setEnabled(false);
         return;
     }
-    for (QWidget *control :
-         TControls{EditName, RadioButtonDateFix, EditDay, EditMonth, EditDiff, CheckBoxEvangelic,
-                   CheckBoxCatholic, CheckBoxHighLighted, ButtonDelete})
+    for (QWidget *control : TControls{EditName, RadioButtonDateFix, EditDay, EditMonth, EditDiff,
+                                      CheckBoxHighLighted, ButtonDelete})
         control->setEnabled(true);
     RadioButtonDateOther->setEnabled(false);
 
@@ -367,8 +386,6 @@ void TDialogHolidays::RefreshEditor() {
             SetEdit(EditDiff, true, Number(record.Diff));
             RadioButtonDateOther->setEnabled(true);
         }
-        CheckBoxEvangelic->setChecked(record.Evangelic);
-        CheckBoxCatholic->setChecked(record.Catholic);
         CheckBoxHighLighted->setChecked(record.HighLighted);
     }
     ButtonSchemeSave->setEnabled(true);
@@ -450,7 +467,7 @@ void TDialogHolidays::PullFocusBack(QWidget *edit) {
 }
 
 void TDialogHolidays::RefusedTyping(const QString &reason) {
-    Guarded([this, &reason] {
+    RunGuarded(FServices, [this, &reason] {
         FServices.Ui().ShowError(FromQString(reason), TypedTextRefusalCaption);
         EditName->setFocus();
     });
@@ -580,15 +597,14 @@ void TDialogHolidays::DialogActivate() {
 
 bool TDialogHolidays::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
-        Guarded([this] { DialogActivate(); });
-    return QDialog::event(event);
+        RunGuarded(FServices, [this] { DialogActivate(); });
+    return TFixedDialog::event(event);
 }
 
 void TDialogHolidays::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
-        CentreOnScreen(this);
         FActivatePending = true;
-        Guarded([this] { RefreshEditor(); });
+        RunGuarded(FServices, [this] { RefreshEditor(); });
     }
-    QDialog::showEvent(event);
+    TFixedDialog::showEvent(event);
 }

@@ -11,9 +11,9 @@
 // hold "|", the field separator of the text form, nor characters the files
 // cannot hold: such keystrokes are refused with the reason.
 #include "DialogServices.h"
+#include "FixedDialog.h"
 #include "HolidayRec.h"
-
-#include <QDialog>
+#include "ListBox.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,6 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
@@ -31,7 +30,7 @@ class TDialogEdit;
 class TFileDialogs;
 class TUiServices;
 
-class TDialogHolidays : public QDialog {
+class TDialogHolidays : public TFixedDialog {
     Q_OBJECT
 public:
     // Without ui or files the dialog shows Qt's message boxes and file dialogs itself.
@@ -58,7 +57,8 @@ public:
     std::string SchemeFileName;
 
     QFrame *BevelFrame = nullptr;
-    QListWidget *ListBoxHolidayNames = nullptr;
+    TWholeRowsFrame *PanelHolidayNames = nullptr; // holds the list in whole rows
+    TListBox *ListBoxHolidayNames = nullptr;
     QLabel *LabelName = nullptr;
     TDialogEdit *EditName = nullptr;
     QRadioButton *RadioButtonDateFix = nullptr;
@@ -70,8 +70,6 @@ public:
     TDialogEdit *EditMonth = nullptr;
     QLabel *LabelDiff = nullptr;
     TDialogEdit *EditDiff = nullptr;
-    QCheckBox *CheckBoxEvangelic = nullptr;
-    QCheckBox *CheckBoxCatholic = nullptr;
     QCheckBox *CheckBoxHighLighted = nullptr;
     QPushButton *ButtonNew = nullptr;
     QPushButton *ButtonDelete = nullptr;
@@ -135,7 +133,6 @@ private:
     void PullFocusBack(QWidget *edit);
     void RefusedTyping(const QString &reason);
     void DialogActivate();
-    template <typename Body> void Guarded(Body &&body);
 
     TDialogServices FServices;
     // See TNameListDialog: only the first activation after a showing moves the focus.

@@ -9,89 +9,121 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <utility>
 
-template <typename Body> void TDialogQueryTextFormat::Guarded(Body &&body) {
-    RunGuarded(FServices.Ui(), std::forward<Body>(body));
-}
+namespace {
+// A label for one line of text that keeps its line's height also while empty,
+// so that the dialog does not jump while the template is typed.
+class TLineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return AtLeastOneLine(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return AtLeastOneLine(QLabel::minimumSizeHint()); }
+
+private:
+    QSize AtLeastOneLine(QSize size) const {
+        const QMargins margins = contentsMargins();
+        size.setHeight(
+            std::max(size.height(), fontMetrics().height() + margins.top() + margins.bottom()));
+        return size;
+    }
+};
+} // namespace
 
 TDialogQueryTextFormat::TDialogQueryTextFormat(QWidget *parent, TUiServices *ui)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TFixedDialog(parent, "DialogQueryTextFormat", QStringLiteral("Text formatieren"),
+                   QSize(ClientWidth, ClientHeight)),
       FServices(this, ui) {
-    setObjectName(QStringLiteral("DialogQueryTextFormat"));
-    setWindowTitle(QStringLiteral("Text formatieren"));
-    setModal(true);
     CreateControls();
-    setFixedSize(ClientWidth, ClientHeight);
 }
 
 TDialogQueryTextFormat::~TDialogQueryTextFormat() = default;
 
+// From the top: the explanation, the example in its frame, the template and
+// the test value beside their labels, the test line in its frame, OK and
+// "Abbrechen" on the right.
 void TDialogQueryTextFormat::CreateControls() {
-    setFont(PixelFont("Tahoma", 11));
-    const auto frame = [this](const char *name, int top) {
-        auto *bevel = new QFrame(this);
-        Place(bevel, name, 8, top, 244, 21);
+    const auto frame = [this](const char *name, const char *labelName) {
+        auto *bevel = Designed(new QFrame(this), name, 244, 21);
         bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        return bevel;
-    };
-    const auto label = [this](const QString &text, const char *name, int left, int top, int width,
-                              int height) {
-        auto *control = new QLabel(text, this);
-        Place(control, name, left, top, width, height);
-        return control;
+        auto *label = Named(new TLineLabel(bevel), labelName);
+        label->setAlignment(Qt::AlignCenter);
+        (new QHBoxLayout(bevel))->addWidget(label);
+        return label;
     };
 
-    LabelInfo = label(QStringLiteral("Formatieren Sie den Text ( %s ) mit einer Schablone, z. B.:"),
-                      "LabelInfo", 8, 8, 244, 26);
+    LabelInfo = Designed(
+        new QLabel(QStringLiteral("Formatieren Sie den Text ( %s ) mit einer Schablone, z. B.:"),
+                   this),
+        "LabelInfo", 244, 26);
     LabelInfo->setWordWrap(true);
-    BevelExample = frame("BevelExample", 38);
-    LabelExample = label(QString(), "LabelExample", 10, 40, 240, 17);
-    LabelExample->setAlignment(Qt::AlignCenter);
+    LabelExample = frame("BevelExample", "LabelExample");
+    BevelExample = static_cast<QFrame *>(LabelExample->parentWidget());
 
-    LabelTemplate = label(QStringLiteral("&Schablone:"), "LabelTemplate", 8, 70, 86, 13);
-    EditTemplate = new TDialogEdit(this);
-    Place(EditTemplate, "EditTemplate", 96, 66, 156, 21);
+    LabelTemplate =
+        Designed(new QLabel(QStringLiteral("&Schablone:"), this), "LabelTemplate", 86, 13);
+    EditTemplate = Designed(new TDialogEdit(this), "EditTemplate", 0, 21);
+    EditTemplate->SetDesignWidth(156);
     LabelTemplate->setBuddy(EditTemplate);
-    LabelTest = label(QStringLiteral("&Test ( %s = ) :"), "LabelTest", 8, 96, 86, 13);
-    EditTest = new TDialogEdit(this);
-    Place(EditTest, "EditTest", 96, 92, 156, 21);
+    LabelTest = Designed(new QLabel(QStringLiteral("&Test ( %s = ) :"), this), "LabelTest", 86, 13);
+    EditTest = Designed(new TDialogEdit(this), "EditTest", 0, 21);
+    EditTest->SetDesignWidth(156);
     LabelTest->setBuddy(EditTest);
 
-    BevelFormatted = frame("BevelFormatted", 120);
-    LabelFormatted = label(QString(), "LabelFormatted", 10, 122, 240, 17);
-    LabelFormatted->setAlignment(Qt::AlignCenter);
+    LabelFormatted = frame("BevelFormatted", "LabelFormatted");
+    BevelFormatted = static_cast<QFrame *>(LabelFormatted->parentWidget());
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    Place(ButtonOK, "ButtonOK", 96, 152, 76, 21);
+    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 76, 21);
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Place(ButtonCancel, "ButtonCancel", 176, 152, 76, 21);
+    ButtonCancel =
+        Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 76, 21);
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(LabelTemplate, 0, 0);
+    fields->addWidget(EditTemplate, 0, 1);
+    fields->addWidget(LabelTest, 1, 0);
+    fields->addWidget(EditTest, 1, 1);
+    fields->setColumnStretch(1, 1);
+    auto *closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(ButtonOK);
+    closing->addWidget(ButtonCancel);
+    auto *content = new QVBoxLayout;
+    content->addWidget(LabelInfo);
+    content->addWidget(BevelExample);
+    content->addLayout(fields);
+    content->addWidget(BevelFormatted);
+    content->addStretch();
+    content->addLayout(closing);
+    SetContent(content);
 
     setTabOrder(EditTemplate, EditTest);
     setTabOrder(EditTest, ButtonOK);
     setTabOrder(ButtonOK, ButtonCancel);
 
-    connect(EditTemplate, &TDialogEdit::Changed, this,
-            [this] { Guarded([this] { UpdateFormatted(); }); });
-    connect(EditTest, &TDialogEdit::Changed, this,
-            [this] { Guarded([this] { UpdateFormatted(); }); });
+    ConnectGuarded(EditTemplate, &TDialogEdit::Changed, this, FServices,
+                   [this] { UpdateFormatted(); });
+    ConnectGuarded(EditTest, &TDialogEdit::Changed, this, FServices, [this] { UpdateFormatted(); });
     EditTemplate->OnExit = [this](QWidget *next) {
-        Guarded([this, next] { EditTemplateExit(next); });
+        RunGuarded(FServices, [this, next] { EditTemplateExit(next); });
     };
     // The template is stored in a "|"-separated field of the calendar scheme.
     EditTemplate->RefuseUnsavable(true, [this](const QString &reason) {
-        Guarded([this, &reason] {
-            FServices.Ui().ShowError(FromQString(reason), TypedTextRefusalCaption);
+        RunGuarded(FServices, [this, &reason] {
+            FServices.ShowError(FromQString(reason), TypedTextRefusalCaption);
             EditTemplate->setFocus();
         });
     });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -140,20 +172,19 @@ void TDialogQueryTextFormat::done(int result) {
 
 bool TDialogQueryTextFormat::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
-        Guarded([this] { UpdateFormatted(); });
-    return QDialog::event(event);
+        RunGuarded(FServices, [this] { UpdateFormatted(); });
+    return TFixedDialog::event(event);
 }
 
 void TDialogQueryTextFormat::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         DialogClosing = false;
-        CentreOnScreen(this);
         EditTemplate->setFocus();
     }
-    QDialog::showEvent(event);
+    TFixedDialog::showEvent(event);
 }
 
 void TDialogQueryTextFormat::closeEvent(QCloseEvent *event) {
     DialogClosing = true;
-    QDialog::closeEvent(event);
+    TFixedDialog::closeEvent(event);
 }

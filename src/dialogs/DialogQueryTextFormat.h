@@ -4,10 +4,9 @@
 // and the test line (the test value in place of every "%s"), updated on every
 // keystroke, and does not close with OK while the template lacks "%s". The
 // template is plain text: only "%s" is ever replaced, never read as a format.
-#include "DialogPlacement.h"
 #include "DialogServices.h"
-
-#include <QDialog>
+#include "DialogTools.h"
+#include "FixedDialog.h"
 
 class QFrame;
 class QLabel;
@@ -15,7 +14,7 @@ class QPushButton;
 class TDialogEdit;
 class TUiServices;
 
-class TDialogQueryTextFormat : public QDialog {
+class TDialogQueryTextFormat : public TFixedDialog {
     Q_OBJECT
 public:
     // Without ui the dialog shows Qt's message boxes itself.
@@ -61,7 +60,6 @@ private:
     void CreateControls();
     void EditTemplateExit(QWidget *next);
     void ShowPlaceholderMissing();
-    template <typename Body> void Guarded(Body &&body);
 
     TDialogServices FServices;
 };

@@ -23,3 +23,31 @@ TFileDialogs &TDialogServices::Files() {
         FOwnFiles = std::make_unique<TQtFileDialogs>(FOwner);
     return *FOwnFiles;
 }
+
+void TDialogServices::ShowInformation(const std::string &text, const std::string &caption) {
+    Ui().ShowInformation(text, caption);
+}
+
+void TDialogServices::ShowError(const std::string &text, const std::string &caption) {
+    Ui().ShowError(text, caption);
+}
+
+void TDialogServices::ShowWarning(const std::string &text, const std::string &caption) {
+    Ui().ShowWarning(text, caption);
+}
+
+bool TDialogServices::AskYesNo(const std::string &text, const std::string &caption) {
+    return Ui().AskYesNo(text, caption);
+}
+
+TYesNoCancel TDialogServices::AskYesNoCancel(const std::string &text, const std::string &caption) {
+    return Ui().AskYesNoCancel(text, caption);
+}
+
+void TDialogServices::BeginBusy() {
+    Ui().BeginBusy();
+}
+
+void TDialogServices::EndBusy() {
+    Ui().EndBusy();
+}

@@ -2,83 +2,79 @@
 
 #include "CommandGuard.h"
 #include "DialogEdit.h"
-#include "DialogPlacement.h"
+#include "DialogTools.h"
+#include "ListBox.h"
 #include "QtText.h"
 #include "SchemeButtons.h"
 #include "TypedTextRule.h"
 #include "UiServices.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-constexpr int ListLeft = 8;
-constexpr int ListTop = 8;
+// The design: a list 121 wide beside a column of 116; buttons 76 x 21.
 constexpr int ListWidth = 121;
-constexpr int RightColumn = 137;
+constexpr int EditWidth = 116;
 constexpr int ButtonWidth = 76;
 constexpr int ButtonHeight = 21;
-constexpr int ClientWidth = 261;
+constexpr int DesignWidth = 261;
 } // namespace
-
-template <typename Body> void TNameListDialog::Guarded(Body &&body) {
-    RunGuarded(FServices.Ui(), std::forward<Body>(body));
-}
 
 TNameListDialog::TNameListDialog(QWidget *parent, TUiServices *ui, TFileDialogs *files,
                                  const TNameListSetup &setup)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TFixedDialog(parent, setup.ObjectName, QString::fromUtf8(setup.Caption),
+                   QSize(DesignWidth, 0)),
       FSetup(setup), FServices(this, ui, files) {
-    setObjectName(QString::fromLatin1(setup.ObjectName));
-    setWindowTitle(QString::fromUtf8(setup.Caption));
-    setModal(true);
     CreateControls(setup.Rows);
 }
 
 TNameListDialog::~TNameListDialog() = default;
 
+// The list on the left, as many rows high as there are names; beside it the
+// name with its label at the top and the scheme buttons at the bottom; OK
+// and "Abbrechen" below on the right.
 void TNameListDialog::CreateControls(int rows) {
-    setFont(PixelFont("Tahoma", 11));
-
     // Created in tab order.
-    ListBox = new QListWidget(this);
-    ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox->setUniformItemSizes(true);
+    ListBox = Named(new TListBox(rows, ListWidth, this), FSetup.ListBoxName);
     ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // As many rows high as there are names, so that all are seen at once.
-    const int listHeight = rows * ListRowHeight(ListBox) + 2 * ListBox->frameWidth();
-    Place(ListBox, FSetup.ListBoxName, ListLeft, ListTop, ListWidth, listHeight);
-    const int listBottom = ListTop + listHeight;
-
-    LabelName = new QLabel(QStringLiteral("&Name:"), this);
-    Place(LabelName, "LabelName", RightColumn, 12, 60, 13);
-    EditName = new TDialogEdit(this);
-    Place(EditName, "EditName", RightColumn, 28, 116, 21);
+    LabelName = Named(new QLabel(QStringLiteral("&Name:"), this), "LabelName");
+    EditName = Named(new TDialogEdit(this), "EditName");
+    EditName->SetDesignWidth(EditWidth);
+    EditName->setMinimumHeight(ButtonHeight);
     LabelName->setBuddy(EditName);
-
-    ButtonSchemeLoad = new QPushButton(QStringLiteral("Laden..."), this);
-    Place(ButtonSchemeLoad, "ButtonSchemeLoad", RightColumn, listBottom - 2 * ButtonHeight - 4,
-          ButtonWidth, ButtonHeight);
-    ButtonSchemeSave = new QPushButton(QStringLiteral("Speichern..."), this);
-    Place(ButtonSchemeSave, "ButtonSchemeSave", RightColumn, listBottom - ButtonHeight, ButtonWidth,
-          ButtonHeight);
-
-    const int bottomRow = listBottom + 10;
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    Place(ButtonOK, "ButtonOK", ClientWidth - 2 * ButtonWidth - 12, bottomRow, ButtonWidth,
-          ButtonHeight);
+    const auto button = [this](const QString &caption, const char *name) {
+        return Designed(new QPushButton(caption, this), name, ButtonWidth, ButtonHeight);
+    };
+    ButtonSchemeLoad = button(QStringLiteral("Laden..."), "ButtonSchemeLoad");
+    ButtonSchemeSave = button(QStringLiteral("Speichern..."), "ButtonSchemeSave");
+    ButtonOK = button(QStringLiteral("OK"), "ButtonOK");
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Place(ButtonCancel, "ButtonCancel", ClientWidth - ButtonWidth - 8, bottomRow, ButtonWidth,
-          ButtonHeight);
-    setFixedSize(ClientWidth, bottomRow + ButtonHeight + 8);
+    ButtonCancel = button(QStringLiteral("Abbrechen"), "ButtonCancel");
+
+    auto *names = new QGridLayout;
+    names->addWidget(ListBox, 0, 0, 5, 1);
+    names->addWidget(LabelName, 0, 1);
+    names->addWidget(EditName, 1, 1);
+    names->setRowStretch(2, 1);
+    names->addWidget(ButtonSchemeLoad, 3, 1, Qt::AlignLeft);
+    names->addWidget(ButtonSchemeSave, 4, 1, Qt::AlignLeft);
+    auto *closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(ButtonOK);
+    closing->addWidget(ButtonCancel);
+    auto *content = new QVBoxLayout;
+    content->addLayout(names);
+    content->addLayout(closing);
+    SetContent(content);
 
     setTabOrder(ListBox, EditName);
     setTabOrder(EditName, ButtonSchemeLoad);
@@ -87,17 +83,19 @@ void TNameListDialog::CreateControls(int rows) {
     setTabOrder(ButtonOK, ButtonCancel);
 
     // Arrow keys and clicks alike; a selection made by the program is quiet.
-    connect(ListBox, &QListWidget::currentRowChanged, this,
-            [this] { Guarded([this] { ListBoxClick(); }); });
-    connect(EditName, &TDialogEdit::Changed, this,
-            [this](const QString &text) { Guarded([this, &text] { EditNameChange(text); }); });
-    EditName->OnExit = [this](QWidget *next) { Guarded([this, next] { EditNameExit(next); }); };
+    ConnectGuarded(ListBox, &QListWidget::currentRowChanged, this, FServices,
+                   [this] { ListBoxClick(); });
+    ConnectGuarded(EditName, &TDialogEdit::Changed, this, FServices,
+                   [this](const QString &text) { EditNameChange(text); });
+    EditName->OnExit = [this](QWidget *next) {
+        RunGuarded(FServices, [this, next] { EditNameExit(next); });
+    };
     EditName->RefuseUnsavable(false, [this](const QString &reason) { RefusedTyping(reason); });
-    connect(ButtonSchemeLoad, &QPushButton::clicked, this,
-            [this] { Guarded([this] { SchemeLoadClick(); }); });
-    connect(ButtonSchemeSave, &QPushButton::clicked, this,
-            [this] { Guarded([this] { SchemeSaveClick(); }); });
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    ConnectGuarded(ButtonSchemeLoad, &QPushButton::clicked, this, FServices,
+                   [this] { SchemeLoadClick(); });
+    ConnectGuarded(ButtonSchemeSave, &QPushButton::clicked, this, FServices,
+                   [this] { SchemeSaveClick(); });
+    ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -127,6 +125,8 @@ void TNameListDialog::FillListBox() {
         ListBox->addItem(ToQString(name));
     ListBox->setCurrentRow(-1);
     ListBox->clearSelection();
+    // Wide enough for the longest name.
+    ListBox->updateGeometry();
 }
 
 void TNameListDialog::SelectQuietly(int row) {
@@ -177,7 +177,7 @@ void TNameListDialog::EditNameExit(QWidget *next) {
 }
 
 void TNameListDialog::RefusedTyping(const QString &reason) {
-    Guarded([this, &reason] {
+    RunGuarded(FServices, [this, &reason] {
         FServices.Ui().ShowError(FromQString(reason), TypedTextRefusalCaption);
         EditName->setFocus();
     });
@@ -248,16 +248,15 @@ void TNameListDialog::DialogActivate() {
 
 bool TNameListDialog::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
-        Guarded([this] { DialogActivate(); });
-    return QDialog::event(event);
+        RunGuarded(FServices, [this] { DialogActivate(); });
+    return TFixedDialog::event(event);
 }
 
 void TNameListDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         setWindowTitle(Caption());
-        CentreOnScreen(this);
         FActivatePending = true;
-        Guarded([this] { ShowSelectedName(); });
+        RunGuarded(FServices, [this] { ShowSelectedName(); });
     }
-    QDialog::showEvent(event);
+    TFixedDialog::showEvent(event);
 }

@@ -7,22 +7,21 @@
 // its position, so a name that for a moment equals another one changes nothing
 // else. The dialog is made once and keeps its scheme file name between uses.
 #include "DialogServices.h"
+#include "FixedDialog.h"
+#include "ListBox.h"
 #include "NameSchemeFile.h"
-
-#include <QDialog>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class TDialogEdit;
 class TFileDialogs;
 class TUiServices;
 
-class TNameListDialog : public QDialog {
+class TNameListDialog : public TFixedDialog {
     Q_OBJECT
 public:
     ~TNameListDialog() override;
@@ -36,7 +35,7 @@ public:
     // loaded or saved here.
     std::string SchemeFileName;
 
-    QListWidget *ListBox = nullptr; // ListBoxWeekdayNames or ListBoxMonths
+    TListBox *ListBox = nullptr; // ListBoxWeekdayNames or ListBoxMonths
     QLabel *LabelName = nullptr;
     TDialogEdit *EditName = nullptr;
     QPushButton *ButtonSchemeLoad = nullptr;
@@ -91,8 +90,6 @@ protected:
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-
-    template <typename Body> void Guarded(Body &&body);
 
 private:
     void CreateControls(int rows);

@@ -1,7 +1,7 @@
 #pragma once
 // A colour swatch of the settings panel: a small paint box that the panel
 // paints and that reports the mouse buttons released over it. Its height
-// follows the control font, so it grows with the window like the controls.
+// follows the control font, so it stands as high as the controls beside it.
 #include <QWidget>
 
 #include <functional>

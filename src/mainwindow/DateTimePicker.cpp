@@ -1,7 +1,10 @@
 #include "DateTimePicker.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 
@@ -33,6 +36,32 @@ TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent) {
                      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     // A half-typed year must not jump the calendar to year 2 on the way to 2024.
     setKeyboardTracking(false);
+}
+
+// Qt measures only the first and the last date, cut to 18 characters: the
+// picker measures every weekday in every month (two-digit days, four-digit
+// years), so that no date it shows is ever cut.
+QSize TDateTimePicker::sizeHint() const {
+    if (FWidestDate < 0 || FMeasuredFont != font()) {
+        const QFontMetrics metrics(font());
+        FWidestDate = 0;
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 22; day <= 28; ++day) {
+                const QDateTime date(QDate(2000, month, day), QTime(0, 0), Qt::UTC);
+                FWidestDate =
+                    std::max(FWidestDate, metrics.horizontalAdvance(textFromDateTime(date) + u' '));
+            }
+        FMeasuredFont = font();
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    // Two more pixels for the cursor, as Qt keeps them.
+    const QSize text(FWidestDate + 2, lineEdit()->sizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
+}
+
+QSize TDateTimePicker::minimumSizeHint() const {
+    return sizeHint();
 }
 
 // Qt refuses a typed date whose shown weekday does not fit it (typing the year

@@ -11,6 +11,10 @@ class TDateTimePicker : public QDateTimeEdit {
 public:
     explicit TDateTimePicker(QWidget *parent = nullptr);
 
+    // Room for the longest date the picker can show, in its font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void UserInput();
 
@@ -23,4 +27,7 @@ private:
     // The weekday names the display format shows, longest first; empty when it shows none.
     QStringList FWeekdayNames;
     bool FTyped = false;
+    // The widest date text measured in the font it was measured in.
+    mutable QFont FMeasuredFont;
+    mutable int FWidestDate = -1;
 };

@@ -14,7 +14,6 @@
 #include "QtDates.h"
 #include "QtFileDialogs.h"
 #include "QtText.h"
-#include "Rounding.h"
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
@@ -45,10 +44,6 @@
 #include <vector>
 
 namespace {
-// Design size of the settings pages; the control scaling measures against it.
-constexpr int DesignSettingsWidth = 213;
-constexpr int DesignSettingsHeight = 386;
-
 QAction *NewCommand(QWidget *owner, const char *name, const QString &caption, const QString &hint,
                     const QKeySequence &shortcut = {}) {
     auto *command = new QAction(caption, owner);
@@ -66,6 +61,29 @@ QFrame *NewPanel(QWidget *parent, const char *name) {
     return panel;
 }
 
+// The client area. The window places the preview and the controls in it
+// itself (ArrangeWindow): no layout, so that nothing inside pushes the window
+// to another size; but it asks for the room the controls need at least, so
+// that no window size can cut the date or the page tabs.
+class TClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    QWidget *Controls = nullptr;
+
+    QSize minimumSizeHint() const override {
+        return Controls ? Controls->minimumSizeHint() : QSize(0, 0);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    bool event(QEvent *event) override {
+        // The controls' needs changed (another font): the window learns it.
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QWidget::event(event);
+    }
+};
+
 QLabel *NewLabel(QWidget *parent, const QString &text, const char *name = nullptr) {
     auto *label = new QLabel(text, parent);
     if (name)
@@ -73,10 +91,6 @@ QLabel *NewLabel(QWidget *parent, const QString &text, const char *name = nullpt
     return label;
 }
 } // namespace
-
-template <typename Body> void TFormLorvaneMain::Guarded(Body &&body) {
-    RunGuarded(FUi, std::forward<Body>(body));
-}
 
 TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
                                    const QStringList &arguments, QWidget *parent)
@@ -114,11 +128,11 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     FFileCommands->Hooks.SchemeOpened = [this](const TSchemeOpenResult &result) {
         SchemeOpened(result);
     };
-    connect(ActFileOpen, &QAction::triggered, this,
-            [this] { Guarded([this] { FFileCommands->ActFileOpenExecute(); }); });
+    ConnectGuarded(ActFileOpen, &QAction::triggered, this, FUi,
+                   [this] { FFileCommands->ActFileOpenExecute(); });
     for (QAction *save : {ActFileSave, ActFileSaveAs})
-        connect(save, &QAction::triggered, this,
-                [this] { Guarded([this] { FFileCommands->ActFileSaveExecute(); }); });
+        ConnectGuarded(save, &QAction::triggered, this, FUi,
+                       [this] { FFileCommands->ActFileSaveExecute(); });
 
     // Names, defaults, moon reference, default holidays and the first
     // date-changed refresh; the picker then shows the present moment.
@@ -129,8 +143,6 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     setWindowTitle(QString::fromLatin1(Title));
 
     FModel.IsPortrait = false; // so that the first show switches to portrait
-    SettingsRefWidth = PageControlSettings->width();
-    SettingsRefHeight = PageControlSettings->height();
 
     TToolTipStyle::Install();
 
@@ -173,14 +185,13 @@ void TFormLorvaneMain::CreateCommands() {
         this, "ActFilePrinterSetup", QStringLiteral("Druckerein&richtung..."),
         QStringLiteral(
             "Druckereinrichtung...|Dialogfenster zum Einstellen des Druckers öffnen..."));
-    connect(ActFilePrint, &QAction::triggered, this,
-            [this] { Guarded([this] { PrintAction(); }); });
-    connect(ActFilePrinterSetup, &QAction::triggered, this,
-            [this] { Guarded([this] { PrinterSetupAction(); }); });
+    ConnectGuarded(ActFilePrint, &QAction::triggered, this, FUi, [this] { PrintAction(); });
+    ConnectGuarded(ActFilePrinterSetup, &QAction::triggered, this, FUi,
+                   [this] { PrinterSetupAction(); });
     ActFileExit = NewCommand(this, "ActFileExit", QStringLiteral("&Beenden"),
                              QStringLiteral("Beenden|Das Programm beenden"),
                              QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(ActFileExit, &QAction::triggered, this, [this] { Guarded([this] { close(); }); });
+    ConnectGuarded(ActFileExit, &QAction::triggered, this, FUi, [this] { close(); });
 
     const QString fontHint = QStringLiteral("Diese Schriftart für die Steuerelemente wählen");
     ActViewFontMSSansSerif =
@@ -197,8 +208,8 @@ void TFormLorvaneMain::CreateCommands() {
     for (std::int32_t index = 0; index < 4; ++index) {
         QAction *command = FControlFontCommands[index];
         command->setCheckable(true);
-        connect(command, &QAction::triggered, this,
-                [this, index] { Guarded([this, index] { ControlFontClick(index); }); });
+        ConnectGuarded(command, &QAction::triggered, this, FUi,
+                       [this, index] { ControlFontClick(index); });
     }
 
     const QString guideHint = QStringLiteral("Hilfslinien an/aus|");
@@ -213,10 +224,10 @@ void TFormLorvaneMain::CreateCommands() {
         command->setCheckable(true);
         command->setChecked(true);
     }
-    connect(ActViewMargins, &QAction::triggered, this,
-            [this] { Guarded([this] { ViewMarginsExecute(); }); });
-    connect(ActViewPRNMargins, &QAction::triggered, this,
-            [this] { Guarded([this] { ViewPRNMarginsExecute(); }); });
+    ConnectGuarded(ActViewMargins, &QAction::triggered, this, FUi,
+                   [this] { ViewMarginsExecute(); });
+    ConnectGuarded(ActViewPRNMargins, &QAction::triggered, this, FUi,
+                   [this] { ViewPRNMarginsExecute(); });
 
     ActCalendarHolidays = NewCommand(this, "ActCalendarHolidays", QStringLiteral("&Feiertage..."),
                                      QStringLiteral("Feiertage ändern..."));
@@ -250,7 +261,7 @@ void TFormLorvaneMain::CreateCommands() {
 void TFormLorvaneMain::CreateMenus() {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-    // The menu keeps the system's size; only the controls follow the window.
+    // The menu keeps the system's typeface; the controls take the chosen one.
     QFont menuFont = QApplication::font();
     menuFont.setPointSizeF(menuFont.pointSizeF());
     menuFont.setFamilies(menuFont.families());
@@ -309,29 +320,30 @@ void TFormLorvaneMain::CreateControls() {
     StatusBar->addWidget(StatusPanel, 1);
     setStatusBar(StatusBar);
 
-    // The window places the panels itself (ArrangeWindow); no layout here, so
-    // nothing inside can push the window to another size.
-    auto *client = new QWidget(this);
+    auto *client = new TClientArea(this);
     client->setObjectName(QStringLiteral("PanelClient"));
     setCentralWidget(client);
 
     PanelPreview = NewPanel(client, "PanelPreview");
     PaintBoxPreview = new TPaintBoxPreview(PanelPreview);
     PaintBoxPreview->setObjectName(QStringLiteral("PaintBoxPreview"));
-    PaintBoxPreview->OnPaint = [this] { Guarded([this] { PaintPreview(); }); };
+    PaintBoxPreview->OnPaint = [this] { RunGuarded(FUi, [this] { PaintPreview(); }); };
     PaintBoxPreview->setVisible(false);
 
+    // Beside the preview: the date picker above the settings pages.
     PanelControls = new QWidget(client);
     PanelControls->setObjectName(QStringLiteral("PanelControls"));
+    auto *controls = new QVBoxLayout(PanelControls);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->setSpacing(2);
 
     DateTimePicker = new TDateTimePicker(PanelControls);
     DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
-    connect(DateTimePicker, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &value) {
-        Guarded([this, &value] { DateTimePickerChange(value); });
-    });
+    ConnectGuarded(DateTimePicker, &QDateTimeEdit::dateTimeChanged, this, FUi,
+                   [this](const QDateTime &value) { DateTimePickerChange(value); });
     // Typed text is taken as it is; the refresh runs once more before it arrives.
-    connect(DateTimePicker, &TDateTimePicker::UserInput, this,
-            [this] { Guarded([this] { DateChanged(); }); });
+    ConnectGuarded(DateTimePicker, &TDateTimePicker::UserInput, this, FUi,
+                   [this] { DateChanged(); });
 
     PageControlSettings = new QTabWidget(PanelControls);
     PageControlSettings->setObjectName(QStringLiteral("PageControlSettings"));
@@ -343,7 +355,12 @@ void TFormLorvaneMain::CreateControls() {
     TabSheetOptions = new QWidget;
     TabSheetOptions->setObjectName(QStringLiteral("TabSheetOptions"));
     PageControlSettings->addTab(TabSheetOptions, QStringLiteral("Optionen"));
-    PageControlSettings->setGeometry(0, 0, DesignSettingsWidth, DesignSettingsHeight);
+    // The three tabs are always read in full.
+    PageControlSettings->setUsesScrollButtons(false);
+    PageControlSettings->setElideMode(Qt::ElideNone);
+    controls->addWidget(DateTimePicker);
+    controls->addWidget(PageControlSettings, 1);
+    client->Controls = PanelControls;
     SettingsPanel = new TSettingsPanel(*this, FModel, FUi);
 }
 
@@ -367,13 +384,14 @@ QWidget *TFormLorvaneMain::CreatePageDate() {
     RadioButtonLandscape->setObjectName(QStringLiteral("RadioButtonLandscape"));
     orientationRow->addWidget(RadioButtonPortrait);
     orientationRow->addWidget(RadioButtonLandscape);
-    connect(RadioButtonPortrait, &QRadioButton::toggled, this, [this](bool checked) {
+    orientationRow->addStretch();
+    ConnectGuarded(RadioButtonPortrait, &QRadioButton::toggled, this, FUi, [this](bool checked) {
         if (checked)
-            Guarded([this] { SetOrientation(true); });
+            SetOrientation(true);
     });
-    connect(RadioButtonLandscape, &QRadioButton::toggled, this, [this](bool checked) {
+    ConnectGuarded(RadioButtonLandscape, &QRadioButton::toggled, this, FUi, [this](bool checked) {
         if (checked)
-            Guarded([this] { SetOrientation(false); });
+            SetOrientation(false);
     });
     column->addWidget(orientation);
 
@@ -425,6 +443,9 @@ void TFormLorvaneMain::SetControlFont(std::int32_t index) {
 void TFormLorvaneMain::ControlFontClick(std::int32_t index) {
     FModel.ControlFontIndex = index;
     SetControlFont(FModel.ControlFontIndex);
+    // Another typeface may need another width beside the preview.
+    if (isVisible())
+        ArrangeWindow();
 }
 
 void TFormLorvaneMain::ViewMarginsExecute() {
@@ -488,7 +509,6 @@ void TFormLorvaneMain::SetOrientation(bool portrait) {
     // Selecting the button runs its handler, which finds the orientation set.
     (portrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
     ShowMarginEdits();
-    SkipControlScaling = true;
     ArrangeWindow();
     ShowFieldHeight();
     ShowFieldWidth();
@@ -505,7 +525,6 @@ void TFormLorvaneMain::SchemeOpened(const TSchemeOpenResult &result) {
         SetControlFont(FModel.ControlFontIndex);
     // The model has turned the page already; the button's handler finds it so.
     (FModel.IsPortrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
-    SkipControlScaling = true;
     ArrangeWindow();
     MirrorSettings();
     ShowFieldWidth();
@@ -529,36 +548,30 @@ void TFormLorvaneMain::PrinterSetupAction() {
 void TFormLorvaneMain::PrinterChanged() {
     FModel.ReadPrinterMetrics();
     ShowMarginEdits();
-    SkipControlScaling = true;
     ArrangeWindow();
     ShowFieldHeight();
     ShowFieldWidth();
     FModel.RefreshSheet(false);
 }
 
+// The preview takes a square of the client height on the left and shows the
+// whole paper in it, divided by the smallest whole number that fits, centred.
+// The date picker and the settings pages take the rest; their text keeps its
+// size, and a page that does not fit scrolls. In a window too narrow for both
+// the square gives way, so that the picker and the page tabs stay whole.
 void TFormLorvaneMain::ArrangeWindow() {
     if (isMinimized())
         return;
-    FormScale = frameGeometry().width() / 640.0;
-    ControlFontSize = RoundHalfEven(8 * FormScale * ScreenScale());
-    QFont controls = font();
-    controls.setPointSize(std::max(1, ControlFontSize));
-    setFont(controls);
-
-    const int h = RoundHalfEven(17 * FormScale);
-    StatusBar->setFixedHeight(std::max(0, h));
-    // The client area must reflect the new status bar and font now, not at the
-    // next layout pass, since the square preview is measured from it.
+    // The client area must be the present one, not the one of the next layout
+    // pass, since the square is measured from it.
     if (layout())
         layout()->activate();
 
     QWidget *client = centralWidget();
-    const int p = std::max(0, client->height());
+    const int controlsWidth = PanelControls->minimumSizeHint().width();
+    const int p = std::max(0, std::min(client->height(), client->width() - controlsWidth));
     PanelPreview->setGeometry(0, 0, p, p);
-    const int controlsWidth = std::max(0, client->width() - p);
-    PanelControls->setGeometry(p, 0, controlsWidth, client->height());
-    DateTimePicker->setGeometry(0, 0, controlsWidth, std::max(0, h + 2));
-    PageControlSettings->setGeometry(0, std::max(0, h + 4), controlsWidth, std::max(0, p - h - 4));
+    PanelControls->setGeometry(p, 0, std::max(0, client->width() - p), client->height());
 
     const TPrinterMetricsRec &paper = FModel.Page().Metrics();
     const int divisor = FindPreviewDivisor(paper.PhysicalWidth, paper.PhysicalHeight, p, p);
@@ -566,10 +579,6 @@ void TFormLorvaneMain::ArrangeWindow() {
     const int boxWidth = std::max(0, paper.PhysicalWidth / divisor);
     const int boxHeight = std::max(0, paper.PhysicalHeight / divisor);
     PaintBoxPreview->setGeometry((p - boxWidth) / 2, (p - boxHeight) / 2, boxWidth, boxHeight);
-
-    if (!SkipControlScaling)
-        ScaleControls();
-    SkipControlScaling = false;
 
     PaintBoxPreview->setVisible(true);
     FModel.SetPreviewCanvas(boxWidth, boxHeight);
@@ -582,27 +591,6 @@ double TFormLorvaneMain::ScreenScale() const {
     const QScreen *display = screen();
     const double dpi = display ? display->logicalDotsPerInch() : 96.0;
     return dpi > 0 ? 96.0 / dpi : 1.0;
-}
-
-// The controls are placed by Qt layouts and follow ControlFontSize; the factors
-// are kept for the controls that are positioned by hand.
-void TFormLorvaneMain::ScaleControls() {
-    if (!FModel.Ready)
-        return;
-    const int w = PageControlSettings->width();
-    const int h = PageControlSettings->height();
-    if (!SettingsRefSet) {
-        SettingsRefWidth = (w != 0 && w != DesignSettingsWidth) ? w : DesignSettingsWidth;
-        SettingsRefHeight = (h != 0 && h != DesignSettingsHeight) ? h : DesignSettingsHeight;
-        SettingsRefSet = true;
-    }
-    if (w == SettingsRefWidth) {
-        ControlScaleX = static_cast<double>(SettingsRefWidth) / DesignSettingsWidth;
-        ControlScaleY = static_cast<double>(SettingsRefHeight) / DesignSettingsHeight;
-    } else {
-        ControlScaleX = static_cast<double>(DesignSettingsWidth) / SettingsRefWidth;
-        ControlScaleY = static_cast<double>(DesignSettingsHeight) / SettingsRefHeight;
-    }
 }
 
 void TFormLorvaneMain::PaintPreview() {
@@ -619,7 +607,8 @@ void TFormLorvaneMain::PaintPreview() {
         return;
     // A modal box opened inside a paint event would paint recursively.
     QMetaObject::invokeMethod(
-        this, [this, tooWide] { Guarded([this, &tooWide] { ShowTextWarnings(&FUi, tooWide); }); },
+        this,
+        [this, tooWide] { RunGuarded(FUi, [this, &tooWide] { ShowTextWarnings(&FUi, tooWide); }); },
         Qt::QueuedConnection);
 }
 
@@ -660,12 +649,12 @@ void TFormLorvaneMain::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     // Restoring from minimised is no new showing.
     if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
+        RunGuarded(FUi, [this] { FormShow(); });
 }
 
 void TFormLorvaneMain::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
-    Guarded([this] { FormResize(); });
+    RunGuarded(FUi, [this] { FormResize(); });
 }
 
 void TFormLorvaneMain::changeEvent(QEvent *event) {
@@ -674,7 +663,7 @@ void TFormLorvaneMain::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange && FArrangePending && isActiveWindow() &&
         !Closing) {
         FArrangePending = false;
-        Guarded([this] { ArrangeWindow(); });
+        RunGuarded(FUi, [this] { ArrangeWindow(); });
     }
 }
 

@@ -44,18 +44,6 @@ public:
     bool FirstShow = true;
     bool Closing = false;
 
-    // Control scaling between the design size of the settings pages and the
-    // present one.
-    bool SettingsRefSet = false;
-    std::int32_t SettingsRefWidth = 0;
-    std::int32_t SettingsRefHeight = 0;
-    bool SkipControlScaling = false;
-    double ControlScaleX = 1.0;
-    double ControlScaleY = 1.0;
-
-    double FormScale = 1.0;
-    std::int32_t ControlFontSize = 8;
-
     // Typeface of the controls by ControlFontIndex; the matching command is ticked.
     void SetControlFont(std::int32_t index);
     // The date-changed refresh of the model for the picker's date.
@@ -65,7 +53,6 @@ public:
     // Orientation switch: printer, margins, window arrangement, field size, sheet.
     void SetOrientation(bool portrait);
     void ArrangeWindow();
-    void ScaleControls();
     // 96 / the screen's logical dpi: device-independent text sizes.
     double ScreenScale() const;
     void ShowFieldHeight();
@@ -156,8 +143,6 @@ private:
     void ViewMarginsExecute();
     void ViewPRNMarginsExecute();
     void DateTimePickerChange(const QDateTime &value);
-
-    template <typename Body> void Guarded(Body &&body);
 
     TLorvaneModel &FModel;
     TUiServices &FUi;

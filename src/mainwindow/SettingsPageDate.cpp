@@ -25,10 +25,10 @@ void TSettingsPanel::CreatePageDate() {
         NewCheckBox(margins, "CheckBoxMaxHeight", QStringLiteral("max. &Höhe"),
                     QStringLiteral("maximale Höhe|Die gesamte Papierhöhe benutzen"), false);
     AddControlRow(marginColumn, {CheckBoxMaxWidth, CheckBoxMaxHeight});
-    connect(CheckBoxMaxWidth, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { CheckBoxMaxWidthClick(); }); });
-    connect(CheckBoxMaxHeight, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { CheckBoxMaxHeightClick(); }); });
+    ConnectGuarded(CheckBoxMaxWidth, &QCheckBox::toggled, this, FUi,
+                   [this] { CheckBoxMaxWidthClick(); });
+    ConnectGuarded(CheckBoxMaxHeight, &QCheckBox::toggled, this, FUi,
+                   [this] { CheckBoxMaxHeightClick(); });
 
     auto *marginGrid = new QGridLayout;
     marginColumn->addLayout(marginGrid);
@@ -78,8 +78,8 @@ void TSettingsPanel::CreatePageDate() {
     ButtonSetupHolidays = NewPushButton(date, "ButtonSetupHolidays", QString());
     LinkButton(FWindow.ActCalendarHolidays, ButtonSetupHolidays);
     AddControlRow(dateColumn, {ButtonDateFont, ButtonSetupHolidays});
-    connect(ButtonDateFont, &QPushButton::clicked, this,
-            [this] { Guarded([this] { FontButtonClick(TFontElement::Date); }); });
+    ConnectGuarded(ButtonDateFont, &QPushButton::clicked, this, FUi,
+                   [this] { FontButtonClick(TFontElement::Date); });
 
     CheckBoxUniFont =
         NewCheckBox(date, "CheckBoxUniFont", QStringLiteral("Einheitliche Schrift &verwenden"),
@@ -87,8 +87,8 @@ void TSettingsPanel::CreatePageDate() {
                                    "einheitliche Schriftart für alle Texte benutzt."),
                     true);
     dateColumn->addWidget(CheckBoxUniFont);
-    connect(CheckBoxUniFont, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { CheckBoxUniFontClick(); }); });
+    ConnectGuarded(CheckBoxUniFont, &QCheckBox::toggled, this, FUi,
+                   [this] { CheckBoxUniFontClick(); });
 
     DateAlign.Left =
         NewRadioButton(date, "RadioButtonDateLeft", QStringLiteral("l&inks"),

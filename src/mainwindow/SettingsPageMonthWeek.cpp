@@ -52,8 +52,8 @@ void TSettingsPanel::CreatePageMonthWeek() {
     ButtonMonths = NewPushButton(month, "ButtonMonths", QString());
     LinkButton(FWindow.ActCalendarMonths, ButtonMonths);
     AddControlRow(monthColumn, {ButtonMonthFont, ButtonMonths});
-    connect(ButtonMonthFont, &QPushButton::clicked, this,
-            [this] { Guarded([this] { FontButtonClick(TFontElement::Month); }); });
+    ConnectGuarded(ButtonMonthFont, &QPushButton::clicked, this, FUi,
+                   [this] { FontButtonClick(TFontElement::Month); });
 
     MonthAlign.Left =
         NewRadioButton(month, "RadioButtonMonthLeft", QStringLiteral("&links"),
@@ -125,8 +125,8 @@ void TSettingsPanel::CreatePageMonthWeek() {
     ButtonSetupWeekdays = NewPushButton(week, "ButtonSetupWeekdays", QString());
     LinkButton(FWindow.ActCalendarWeekdays, ButtonSetupWeekdays);
     AddControlRow(weekColumn, {ButtonWeekFont, ButtonSetupWeekdays});
-    connect(ButtonWeekFont, &QPushButton::clicked, this,
-            [this] { Guarded([this] { FontButtonClick(TFontElement::Week); }); });
+    ConnectGuarded(ButtonWeekFont, &QPushButton::clicked, this, FUi,
+                   [this] { FontButtonClick(TFontElement::Week); });
 
     WeekAlign.Left =
         NewRadioButton(week, "RadioButtonWeekLeft", QStringLiteral("lin&ks"),

@@ -39,8 +39,8 @@ void TSettingsPanel::CreatePageOptions() {
     ButtonZodiac = NewPushButton(extra, "ButtonZodiac", QString());
     LinkButton(FWindow.ActCalendarZodiac, ButtonZodiac);
     AddControlRow(extraColumn, {ButtonExtraFont, ButtonZodiac});
-    connect(ButtonExtraFont, &QPushButton::clicked, this,
-            [this] { Guarded([this] { FontButtonClick(TFontElement::Extra); }); });
+    ConnectGuarded(ButtonExtraFont, &QPushButton::clicked, this, FUi,
+                   [this] { FontButtonClick(TFontElement::Extra); });
 
     ExtraAlign.Left = NewRadioButton(
         extra, "RadioButtonExtraLeft", QStringLiteral("&links"),

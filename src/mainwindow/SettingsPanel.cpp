@@ -5,6 +5,7 @@
 #include "FormLorvaneMain.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
+#include "NumberValidator.h"
 #include "NumericEdit.h"
 #include "QtChooserServices.h"
 #include "QtText.h"
@@ -39,8 +40,8 @@ TSettingsPanel::TSettingsPanel(TFormLorvaneMain &window, TLorvaneModel &model, T
         }
 
     window.ActCalendarWeekNumbers->setEnabled(true);
-    connect(window.ActCalendarWeekNumbers, &QAction::triggered, this,
-            [this] { Guarded([this] { WeekNumbersExecute(); }); });
+    ConnectGuarded(window.ActCalendarWeekNumbers, &QAction::triggered, this, FUi,
+                   [this] { WeekNumbersExecute(); });
 }
 
 TSettingsPanel::~TSettingsPanel() = default;
@@ -72,15 +73,23 @@ TNumericRow &TSettingsPanel::AddNumericRow(QGridLayout *grid, QWidget *parent, T
     grid->addWidget(row.Unit, line, 4);
     grid->setColumnStretch(5, 1);
 
-    connect(row.Edit, &QLineEdit::textChanged, this,
-            [this, kind] { Guarded([this, kind] { NumericEditChanged(kind); }); });
+    // Only digits get in; the field's rules judge the number against the limits
+    // of the moment.
+    row.Edit->setValidator(new TNumberValidator(
+        [this, kind] {
+            const TNumericLimits limits = NumericLimits(FModel, kind);
+            return TNumberRange{limits.Min, limits.Max};
+        },
+        false, row.Edit));
+    ConnectGuarded(row.Edit, &QLineEdit::textChanged, this, FUi,
+                   [this, kind] { NumericEditChanged(kind); });
     row.Edit->OnExit = [this, kind] { Guarded([this, kind] { NumericEditExit(kind); }); };
     // A disabled button ignores click(): the arrow keys then do nothing either.
     row.Edit->OnStep = [&row](int step) { (step > 0 ? row.ButtonInc : row.ButtonDec)->click(); };
-    connect(row.ButtonInc, &QToolButton::clicked, this,
-            [this, kind] { Guarded([this, kind] { StepButtonClick(kind, 1); }); });
-    connect(row.ButtonDec, &QToolButton::clicked, this,
-            [this, kind] { Guarded([this, kind] { StepButtonClick(kind, -1); }); });
+    ConnectGuarded(row.ButtonInc, &QToolButton::clicked, this, FUi,
+                   [this, kind] { StepButtonClick(kind, 1); });
+    ConnectGuarded(row.ButtonDec, &QToolButton::clicked, this, FUi,
+                   [this, kind] { StepButtonClick(kind, -1); });
     return row;
 }
 
@@ -95,27 +104,28 @@ void TSettingsPanel::ConnectAlignGroup(TAlignGroup &group, std::uint8_t TSheetSe
         buttons->addButton(member.Button);
         const std::uint8_t code = member.Code;
         // Only the button that becomes selected reports, not the one it clears.
-        connect(member.Button, &QRadioButton::toggled, this, [this, setting, code](bool checked) {
-            if (checked)
-                Guarded([this, setting, code] { AlignClick(setting, code); });
-        });
+        ConnectGuarded(member.Button, &QRadioButton::toggled, this, FUi,
+                       [this, setting, code](bool checked) {
+                           if (checked)
+                               AlignClick(setting, code);
+                       });
     }
 }
 
 void TSettingsPanel::ConnectSwitch(QCheckBox *box, bool TSheetSettings::*setting,
                                    TColorSwatch *swatch, bool refresh) {
-    connect(box, &QCheckBox::toggled, this, [this, box, setting, swatch, refresh] {
-        Guarded([=] { SwitchClick(box, setting, swatch, refresh); });
+    ConnectGuarded(box, &QCheckBox::toggled, this, FUi, [this, box, setting, swatch, refresh] {
+        SwitchClick(box, setting, swatch, refresh);
     });
 }
 
 void TSettingsPanel::ConnectCasePair(QCheckBox *lower, QCheckBox *upper,
                                      std::uint8_t TSheetSettings::*setting) {
-    connect(lower, &QCheckBox::toggled, this, [this, lower, upper, setting] {
-        Guarded([=] { CaseBoxClick(lower, upper, setting, CaseLower); });
+    ConnectGuarded(lower, &QCheckBox::toggled, this, FUi, [this, lower, upper, setting] {
+        CaseBoxClick(lower, upper, setting, CaseLower);
     });
-    connect(upper, &QCheckBox::toggled, this, [this, lower, upper, setting] {
-        Guarded([=] { CaseBoxClick(upper, lower, setting, CaseUpper); });
+    ConnectGuarded(upper, &QCheckBox::toggled, this, FUi, [this, lower, upper, setting] {
+        CaseBoxClick(upper, lower, setting, CaseUpper);
     });
 }
 

@@ -5,7 +5,10 @@
 // exception may cross Qt's event loop.
 #include "UiServices.h"
 
+#include <QObject>
+
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 template <typename Body> bool RunGuarded(TUiServices &ui, Body &&body) {
@@ -18,4 +21,20 @@ template <typename Body> bool RunGuarded(TUiServices &ui, Body &&body) {
         ui.ShowError("Unbekannter Fehler", "Fehler");
     }
     return false;
+}
+
+// Runs body through the guard on every emission of signal. body takes the
+// signal's arguments or none. The connection ends with context, the object
+// whose members body uses; ui must live as long as the connection.
+template <typename Sender, typename Signal, typename Body>
+QMetaObject::Connection ConnectGuarded(const Sender *sender, Signal signal, const QObject *context,
+                                       TUiServices &ui, Body body) {
+    return QObject::connect(sender, signal, context, [&ui, body](const auto &...args) {
+        RunGuarded(ui, [&] {
+            if constexpr (std::is_invocable_v<const Body &, decltype(args)...>)
+                body(args...);
+            else
+                body();
+        });
+    });
 }

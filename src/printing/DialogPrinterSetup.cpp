@@ -61,16 +61,14 @@ QString PaperText(const QPageSize &paper) {
 } // namespace
 
 TDialogPrinterSetup::TDialogPrinterSetup(QWidget *parent, TUiServices &ui)
-    : QDialog(parent), FUi(ui) {
-    setObjectName(QStringLiteral("DialogPrinterSetup"));
-    setWindowTitle(QStringLiteral("Druckereinrichtung"));
-    setModal(true);
+    : TFixedDialog(parent, "DialogPrinterSetup", QStringLiteral("Druckereinrichtung"), QSize(0, 0)),
+      FUi(ui) {
     ChooseFolder = [this](const QString &folder) {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Ordner für die PDF-Dateien"),
                                                  folder);
     };
 
-    auto *column = new QVBoxLayout(this);
+    auto *column = new QVBoxLayout;
     auto *form = new QFormLayout;
     column->addLayout(form);
 
@@ -126,6 +124,7 @@ TDialogPrinterSetup::TDialogPrinterSetup(QWidget *parent, TUiServices &ui)
     ButtonCancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     column->addWidget(buttons);
+    SetContent(column);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -164,7 +163,6 @@ void TDialogPrinterSetup::PrinterSelected() {
          {static_cast<QWidget *>(LabelPdfFolder), static_cast<QWidget *>(EditPdfFolder),
           static_cast<QWidget *>(ButtonPdfFolder), static_cast<QWidget *>(LabelPdfNote)})
         control->setVisible(pdf);
-    adjustSize();
 }
 
 void TDialogPrinterSetup::FillPapers(const QString &printer, QPageSize::PageSizeId current) {

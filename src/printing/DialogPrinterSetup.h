@@ -3,7 +3,8 @@
 // built-in PDF printer), its paper, the orientation and, for the built-in PDF
 // printer, the folder its files go to. The dialog only shows and collects the
 // choice; the print commands apply it to the printer when it is confirmed.
-#include <QDialog>
+#include "FixedDialog.h"
+
 #include <QPageSize>
 
 #include <functional>
@@ -18,7 +19,7 @@ class QWidget;
 class TPrinterPort;
 class TUiServices;
 
-class TDialogPrinterSetup : public QDialog {
+class TDialogPrinterSetup : public TFixedDialog {
     Q_OBJECT
 public:
     TDialogPrinterSetup(QWidget *parent, TUiServices &ui);

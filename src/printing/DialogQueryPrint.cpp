@@ -1,20 +1,24 @@
 #include "DialogQueryPrint.h"
 
 #include "CommandGuard.h"
+#include "DialogTools.h"
+#include "NumberValidator.h"
 #include "QtText.h"
-#include "QtUiServices.h"
 #include "TextFields.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -23,11 +27,23 @@
 namespace {
 // Tells when the focus leaves it for another control of the same window, after
 // the edit has finished its own focus-out work (so a focus pulled back finds
-// the edit in a clean state).
+// the edit in a clean state). Room for four digits, at least the design's 48.
 class TExitEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     std::function<void()> OnExit;
+
+    QSize sizeHint() const override {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QSize size = QLineEdit::sizeHint();
+        const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * 2 + 1,
+                         size.height());
+        size.setWidth(std::max(
+            48, style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width()));
+        return size;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void focusInEvent(QFocusEvent *event) override {
@@ -50,6 +66,22 @@ private:
     bool FHasFocus = false;
 };
 
+// "+" or "-" beside an edit: a square as high as the edit, at least 18.
+class TStepButton : public QPushButton {
+public:
+    TStepButton(const QString &caption, const QLineEdit *edit, QWidget *parent)
+        : QPushButton(caption, parent), FEdit(edit) {}
+
+    QSize sizeHint() const override {
+        const int side = std::max(18, FEdit->sizeHint().height());
+        return {side, side};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    const QLineEdit *FEdit;
+};
+
 // Digits only; the number saturates far above every limit instead of overflowing.
 bool ParseDigits(const QString &text, qint64 &value) {
     if (text.isEmpty())
@@ -62,113 +94,148 @@ bool ParseDigits(const QString &text, qint64 &value) {
     }
     return true;
 }
-
-QFont PixelFont(const char *family, int pixels) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    return font;
-}
 } // namespace
 
-template <typename Body> void TDialogQueryPrint::Guarded(Body &&body) {
-    RunGuarded(*FUi, std::forward<Body>(body));
-}
-
 TDialogQueryPrint::TDialogQueryPrint(QWidget *parent, TUiServices *ui)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("DialogQueryPrint"));
-    setWindowTitle(QStringLiteral("Kalender drucken"));
-    setModal(true);
-    SetUiServices(ui);
+    : TFixedDialog(parent, "DialogQueryPrint", QStringLiteral("Kalender drucken"),
+                   QSize(ClientWidth, ClientHeight)),
+      FServices(this, ui) {
     CreateControls();
-    setFixedSize(ClientWidth, ClientHeight);
 }
 
 TDialogQueryPrint::~TDialogQueryPrint() = default;
 
 void TDialogQueryPrint::SetUiServices(TUiServices *ui) {
-    if (ui) {
-        FUi = ui;
-        FOwnUi.reset();
-        return;
-    }
-    if (!FOwnUi)
-        FOwnUi = std::make_unique<TQtUiServices>(this);
-    FUi = FOwnUi.get();
+    FServices.SetUi(ui);
 }
 
+// In a frame: the current sheet, or the year with the months from and to
+// (indented under it), each number with its "+", "-" and edit in the columns
+// on the right. Below: the copies in the same way, the order, and OK and
+// "Abbrechen" on the right.
 void TDialogQueryPrint::CreateControls() {
-    // The dialog's own small font; the edits and the closing buttons have theirs.
-    setFont(PixelFont("MS Sans Serif", 11));
-    const QFont editFont = PixelFont("Times New Roman", 11);
-    const QFont closeFont = PixelFont("Tahoma", 11);
-
-    const auto place = [](QWidget *control, const char *name, int left, int top, int width,
-                          int height) {
-        control->setObjectName(QString::fromLatin1(name));
-        control->setGeometry(left, top, width, height);
-    };
-    const auto newButton = [&](QWidget *parent, const char *name, const char *caption, int left,
-                               int top) {
-        auto *button = new QPushButton(QString::fromLatin1(caption), parent);
-        place(button, name, left, top, 18, 18);
-        return button;
-    };
-    const auto newEdit = [&](QWidget *parent, const char *name, int left, int top) {
-        auto *edit = new TExitEdit(parent);
-        place(edit, name, left, top, 48, 22);
-        edit->setFont(editFont);
+    const auto newEdit = [](QWidget *parent, const char *name) {
+        auto *edit = Named(new TExitEdit(parent), name);
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return edit;
     };
+    const auto newButton = [](QWidget *parent, const char *name, const char *caption,
+                              const QLineEdit *edit) {
+        return Named(new TStepButton(QString::fromLatin1(caption), edit, parent), name);
+    };
 
-    // Created in tab order; a later control lies above an earlier one it overlaps.
-    PanelPrintChoice = new QFrame(this);
-    place(PanelPrintChoice, "PanelPrintChoice", 8, 8, 229, 101);
+    // Created in tab order.
+    PanelPrintChoice = Named(new QFrame(this), "PanelPrintChoice");
     // Lowered outside, raised inside: an etched frame.
     PanelPrintChoice->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PanelPrintChoice->setLineWidth(1);
     PanelPrintChoice->setMidLineWidth(0);
+    QWidget *const panel = PanelPrintChoice;
 
     RadioButtonPrintActual =
-        new QRadioButton(QStringLiteral("&Aktuelles Kalenderblatt"), PanelPrintChoice);
-    place(RadioButtonPrintActual, "RadioButtonPrintActual", 8, 8, 211, 17);
+        Designed(new QRadioButton(QStringLiteral("&Aktuelles Kalenderblatt"), panel),
+                 "RadioButtonPrintActual", 211, 17);
+    // In the design it reaches under the buttons beside it; here it ends before them.
     RadioButtonPrintYear =
-        new QRadioButton(QStringLiteral("Kalender für das &Jahr"), PanelPrintChoice);
-    place(RadioButtonPrintYear, "RadioButtonPrintYear", 8, 28, 173, 17);
-    ButtonYearInc = newButton(PanelPrintChoice, "ButtonYearInc", "+", 132, 28);
-    ButtonYearDec = newButton(PanelPrintChoice, "ButtonYearDec", "-", 150, 28);
-    EditYear = newEdit(PanelPrintChoice, "EditYear", 170, 28);
+        Designed(new QRadioButton(QStringLiteral("Kalender für das &Jahr"), panel),
+                 "RadioButtonPrintYear", 0, 17);
+    auto *editYear = newEdit(panel, "EditYear");
+    ButtonYearInc = newButton(panel, "ButtonYearInc", "+", editYear);
+    ButtonYearDec = newButton(panel, "ButtonYearDec", "-", editYear);
+    EditYear = editYear;
 
-    CheckBoxMonthStart = new QCheckBox(QStringLiteral("ab &Monat"), PanelPrintChoice);
-    place(CheckBoxMonthStart, "CheckBoxMonthStart", 58, 52, 71, 17);
-    ButtonMonthStartInc = newButton(PanelPrintChoice, "ButtonMonthStartInc", "+", 132, 50);
-    ButtonMonthStartDec = newButton(PanelPrintChoice, "ButtonMonthStartDec", "-", 150, 50);
-    EditMonthStart = newEdit(PanelPrintChoice, "EditMonthStart", 170, 50);
+    CheckBoxMonthStart =
+        Designed(new QCheckBox(QStringLiteral("ab &Monat"), panel), "CheckBoxMonthStart", 71, 17);
+    auto *editMonthStart = newEdit(panel, "EditMonthStart");
+    ButtonMonthStartInc = newButton(panel, "ButtonMonthStartInc", "+", editMonthStart);
+    ButtonMonthStartDec = newButton(panel, "ButtonMonthStartDec", "-", editMonthStart);
+    EditMonthStart = editMonthStart;
 
-    CheckBoxMonthEnd = new QCheckBox(QStringLiteral("bis Mona&t"), PanelPrintChoice);
-    place(CheckBoxMonthEnd, "CheckBoxMonthEnd", 58, 74, 71, 17);
-    ButtonMonthEndInc = newButton(PanelPrintChoice, "ButtonMonthEndInc", "+", 132, 72);
-    ButtonMonthEndDec = newButton(PanelPrintChoice, "ButtonMonthEndDec", "-", 150, 72);
-    EditMonthEnd = newEdit(PanelPrintChoice, "EditMonthEnd", 170, 72);
+    CheckBoxMonthEnd =
+        Designed(new QCheckBox(QStringLiteral("bis Mona&t"), panel), "CheckBoxMonthEnd", 71, 17);
+    auto *editMonthEnd = newEdit(panel, "EditMonthEnd");
+    ButtonMonthEndInc = newButton(panel, "ButtonMonthEndInc", "+", editMonthEnd);
+    ButtonMonthEndDec = newButton(panel, "ButtonMonthEndDec", "-", editMonthEnd);
+    EditMonthEnd = editMonthEnd;
 
-    LabelNumCopies = new QLabel(QStringLiteral("&Kopien:"), this);
-    place(LabelNumCopies, "LabelNumCopies", 8, 118, 49, 13);
-    ButtonNumCopiesInc = newButton(this, "ButtonNumCopiesInc", "+", 64, 116);
-    ButtonNumCopiesDec = newButton(this, "ButtonNumCopiesDec", "-", 82, 116);
-    EditNumCopies = newEdit(this, "EditNumCopies", 102, 116);
+    LabelNumCopies =
+        Designed(new QLabel(QStringLiteral("&Kopien:"), this), "LabelNumCopies", 49, 13);
+    auto *editNumCopies = newEdit(this, "EditNumCopies");
+    ButtonNumCopiesInc = newButton(this, "ButtonNumCopiesInc", "+", editNumCopies);
+    ButtonNumCopiesDec = newButton(this, "ButtonNumCopiesDec", "-", editNumCopies);
+    EditNumCopies = editNumCopies;
     LabelNumCopies->setBuddy(EditNumCopies);
 
-    CheckBoxInvertOrder = new QCheckBox(QStringLiteral("&umgekehrte Reihenfolge"), this);
-    place(CheckBoxInvertOrder, "CheckBoxInvertOrder", 8, 138, 231, 17);
+    CheckBoxInvertOrder = Designed(new QCheckBox(QStringLiteral("&umgekehrte Reihenfolge"), this),
+                                   "CheckBoxInvertOrder", 231, 17);
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    place(ButtonOK, "ButtonOK", 83, 162, 75, 21);
-    ButtonOK->setFont(closeFont);
+    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 75, 21);
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    place(ButtonCancel, "ButtonCancel", 163, 162, 75, 21);
-    ButtonCancel->setFont(closeFont);
+    ButtonCancel =
+        Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 75, 21);
+
+    // Tab order as created: the buttons of an edit come before it.
+    QWidget *const order[] = {RadioButtonPrintActual,
+                              RadioButtonPrintYear,
+                              ButtonYearInc,
+                              ButtonYearDec,
+                              EditYear,
+                              CheckBoxMonthStart,
+                              ButtonMonthStartInc,
+                              ButtonMonthStartDec,
+                              EditMonthStart,
+                              CheckBoxMonthEnd,
+                              ButtonMonthEndInc,
+                              ButtonMonthEndDec,
+                              EditMonthEnd,
+                              ButtonNumCopiesInc,
+                              ButtonNumCopiesDec,
+                              EditNumCopies,
+                              CheckBoxInvertOrder,
+                              ButtonOK,
+                              ButtonCancel};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // Columns: the indent of the month boxes, the captions, "+", "-", the edit.
+    auto *choice = new QGridLayout(PanelPrintChoice);
+    choice->setColumnMinimumWidth(0, 50 - choice->horizontalSpacing());
+    choice->setColumnStretch(1, 1);
+    choice->addWidget(RadioButtonPrintActual, 0, 0, 1, 5);
+    const struct {
+        QWidget *Caption;
+        QPushButton *Inc;
+        QPushButton *Dec;
+        QLineEdit *Edit;
+    } rows[] = {{RadioButtonPrintYear, ButtonYearInc, ButtonYearDec, EditYear},
+                {CheckBoxMonthStart, ButtonMonthStartInc, ButtonMonthStartDec, EditMonthStart},
+                {CheckBoxMonthEnd, ButtonMonthEndInc, ButtonMonthEndDec, EditMonthEnd}};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0)
+            choice->addWidget(rows[i].Caption, i + 1, 0, 1, 2);
+        else
+            choice->addWidget(rows[i].Caption, i + 1, 1);
+        choice->addWidget(rows[i].Inc, i + 1, 2);
+        choice->addWidget(rows[i].Dec, i + 1, 3);
+        choice->addWidget(rows[i].Edit, i + 1, 4);
+    }
+    auto *copies = new QHBoxLayout;
+    copies->addWidget(LabelNumCopies);
+    copies->addWidget(ButtonNumCopiesInc);
+    copies->addWidget(ButtonNumCopiesDec);
+    copies->addWidget(EditNumCopies);
+    copies->addStretch();
+    auto *closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(ButtonOK);
+    closing->addWidget(ButtonCancel);
+    auto *content = new QVBoxLayout;
+    content->addWidget(PanelPrintChoice);
+    content->addLayout(copies);
+    content->addWidget(CheckBoxInvertOrder);
+    content->addStretch();
+    content->addLayout(closing);
+    SetContent(content);
 
     RadioButtonPrintActual->setChecked(true);
     PrintActual = true;
@@ -187,15 +254,18 @@ void TDialogQueryPrint::CreateControls() {
                   {ButtonNumCopiesInc, ButtonNumCopiesDec}};
     for (int i = 0; i < 4; ++i) {
         const TEditRule *rule = &FRules[i];
-        connect(rule->Edit, &QLineEdit::textChanged, this,
-                [this, rule] { Guarded([this, rule] { ValidateOnChange(*rule); }); });
+        // Only digits get in; the rules below judge the number.
+        rule->Edit->setValidator(
+            new TNumberValidator({rule->Minimum, rule->Maximum}, false, rule->Edit));
+        ConnectGuarded(rule->Edit, &QLineEdit::textChanged, this, FServices,
+                       [this, rule] { ValidateOnChange(*rule); });
         static_cast<TExitEdit *>(rule->Edit)->OnExit = [this, rule] {
-            Guarded([this, rule] { ValidateOnExit(*rule); });
+            RunGuarded(FServices, [this, rule] { ValidateOnExit(*rule); });
         };
-        connect(steps[i].Inc, &QPushButton::clicked, this,
-                [this, rule] { Guarded([this, rule] { StepEdit(*rule, 1); }); });
-        connect(steps[i].Dec, &QPushButton::clicked, this,
-                [this, rule] { Guarded([this, rule] { StepEdit(*rule, -1); }); });
+        ConnectGuarded(steps[i].Inc, &QPushButton::clicked, this, FServices,
+                       [this, rule] { StepEdit(*rule, 1); });
+        ConnectGuarded(steps[i].Dec, &QPushButton::clicked, this, FServices,
+                       [this, rule] { StepEdit(*rule, -1); });
     }
 
     connect(RadioButtonPrintActual, &QRadioButton::toggled, this, [this](bool checked) {
@@ -246,18 +316,9 @@ void TDialogQueryPrint::StepEdit(const TEditRule &rule, int delta) {
 
 void TDialogQueryPrint::DialogActivate() {
     // The edits are as high as the step buttons beside them.
-    const int height = ButtonYearInc->height();
+    const int height = ButtonYearInc->sizeHint().height();
     for (const TEditRule &rule : FRules)
-        rule.Edit->resize(rule.Edit->width(), height);
-}
-
-void TDialogQueryPrint::CentreOnScreen() {
-    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!display)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(display->availableGeometry().center());
-    move(frame.topLeft());
+        rule.Edit->setFixedHeight(height);
 }
 
 void TDialogQueryPrint::done(int result) {
@@ -268,14 +329,13 @@ void TDialogQueryPrint::done(int result) {
 bool TDialogQueryPrint::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
         DialogActivate();
-    return QDialog::event(event);
+    return TFixedDialog::event(event);
 }
 
 void TDialogQueryPrint::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         DialogClosing = false;
-        CentreOnScreen();
         DialogActivate();
     }
-    QDialog::showEvent(event);
+    TFixedDialog::showEvent(event);
 }

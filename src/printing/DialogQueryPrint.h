@@ -8,10 +8,10 @@
 // that is empty, holds anything but digits or lies outside the edit's limits is
 // not stored and keeps the focus; leaving the edit brings a number outside the
 // limits to the nearer one. Invalid entries therefore never reach the job.
-#include <QDialog>
+#include "DialogServices.h"
+#include "FixedDialog.h"
 
 #include <cstdint>
-#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 class TUiServices;
 
-class TDialogQueryPrint : public QDialog {
+class TDialogQueryPrint : public TFixedDialog {
     Q_OBJECT
 public:
     // ui shows the error of a step button whose edit holds no number; without
@@ -87,10 +87,7 @@ private:
     // "+" (delta 1) or "-" (delta -1) of an edit.
     void StepEdit(const TEditRule &rule, int delta);
     void DialogActivate();
-    void CentreOnScreen();
-    template <typename Body> void Guarded(Body &&body);
 
+    TDialogServices FServices;
     TEditRule FRules[4];
-    TUiServices *FUi = nullptr;
-    std::unique_ptr<TUiServices> FOwnUi;
 };

@@ -56,11 +56,6 @@ TPrintCommands::TPrintCommands(TLorvaneModel &model, TUiServices &ui, QWidget *w
     ExecDialog = [](QDialog &dialog) { return dialog.exec(); };
 }
 
-TPrintCommands::~TPrintCommands() {
-    delete FOwnDialogQueryPrint.data();
-    delete FDialogPrinterSetup.data();
-}
-
 void TPrintCommands::SetDialogQueryPrint(TDialogQueryPrint *dialog) {
     FDialogQueryPrint = dialog;
     if (dialog)

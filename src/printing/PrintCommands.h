@@ -36,9 +36,8 @@ struct TPrintWindowHooks {
 
 class TPrintCommands {
 public:
-    // window: the parent of the dialogs created here.
+    // window: the parent of the dialogs created here, which owns them.
     TPrintCommands(TLorvaneModel &model, TUiServices &ui, QWidget *window);
-    ~TPrintCommands();
     TPrintCommands(const TPrintCommands &) = delete;
     TPrintCommands &operator=(const TPrintCommands &) = delete;
 
@@ -65,7 +64,7 @@ private:
     TUiServices &FUi;
     QWidget *FWindow;
     TDialogQueryPrint *FDialogQueryPrint = nullptr;
-    // Made here; deleted here unless the window has taken them with it.
+    // Made here on first use, owned by the window.
     QPointer<TDialogQueryPrint> FOwnDialogQueryPrint;
     QPointer<TDialogPrinterSetup> FDialogPrinterSetup;
 };

@@ -2,6 +2,7 @@
 // directory, then the data folder beside the program), the error naming the
 // working-directory path when neither has them, the labels, the notes button
 // and the keys.
+#include "Arrangement.h"
 #include "DialogAboutLorvane.h"
 #include "DialogTestTools.h"
 
@@ -98,7 +99,8 @@ void AboutDialogTest::labels() {
     TAboutFixture f(true, false);
     TDialogAboutLorvane dialog(nullptr, &f.Ui, f.Places());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(dialog.size(), QSize(289, 194));
+    QVERIFY(dialog.width() >= 289 && dialog.height() >= 194);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize()); // fixed border
     QCOMPARE(dialog.LabelProductName->text(), QStringLiteral("Lorvane"));
     QVERIFY(dialog.LabelProductName->font().underline());
     QCOMPARE(dialog.LabelVersion->text(), QStringLiteral("Version 1.2.1"));
@@ -106,9 +108,19 @@ void AboutDialogTest::labels() {
     QVERIFY(!dialog.LabelCopyright->text().contains("%s"));
     QCOMPARE(dialog.LabelComments3->text(),
              QStringLiteral("WARNING: This program only works before Y10K!"));
-    QCOMPARE(dialog.ButtonOK->geometry(), QRect(150, 166, 65, 21));
-    QCOMPARE(dialog.ButtonVersion->geometry(), QRect(74, 166, 65, 21));
-    QCOMPARE(dialog.MemoVersion->geometry(), QRect(10, 9, 271, 146));
+    QVERIFY(ShowActive(dialog));
+    // The two centred lines beside the icon, the text below them in the frame,
+    // "Version" left of OK under it.
+    // clang-format off
+    const QStringList misplaced = ArrangementProblems(&dialog, {
+        {"LabelProductName", {16, 16, 1, 13}}, {"LabelVersion", {16, 29, 1, 13}},
+        {"ImageKalenderIcon", {244, 14, 32, 32}}, {"LabelComments1", {16, 48, 247, 17}},
+        {"LabelComments2", {16, 62, 247, 13}}, {"LabelComments3", {16, 82, 247, 13}},
+        {"LabelCopyright", {16, 102, 247, 13}}, {"LabelAdress", {28, 116, 247, 26}},
+        {"ButtonVersion", {74, 166, 65, 21}}, {"ButtonOK", {150, 166, 65, 21}}});
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    // clang-format on
+    QVERIFY(dialog.BevelMain->isAncestorOf(dialog.LabelAdress));
     QVERIFY(!dialog.ImageKalenderIcon->pixmap().isNull());
 }
 
@@ -122,6 +134,10 @@ void AboutDialogTest::versionButtonTogglesTheNotes() {
     dialog.ButtonVersion->click();
     QVERIFY(dialog.MemoVersion->isVisible());
     QVERIFY(dialog.MemoVersion->hasFocus());
+    // In the frame, in the text's place.
+    QVERIFY(dialog.BevelMain->isAncestorOf(dialog.MemoVersion));
+    QVERIFY(!dialog.PanelAboutText->isVisible());
+    QVERIFY(dialog.MemoVersion->width() >= 271 && dialog.MemoVersion->height() >= 146);
     QCOMPARE(dialog.ButtonVersion->text(), QStringLiteral("&Info"));
     QCOMPARE(dialog.MemoVersion->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(dialog.MemoVersion->isReadOnly());

@@ -2,6 +2,7 @@
 // the Easter rule and the default-holiday question, the name checks on OK, the
 // entry bound to its line while its name is typed, refused characters, and
 // loading and saving holiday schemes.
+#include "Arrangement.h"
 #include "DialogEdit.h"
 #include "DialogHolidays.h"
 #include "DialogTestTools.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -100,6 +102,7 @@ class HolidayEditorTest : public QObject {
 private slots:
     void opensOnTheTable();
     void namesSortedAsGermanReadersExpect();
+    void churchSwitchesKept();
     void numberEdits_data();
     void numberEdits();
     void dateKindButtons();
@@ -126,18 +129,34 @@ void HolidayEditorTest::opensOnTheTable() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
     QCOMPARE(f.Dialog.windowTitle(), QStringLiteral("Feiertage"));
-    QCOMPARE(f.Dialog.size(), QSize(313, 240));
-    // At most 160 high, in whole rows.
+    QVERIFY(f.Dialog.width() >= 313 && f.Dialog.height() >= 240);
+    QCOMPARE(f.Dialog.minimumSize(), f.Dialog.maximumSize()); // fixed border
+    // clang-format off
+    const QStringList misplaced = ArrangementProblems(&f.Dialog, {
+        {"PanelHolidayNames", {8, 8, 123, 160}}, {"LabelName", {144, 12, 30, 13}},
+        {"EditName", {196, 9, 110, 21}}, {"RadioButtonDateFix", {144, 34, 161, 17}},
+        {"RadioButtonDateEaster", {144, 52, 161, 17}}, {"RadioButtonDateOther", {144, 70, 161, 17}},
+        {"LabelDay", {144, 92, 20, 13}}, {"EditDay", {196, 89, 36, 21}},
+        {"LabelMonth", {234, 92, 30, 13}}, {"EditMonth", {270, 89, 36, 21}},
+        {"LabelDiff", {144, 114, 40, 13}}, {"EditDiff", {196, 111, 36, 21}},
+        {"CheckBoxHighLighted", {144, 152, 161, 17}}, {"ButtonNew", {9, 176, 60, 21}},
+        {"ButtonDelete", {72, 176, 60, 21}}, {"ButtonSchemeLoad", {145, 176, 76, 21}},
+        {"ButtonSchemeSave", {230, 176, 76, 21}}, {"ButtonOK", {145, 214, 76, 21}},
+        {"ButtonCancel", {230, 214, 76, 21}}});
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    // clang-format on
+    // Whole rows only, as many as fit their place, at least as many as 160 pixels hold.
     QListWidget *list = f.Dialog.ListBoxHolidayNames;
-    QCOMPARE(list->geometry().topLeft(), QPoint(8, 8));
-    QCOMPARE(list->width(), 123);
-    QVERIFY(list->height() <= 160);
-    QCOMPARE((list->height() - 2 * list->frameWidth()) % list->sizeHintForRow(0), 0);
-    QVERIFY(list->height() + list->sizeHintForRow(0) > 160);
-    QCOMPARE(f.Dialog.ButtonOK->geometry(), QRect(145, 214, 76, 21));
+    const int row = list->sizeHintForRow(0);
+    QCOMPARE((list->height() - 2 * list->frameWidth()) % row, 0);
+    QVERIFY(list->height() + row > f.Dialog.PanelHolidayNames->height());
+    QVERIFY(list->height() + row > 160);
+    // The frame holds everything but OK and "Abbrechen".
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             list, f.Dialog.EditName, f.Dialog.CheckBoxHighLighted, f.Dialog.ButtonSchemeSave})
+        QVERIFY(f.Dialog.BevelFrame->isAncestorOf(control));
+    QVERIFY(!f.Dialog.BevelFrame->isAncestorOf(f.Dialog.ButtonOK));
     QVERIFY(f.Dialog.ButtonOK->isDefault());
-    QVERIFY(!f.Dialog.CheckBoxCatholic->isVisibleTo(&f.Dialog));
-    QVERIFY(!f.Dialog.CheckBoxEvangelic->isVisibleTo(&f.Dialog));
 
     // Sorted as a German reader expects; the first entry is selected and shown.
     const QStringList entries = f.Entries();
@@ -196,6 +215,23 @@ void HolidayEditorTest::namesSortedAsGermanReadersExpect() {
     QCOMPARE(Q(f.Line(1).Name), QStringLiteral("Bergfest"));
 }
 
+// The editor offers no switches for the churches; a holiday keeps them through
+// every change made to it.
+void HolidayEditorTest::churchSwitchesKept() {
+    TEditorFixture f;
+    f.Dialog.SetHolidays({HolidayToText(0, THolidayRec{"Reformationstag", 31, 10, 0, 0, false,
+                                                       false, false, true, false})},
+                         {}, "");
+    QVERIFY(ShowActive(f.Dialog));
+    f.Rename("Reformationsfest");
+    f.Dialog.CheckBoxHighLighted->click();
+    TypeText(f.Dialog.EditDay, QStringLiteral("1"));
+    const THolidayRec kept = f.Line(0);
+    QCOMPARE(Q(kept.Name), QStringLiteral("Reformationsfest"));
+    QVERIFY(kept.HighLighted);
+    QCOMPARE(std::make_pair(kept.Evangelic, kept.Catholic), std::make_pair(true, false));
+}
+
 void HolidayEditorTest::numberEdits_data() {
     QTest::addColumn<QString>("holiday");
     QTest::addColumn<QString>("edit");
@@ -218,8 +254,11 @@ void HolidayEditorTest::numberEdits_data() {
     QTest::newRow("empty day") << "Neujahr" << "EditDay" << "" << false << 1 << true << "";
     QTest::newRow("month 13") << "Neujahr" << "EditMonth" << "13" << false << 1 << true << "";
     QTest::newRow("month 12 typed") << "Neujahr" << "EditMonth" << "12" << true << 12 << false << "";
-    QTest::newRow("no number") << "Neujahr" << "EditDay" << "1a" << false << 1 << false
-        << "error:Fehler:'1a' ist kein gültiger ganzzahliger Wert.";
+    // Letters never get in, typed or pasted; what is typed around them stays.
+    QTest::newRow("letters typed") << "Neujahr" << "EditDay" << "2x5" << true << 25 << false << "";
+    QTest::newRow("letters pasted") << "Neujahr" << "EditDay" << "1a" << false << 1 << false << "";
+    QTest::newRow("a minus alone is no number") << "Neujahr" << "EditDay" << "-" << true << 1 << false
+        << "error:Fehler:'-' ist kein gültiger ganzzahliger Wert.";
     // clang-format on
 }
 
@@ -246,6 +285,7 @@ void HolidayEditorTest::numberEdits() {
         control->selectAll();
         control->insert(text);
     }
+    QVERIFY(!control->text().contains(QRegularExpression(QStringLiteral("[^-0-9]"))));
     QCOMPARE(Member(f.Line(line), edit), stored);
     QCOMPARE(QApplication::focusWidget(), control);
 

@@ -1,6 +1,7 @@
 // The weekday and the month/zodiac name editors offscreen: captions, the first
 // name selected, renaming letter by letter, the OK checks with their messages,
 // refused characters, and loading and saving name schemes.
+#include "Arrangement.h"
 #include "DialogEdit.h"
 #include "DialogMonths.h"
 #include "DialogTestTools.h"
@@ -108,6 +109,17 @@ void NameEditorsTest::opening() {
     QCOMPARE(f.Entries().size(), rows);
     QVERIFY(f.Dialog->ListBox->visualItemRect(f.Dialog->ListBox->item(rows - 1)).bottom() <
             f.Dialog->ListBox->viewport()->height());
+    // The list on the left; beside it the name at the top and the scheme buttons
+    // at its foot, which never reach up into the name; OK and "Abbrechen" below.
+    const int foot = 8 + 2 + rows * 13;
+    // clang-format off
+    const QStringList misplaced = ArrangementProblems(f.Dialog.get(), {
+        {listBox, {8, 8, 121, foot - 8}}, {"LabelName", {137, 12, 40, 13}},
+        {"EditName", {137, 28, 116, 21}}, {"ButtonSchemeLoad", {137, foot - 46, 76, 21}},
+        {"ButtonSchemeSave", {137, foot - 21, 76, 21}}, {"ButtonOK", {97, foot + 10, 76, 21}},
+        {"ButtonCancel", {177, foot + 10, 76, 21}}});
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+    // clang-format on
     // The label's accelerator leads to the edit.
     QTest::keyClick(f.Dialog.get(), Qt::Key_N, Qt::AltModifier);
     QVERIFY(f.Dialog->EditName->hasFocus());

@@ -1,13 +1,8 @@
 // The main window offscreen: start-up, menus and hints, control font, the
 // date picker, orientation, view switches, preview arrangement and resizing.
 #include "FormLorvaneMain.h"
+#include "ApplicationWindows.h"
 #include "DateTimePicker.h"
-#include "DialogAboutLorvane.h"
-#include "DialogHolidays.h"
-#include "DialogMonths.h"
-#include "DialogQueryPrint.h"
-#include "DialogQueryTextFormat.h"
-#include "DialogWeekdays.h"
 #include "Hints.h"
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
@@ -18,11 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -123,12 +122,13 @@ private slots:
     void viewSwitches();
     void previewArrangement_data();
     void previewArrangement();
+    void smallWindowScrollsThePages();
     void previewPaintsSheet();
     void textWarningsAfterPaint();
     void resizeWhileInactiveOrClosing();
     void tinyWindow();
     void closing();
-    void dialogCaptions();
+    void windowsOfARun();
 };
 
 void FormLorvaneMainTest::startUp() {
@@ -624,39 +624,38 @@ void FormLorvaneMainTest::viewSwitches() {
 void FormLorvaneMainTest::previewArrangement_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("controlFontSize");
-    QTest::addColumn<int>("statusBarHeight");
 
-    // Outer sizes; the screen has 96 pixels per inch.
-    QTest::newRow("640 x 480") << 640 << 480 << 8 << 17;
-    QTest::newRow("800 x 600") << 800 << 600 << 10 << 21;   // 17 * 1.25 = 21.25
-    QTest::newRow("720 x 700") << 720 << 700 << 9 << 19;    // 8 * 1.125 = 9; 19.125
-    QTest::newRow("300 x 700") << 300 << 700 << 4 << 8;     // 3.75; 7.97
-    QTest::newRow("1000 x 760") << 1000 << 760 << 12 << 27; // 12.5 to even; 26.56
+    // Outer sizes.
+    QTest::newRow("640 x 480") << 640 << 480;
+    QTest::newRow("800 x 600") << 800 << 600;
+    QTest::newRow("1280 x 800") << 1280 << 800;
+    QTest::newRow("1920 x 1080") << 1920 << 1080;
+    QTest::newRow("taller than wide") << 700 << 900;
 }
 
 void FormLorvaneMainTest::previewArrangement() {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, controlFontSize);
-    QFETCH(int, statusBarHeight);
 
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
+    const QFont font = w.font();
     f.ResizeOuter(width, height);
-    QCOMPARE(w.frameGeometry().width(), width);
+    QCOMPARE(w.frameGeometry().size(), QSize(width, height));
 
-    QCOMPARE(w.FormScale, width / 640.0);
-    QCOMPARE(w.ControlFontSize, controlFontSize);
-    QCOMPARE(w.font().pointSize(), controlFontSize);
-    QCOMPARE(w.StatusBar->height(), statusBarHeight);
-    QCOMPARE(w.DateTimePicker->height(), statusBarHeight + 2);
+    // One font size, whatever the size of the window.
+    QCOMPARE(w.font(), font);
+    QCOMPARE(w.font().pointSizeF(), QApplication::font().pointSizeF());
 
-    // A square panel of the client height, the paper divided by the smallest
-    // divisor that fits it, centred.
-    const int p = w.centralWidget()->height();
+    // A square panel of the client height, unless the controls beside it would
+    // get less than they need; the paper divided by the smallest divisor that
+    // fits it, centred.
+    const QSize client = w.centralWidget()->size();
+    const int controls = w.PanelControls->minimumSizeHint().width();
+    const int p = std::min(client.height(), client.width() - controls);
     QCOMPARE(w.PanelPreview->geometry(), QRect(0, 0, p, p));
+    QCOMPARE(w.PanelControls->geometry(), QRect(p, 0, client.width() - p, client.height()));
     const TPrinterMetricsRec &layout = f.Model.Page().Metrics();
     const int d = f.Model.PreviewDivisor();
     QVERIFY(d >= 1);
@@ -669,11 +668,26 @@ void FormLorvaneMainTest::previewArrangement() {
     QCOMPARE(box.top(), (p - box.height()) / 2);
     QCOMPARE(f.Model.Geometry(false).CanvasWidth, box.width());
     QCOMPARE(f.Model.Geometry(false).CanvasHeight, box.height());
-    QCOMPARE(w.PageControlSettings->height(), std::max(0, p - statusBarHeight - 4));
+    QVERIFY(f.Ui.Boxes.empty());
+}
 
-    // Unlike the first show's arrangement, a resize scales the controls, which
-    // takes the reference size of the settings pages.
-    QVERIFY(w.SettingsRefSet);
+// Below the size the settings want, the window keeps their text as it is: the
+// pages scroll, and the date and the page tabs keep their room.
+void FormLorvaneMainTest::smallWindowScrollsThePages() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    QWidget *edit = w.findChild<QWidget *>(QStringLiteral("EditMarginLeft"));
+    const QFont font = edit->font();
+    f.ResizeOuter(1, 1);
+    QVERIFY(w.width() >= w.PanelControls->minimumSizeHint().width());
+    QCOMPARE(w.PanelControls->width(), w.PanelControls->minimumSizeHint().width());
+    QVERIFY(w.DateTimePicker->width() >= w.DateTimePicker->sizeHint().width());
+    f.ResizeOuter(w.frameGeometry().width(), 360);
+    QCOMPARE(edit->font(), font);
+    auto *scroll = w.TabSheetPageDate->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -730,22 +744,22 @@ void FormLorvaneMainTest::resizeWhileInactiveOrClosing() {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!w.isActiveWindow());
-    f.ResizeOuter(800, 700);
+    f.ResizeOuter(1200, 900);
     QCOMPARE(w.PanelPreview->geometry(), arranged);
     QCOMPARE(f.Model.PreviewDivisor(), divisor);
-    QCOMPARE(w.FormScale, 1.0);
 
     // Once active again it catches up with the size it missed.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.FormScale, 800 / 640.0);
     QCOMPARE(w.PanelPreview->width(), w.centralWidget()->height());
+    QVERIFY(w.PanelPreview->geometry() != arranged);
     const QRect caughtUp = w.PanelPreview->geometry();
+    const int caughtUpDivisor = f.Model.PreviewDivisor();
 
     w.Closing = true;
     f.ResizeOuter(640, 480);
     QCOMPARE(w.PanelPreview->geometry(), caughtUp);
-    QCOMPARE(w.FormScale, 800 / 640.0);
+    QCOMPARE(f.Model.PreviewDivisor(), caughtUpDivisor);
 }
 
 void FormLorvaneMainTest::tinyWindow() {
@@ -776,21 +790,26 @@ void FormLorvaneMainTest::closing() {
     QVERIFY(!w.isVisible());
 }
 
-void FormLorvaneMainTest::dialogCaptions() {
+// The windows of a run: the main window, then the dialogs in the order of the
+// program's start, each once. The main window owns them and takes them along.
+void FormLorvaneMainTest::windowsOfARun() {
     TMainFixture f;
-    TFormLorvaneMain &w = f.Create();
-    // Created in the order of the program's start.
-    TDialogWeekdays weekdays(&w);
-    TDialogAboutLorvane about(&w);
-    TDialogQueryPrint print(&w);
-    TDialogHolidays holidays(&w);
-    TDialogMonths months(&w);
-    TDialogQueryTextFormat textFormat(&w);
-    const QStringList captions{weekdays.windowTitle(), about.windowTitle(),
-                               print.windowTitle(),    holidays.windowTitle(),
-                               months.windowTitle(),   textFormat.windowTitle()};
+    auto windows = std::make_unique<TApplicationWindows>(f.Model, f.Ui, QStringList{});
+    QStringList captions;
+    QList<QPointer<QDialog>> dialogs;
+    for (QDialog *dialog :
+         windows->Window.findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        captions << dialog->windowTitle();
+        dialogs << dialog;
+    }
     QCOMPARE(captions, (QStringList{"Wochentage", "Info", "Kalender drucken", "Feiertage", "Monate",
                                     "Text formatieren"}));
+    QVERIFY(windows->Window.ActCalendarHolidays->isEnabled());
+    QVERIFY(windows->Window.ActHelpAbout->isEnabled());
+
+    windows.reset();
+    for (const QPointer<QDialog> &dialog : dialogs)
+        QVERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(FormLorvaneMainTest)

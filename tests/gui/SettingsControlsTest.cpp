@@ -411,7 +411,7 @@ void SettingsControlsTest::statusBarShowsLongHint() {
 void SettingsControlsTest::pagesFitBesideThePreview_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("fits");
-    // The controls' font grows with the width, the pages with the height.
+    // The text keeps its size: the pages fit where the window leaves them room.
     QTest::newRow("1280 x 800") << QSize(1280, 800) << true;
     QTest::newRow("1440 x 900") << QSize(1440, 900) << true;
     QTest::newRow("1920 x 1200") << QSize(1920, 1200) << true;

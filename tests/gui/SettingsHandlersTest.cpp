@@ -49,6 +49,8 @@ private slots:
     void typedText_data();
     void typedText();
     void typedKeys();
+    void lettersNeverGetIn_data();
+    void lettersNeverGetIn();
     void leavingCorrectsAndKeepsTheFocus();
     void sizeAboveLoweredFieldHeightStaysUntilLeft();
     void leavingWhileClosingLetsGo();
@@ -120,6 +122,46 @@ void SettingsHandlersTest::typedKeys() {
     QTest::keyClick(edit, Qt::Key_Down);
     QCOMPARE(edit->text(), QStringLiteral("121"));
     QCOMPARE(f.S().MarginTop, 121);
+}
+
+void SettingsHandlersTest::lettersNeverGetIn_data() {
+    QTest::addColumn<TNumericKind>("kind");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("focusKept"); // when Tab tries to leave
+
+    // clang-format off
+    QTest::newRow("letters between digits") << TNumericKind::DateSize << "8x5" << "85" << 85 << false;
+    QTest::newRow("a sign") << TNumericKind::MoonSize << "-40" << "40" << 40 << false;
+    QTest::newRow("blanks") << TNumericKind::MonthSize << " 9 0" << "90" << 90 << false;
+    QTest::newRow("only letters") << TNumericKind::WeekSize << "abc" << "" << 36 << true;
+    // A number above the limits may be typed; leaving corrects it.
+    QTest::newRow("above the limit") << TNumericKind::DateSize << "9999" << "9999" << 99 << true;
+    // clang-format on
+}
+
+// What cannot be part of a number is refused as it is typed, so letters never
+// hold the focus; numbers are still judged by the field's rules.
+void SettingsHandlersTest::lettersNeverGetIn() {
+    QFETCH(TNumericKind, kind);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QFETCH(bool, focusKept);
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *edit = f.Edit(kind);
+    f.ShowPageOf(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, keys);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(NumericSetting(f.S(), kind), stored);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->hasFocus(), focusKept);
+    QVERIFY(f.Ui.Boxes.empty());
 }
 
 void SettingsHandlersTest::leavingCorrectsAndKeepsTheFocus() {

@@ -2,6 +2,7 @@
 // edit rules, the print command with scripted dialog answers over a fake
 // printer, the report after a run, the orientation switch, the printer setup,
 // and the built-in PDF printer writing real files.
+#include "Arrangement.h"
 #include "DateTimePicker.h"
 #include "PaintBoxPreview.h"
 #include "PdfTools.h"
@@ -83,11 +84,48 @@ QString Describe(const TWindowState &s) {
 }
 } // namespace
 
+namespace {
+// The print dialog's controls as designed: parent, bounds in the parent, text.
+struct TPrintControl {
+    const char *Row;
+    const char *Name;
+    const char *Parent;
+    QRect Bounds;
+    const char *Text;
+};
+// clang-format off
+const TPrintControl PrintControls[] = {
+    {"panel", "PanelPrintChoice", "DialogQueryPrint", {8, 8, 229, 101}, ""},
+    {"actual", "RadioButtonPrintActual", "PanelPrintChoice", {8, 8, 211, 17}, "&Aktuelles Kalenderblatt"},
+    {"year", "RadioButtonPrintYear", "PanelPrintChoice", {8, 28, 173, 17}, "Kalender für das &Jahr"},
+    {"year +", "ButtonYearInc", "PanelPrintChoice", {132, 28, 18, 18}, "+"},
+    {"year -", "ButtonYearDec", "PanelPrintChoice", {150, 28, 18, 18}, "-"},
+    {"year edit", "EditYear", "PanelPrintChoice", {170, 28, 48, 22}, ""},
+    {"from", "CheckBoxMonthStart", "PanelPrintChoice", {58, 52, 71, 17}, "ab &Monat"},
+    {"from +", "ButtonMonthStartInc", "PanelPrintChoice", {132, 50, 18, 18}, "+"},
+    {"from -", "ButtonMonthStartDec", "PanelPrintChoice", {150, 50, 18, 18}, "-"},
+    {"from edit", "EditMonthStart", "PanelPrintChoice", {170, 50, 48, 22}, ""},
+    {"to", "CheckBoxMonthEnd", "PanelPrintChoice", {58, 74, 71, 17}, "bis Mona&t"},
+    {"to +", "ButtonMonthEndInc", "PanelPrintChoice", {132, 72, 18, 18}, "+"},
+    {"to -", "ButtonMonthEndDec", "PanelPrintChoice", {150, 72, 18, 18}, "-"},
+    {"to edit", "EditMonthEnd", "PanelPrintChoice", {170, 72, 48, 22}, ""},
+    {"copies label", "LabelNumCopies", "DialogQueryPrint", {8, 118, 49, 13}, "&Kopien:"},
+    {"copies +", "ButtonNumCopiesInc", "DialogQueryPrint", {64, 116, 18, 18}, "+"},
+    {"copies -", "ButtonNumCopiesDec", "DialogQueryPrint", {82, 116, 18, 18}, "-"},
+    {"copies edit", "EditNumCopies", "DialogQueryPrint", {102, 116, 48, 22}, ""},
+    {"order", "CheckBoxInvertOrder", "DialogQueryPrint", {8, 138, 231, 17}, "&umgekehrte Reihenfolge"},
+    {"OK", "ButtonOK", "DialogQueryPrint", {83, 162, 75, 21}, "OK"},
+    {"cancel", "ButtonCancel", "DialogQueryPrint", {163, 162, 75, 21}, "Abbrechen"},
+};
+// clang-format on
+} // namespace
+
 class PrintingTest : public QObject {
     Q_OBJECT
 private slots:
     void dialogControls_data();
     void dialogControls();
+    void dialogArrangement();
     void dialogWindow();
     void dialogAccelerators_data();
     void dialogAccelerators();
@@ -120,43 +158,20 @@ private slots:
 void PrintingTest::dialogControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QString>("text");
-    // clang-format off
-    QTest::newRow("panel") << "PanelPrintChoice" << "DialogQueryPrint" << QRect(8, 8, 229, 101) << "";
-    QTest::newRow("actual") << "RadioButtonPrintActual" << "PanelPrintChoice" << QRect(8, 8, 211, 17) << "&Aktuelles Kalenderblatt";
-    QTest::newRow("year") << "RadioButtonPrintYear" << "PanelPrintChoice" << QRect(8, 28, 173, 17) << "Kalender für das &Jahr";
-    QTest::newRow("year +") << "ButtonYearInc" << "PanelPrintChoice" << QRect(132, 28, 18, 18) << "+";
-    QTest::newRow("year -") << "ButtonYearDec" << "PanelPrintChoice" << QRect(150, 28, 18, 18) << "-";
-    QTest::newRow("year edit") << "EditYear" << "PanelPrintChoice" << QRect(170, 28, 48, 22) << "";
-    QTest::newRow("from") << "CheckBoxMonthStart" << "PanelPrintChoice" << QRect(58, 52, 71, 17) << "ab &Monat";
-    QTest::newRow("from +") << "ButtonMonthStartInc" << "PanelPrintChoice" << QRect(132, 50, 18, 18) << "+";
-    QTest::newRow("from -") << "ButtonMonthStartDec" << "PanelPrintChoice" << QRect(150, 50, 18, 18) << "-";
-    QTest::newRow("from edit") << "EditMonthStart" << "PanelPrintChoice" << QRect(170, 50, 48, 22) << "";
-    QTest::newRow("to") << "CheckBoxMonthEnd" << "PanelPrintChoice" << QRect(58, 74, 71, 17) << "bis Mona&t";
-    QTest::newRow("to +") << "ButtonMonthEndInc" << "PanelPrintChoice" << QRect(132, 72, 18, 18) << "+";
-    QTest::newRow("to -") << "ButtonMonthEndDec" << "PanelPrintChoice" << QRect(150, 72, 18, 18) << "-";
-    QTest::newRow("to edit") << "EditMonthEnd" << "PanelPrintChoice" << QRect(170, 72, 48, 22) << "";
-    QTest::newRow("copies label") << "LabelNumCopies" << "DialogQueryPrint" << QRect(8, 118, 49, 13) << "&Kopien:";
-    QTest::newRow("copies +") << "ButtonNumCopiesInc" << "DialogQueryPrint" << QRect(64, 116, 18, 18) << "+";
-    QTest::newRow("copies -") << "ButtonNumCopiesDec" << "DialogQueryPrint" << QRect(82, 116, 18, 18) << "-";
-    QTest::newRow("copies edit") << "EditNumCopies" << "DialogQueryPrint" << QRect(102, 116, 48, 22) << "";
-    QTest::newRow("order") << "CheckBoxInvertOrder" << "DialogQueryPrint" << QRect(8, 138, 231, 17) << "&umgekehrte Reihenfolge";
-    QTest::newRow("OK") << "ButtonOK" << "DialogQueryPrint" << QRect(83, 162, 75, 21) << "OK";
-    QTest::newRow("cancel") << "ButtonCancel" << "DialogQueryPrint" << QRect(163, 162, 75, 21) << "Abbrechen";
-    // clang-format on
+    for (const TPrintControl &control : PrintControls)
+        QTest::newRow(control.Row)
+            << control.Name << control.Parent << QString::fromUtf8(control.Text);
 }
 
 void PrintingTest::dialogControls() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
-    QFETCH(QRect, bounds);
     QFETCH(QString, text);
     TDialogQueryPrint dialog;
     QWidget *control = dialog.findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), bounds);
     QString shown;
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         shown = button->text();
@@ -167,10 +182,36 @@ void PrintingTest::dialogControls() {
     QCOMPARE(shown, text);
 }
 
-void PrintingTest::dialogWindow() {
+// As designed: at least the designed sizes, in the designed rows and columns.
+// In the design the year's radio button reaches under its buttons; here it
+// ends before them. The edits take the height of the buttons beside them.
+void PrintingTest::dialogArrangement() {
     TDialogQueryPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    std::vector<TDesignedControl> design;
+    for (const TPrintControl &control : PrintControls) {
+        const QString name = QString::fromLatin1(control.Name);
+        QRect bounds = control.Bounds;
+        if (QLatin1String(control.Parent) == QLatin1String("PanelPrintChoice"))
+            bounds.translate(8, 8);
+        if (name == QLatin1String("RadioButtonPrintYear"))
+            bounds.setWidth(1);
+        if (name.startsWith(QLatin1String("Edit")))
+            bounds.setHeight(18);
+        design.push_back({name, bounds});
+    }
+    const QStringList misplaced = ArrangementProblems(&dialog, design);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+}
+
+void PrintingTest::dialogWindow() {
+    // The window the dialog belongs to gives it its font.
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Tahoma"), 13));
+    TDialogQueryPrint dialog(&window);
     QCOMPARE(dialog.windowTitle(), QString("Kalender drucken"));
-    QCOMPARE(dialog.size(), QSize(244, 192));
+    QVERIFY(dialog.width() >= 244 && dialog.height() >= 192);
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize()); // fixed border
     QVERIFY(dialog.RadioButtonPrintActual->isChecked());
     QVERIFY(dialog.PrintActual);
@@ -178,23 +219,20 @@ void PrintingTest::dialogWindow() {
     QVERIFY(!dialog.CheckBoxMonthEnd->isChecked());
     QVERIFY(dialog.ButtonOK->isDefault());
     QCOMPARE(dialog.LabelNumCopies->buddy(), static_cast<QWidget *>(dialog.EditNumCopies));
-    for (QLineEdit *edit :
-         {dialog.EditYear, dialog.EditMonthStart, dialog.EditMonthEnd, dialog.EditNumCopies}) {
-        QCOMPARE(edit->font().family(), QString("Times New Roman"));
-        QCOMPARE(edit->font().pixelSize(), 11);
-    }
-    for (QPushButton *button : {dialog.ButtonOK, dialog.ButtonCancel}) {
-        QCOMPARE(button->font().family(), QString("Tahoma"));
-        QCOMPARE(button->font().pixelSize(), 11);
-    }
+    // One font, the window's, for every control.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{dialog.EditYear, dialog.EditNumCopies, dialog.ButtonOK,
+                                          dialog.ButtonCancel, dialog.CheckBoxInvertOrder})
+        QCOMPARE(control->font(), window.font());
 
     // Shown, every edit is as high as the "+" buttons, and the dialog sits
     // in the middle of the screen.
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.ButtonYearInc->height() >= 18);
     for (QLineEdit *edit :
          {dialog.EditYear, dialog.EditMonthStart, dialog.EditMonthEnd, dialog.EditNumCopies})
-        QCOMPARE(edit->height(), 18);
+        QCOMPARE(edit->height(), dialog.ButtonYearInc->height());
     const QRect screen = dialog.screen()->availableGeometry();
     QVERIFY(qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 1);
@@ -262,10 +300,10 @@ void PrintingTest::editRules_data() {
     QTest::newRow("month 13")           << "EditMonthEnd"   << "13"    << 1    << "12"   << 12   << true;
     QTest::newRow("month 12")           << "EditMonthEnd"   << "12"    << 12   << "12"   << 12   << false;
     QTest::newRow("year empty")         << "EditYear"       << ""      << 2024 << ""     << 2024 << true;
-    QTest::newRow("year with a letter") << "EditYear"       << "19x4"  << 19   << "19x4" << 19   << true;
+    QTest::newRow("a letter never gets in") << "EditYear"   << "19x4"  << 194  << "194"  << 194  << false;
     QTest::newRow("year 0")             << "EditYear"       << "0"     << 0    << "0"    << 0    << false;
     QTest::newRow("year 10000")         << "EditYear"       << "10000" << 1000 << "9999" << 9999 << true;
-    QTest::newRow("year with a sign")   << "EditYear"       << "-5"    << 2024 << "-5"   << 2024 << true;
+    QTest::newRow("nor does a sign")    << "EditYear"       << "-5"    << 5    << "5"    << 5    << false;
     QTest::newRow("copies 100")         << "EditNumCopies"  << "100"   << 100  << "100"  << 100  << false;
     QTest::newRow("copies 250")         << "EditNumCopies"  << "250"   << 25   << "100"  << 100  << true;
     QTest::newRow("copies 007")         << "EditNumCopies"  << "007"   << 7    << "007"  << 7    << false;

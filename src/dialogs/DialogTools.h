@@ -1,7 +1,6 @@
 #pragma once
-// Small helpers the editor dialogs share: controls at fixed positions in the
-// client area, fonts by pixel height, centring on the screen, modal runs.
-#include <QFont>
+// Small helpers the dialogs share: named controls, centring on the screen,
+// edit colours, the name check of the list editors and modal runs.
 #include <QString>
 
 #include <functional>
@@ -11,20 +10,24 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
-// Names the control (its object name is how tests find it) and places it.
-void Place(QWidget *control, const char *name, int left, int top, int width, int height);
+// The object name is the control's name, which is how tests find it.
+template <typename Control> Control *Named(Control *control, const char *name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
 
-QFont PixelFont(const char *family, int pixels);
+// Named, and never smaller than in the dialog's design; larger when its text
+// needs it.
+template <typename Control>
+Control *Designed(Control *control, const char *name, int width, int height) {
+    control->setMinimumSize(width, height);
+    return Named(control, name);
+}
 
 void CentreOnScreen(QWidget *window);
 
 // An enabled edit has the window colour, a disabled one the button face.
 void UseButtonFaceWhenDisabled(QLineEdit *edit);
-
-// The height of one row of the list with its present font.
-int ListRowHeight(QListWidget *list);
-// The list's frame plus as many whole rows as fit into height (at least one).
-int WholeRowsHeight(QListWidget *list, int height);
 
 // Whether one of the list's first entries, other than the selected one, reads
 // text exactly (case counts).

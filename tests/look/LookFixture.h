@@ -1,0 +1,87 @@
+#pragma once
+// The program's windows as a run makes them, over the built-in PDF printer on
+// a fixed day, with message boxes recorded. Every dialog a command opens is
+// shown and handed to OnDialog instead of running a modal loop, then
+// cancelled.
+#include "ApplicationWindows.h"
+#include "DateSerial.h"
+#include "LocaleNames.h"
+#include "LorvaneModel.h"
+#include "PrintCommands.h"
+#include "QtPrinterPort.h"
+#include "RecordingUi.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class TLookFixture {
+public:
+    TQtPrinterPort Printer;
+    TFixedClock Clock{EncodeDate(2026, 12, 16) + 0.5};
+    TRecordingUi Ui;
+    TLorvaneModel Model{Printer, Clock, GermanLocaleNames(), &Ui};
+    std::unique_ptr<TApplicationWindows> Windows;
+    std::function<void(QDialog &)> OnDialog;
+
+    TLookFixture() {
+        // The same paper on every machine, whatever printers it has.
+        Printer.SelectPrinter(TQtPrinterPort::PdfPrinterName);
+        Windows = std::make_unique<TApplicationWindows>(Model, Ui, QStringList{});
+        const auto show = [this](QDialog &dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            (void)QTest::qWaitForWindowActive(&dialog);
+            if (OnDialog)
+                OnDialog(dialog);
+            dialog.reject();
+            return int(QDialog::Rejected);
+        };
+        Windows->CalendarCommands->ExecDialog = show;
+        Window().PrintCommands().ExecDialog = show;
+    }
+
+    TFormLorvaneMain &Window() { return Windows->Window; }
+
+    // The control font by its index; -1 leaves the system's font.
+    void SetControlFont(int index) {
+        if (index < 0)
+            Window().setFont(QFont());
+        else
+            Window().SetControlFont(index);
+    }
+
+    // Shows the main window at the given outer size, active.
+    bool ShowWindow(const QSize &size) {
+        Window().move(0, 0);
+        Window().show();
+        Window().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Window()))
+            return false;
+        const int dx = Window().frameGeometry().width() - Window().width();
+        const int dy = Window().frameGeometry().height() - Window().height();
+        Window().resize(size.width() - dx, size.height() - dy);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // The commands that open the dialogs, each under a name of its own.
+    struct TOpening {
+        const char *Name;
+        QAction *Command;
+    };
+    std::vector<TOpening> DialogCommands() {
+        TFormLorvaneMain &w = Window();
+        return {{"holidays", w.ActCalendarHolidays},
+                {"weekdays", w.ActCalendarWeekdays},
+                {"months", w.ActCalendarMonths},
+                {"zodiac", w.ActCalendarZodiac},
+                {"text-template", w.ActCalendarWeekNumText},
+                {"about", w.ActHelpAbout},
+                {"print", w.ActFilePrint},
+                {"printer-setup", w.ActFilePrinterSetup}};
+    }
+};
