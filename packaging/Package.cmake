@@ -45,9 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugin, the typefaces the font rules name and the time zones for TZ.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, qt6-translations-l10n, libcups2, fontconfig, fonts-wine, fonts-liberation2, fonts-dejavu-core, tzdata")
-# A local print server, and Qt's Wayland platform for Wayland desktops (the X11
-# one is part of libqt6gui6).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland")
+# A local print server. Qt's X11 platform is part of libqt6gui6 and serves
+# Wayland desktops too, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/FontconfigLink.cmake)
 

@@ -55,7 +55,7 @@ contents)
     grep -qF "./etc/fonts/conf.d/60-lorvane-fonts.conf -> /usr/share/lorvane/60-lorvane-fonts.conf" \
         <<<"$listing" || fail "the font rules are not linked into /etc/fonts/conf.d"
     # Nothing from the build machine: only /usr and the font link, all root's.
-    awk '{print $6}' <<<"$listing" | grep -vE '^\./(usr/|etc/$|etc/fonts/$|etc/fonts/conf\.d/)' &&
+    awk '{print $6}' <<<"$listing" | grep -vE '^\./($|usr/|etc/$|etc/fonts/$|etc/fonts/conf\.d/)' &&
         fail "files outside /usr and /etc/fonts/conf.d"
     awk '$2 != "root/root"' <<<"$listing" | grep . && fail "files not owned by root"
     awk '$1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x"' <<<"$listing" | grep . &&
