@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize format-check bench fuzz screenshots install clean
+.PHONY: all deps build run test test-sanitize format-check bench fuzz screenshots install package clean
 
 all: build
 
@@ -66,6 +66,10 @@ screenshots: build
 
 install: build
 	@cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package $(BUILD_DIR)/lorvane_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

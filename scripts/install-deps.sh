@@ -10,6 +10,7 @@ PACKAGES=(
   fontconfig fonts-liberation2 fonts-wine fonts-dejavu-core tzdata
   cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf ghostscript poppler-utils
   xvfb xauth desktop-file-utils
+  dpkg-dev file lintian appstream groff-base man-db
 )
 
 missing=()
