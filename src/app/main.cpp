@@ -3,6 +3,7 @@
 #include "ApplicationWindows.h"
 #include "LorvaneModel.h"
 #include "QtLocale.h"
+#include "QtMessages.h"
 #include "QtPrinterPort.h"
 #include "QtUiServices.h"
 #include "SystemClock.h"
@@ -17,6 +18,7 @@
 #include <exception>
 
 int main(int argc, char *argv[]) {
+    KeepQtQuiet();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lorvane.svg")));
     // Lets a Wayland desktop match the window to its menu entry.

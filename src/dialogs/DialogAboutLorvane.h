@@ -6,6 +6,7 @@
 // the desktop menu finds them too.
 #include "DialogServices.h"
 #include "FixedDialog.h"
+#include "Version.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ public:
 
     static constexpr int ClientWidth = 289;
     static constexpr int ClientHeight = 194;
-    static constexpr const char *VersionText = "1.2.1";
+    static constexpr const char *VersionText = LORVANE_VERSION;
     static constexpr const char *VersionDate = "2005-11-27";
     static constexpr const char *VersionNotesName = "Version.txt";
 

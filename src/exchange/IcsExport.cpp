@@ -1,4 +1,5 @@
 #include "IcsExport.h"
+#include "Version.h"
 
 #include "FileBytes.h"
 #include "IcalComponent.h"
@@ -75,7 +76,7 @@ std::vector<TEvent> EventsOf(const TIcsExport &data) {
     for (const TDateRange &r : data.Ranges)
         if (RangeTouchesYear(r, data.Year))
             events.push_back({"zeitraum", r.Name, r.FirstDay, r.LastDay, "Zeitraum", nullptr});
-    for (const TMoonPhaseDay &m : data.MoonPhases) {
+    for (const TExportMoonPhase &m : data.MoonPhases) {
         if (m.Phase < 0 || m.Phase > 3)
             throw std::invalid_argument("Mondphase " + std::to_string(m.Phase) + " gibt es nicht.");
         if (m.Day >= first && m.Day <= last)
@@ -96,8 +97,8 @@ std::string IcsCalendarText(const TIcsExport &data) {
     const TIcalTemporaryBuffers buffers;
     TIcalComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(),
-                               icalproperty_new_prodid("-//Lorvane//Lorvane 1.2.1//DE"));
+    icalcomponent_add_property(
+        calendar.get(), icalproperty_new_prodid("-//Lorvane//Lorvane " LORVANE_VERSION "//DE"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     icalproperty *title = icalproperty_new_x(("Lorvane " + std::to_string(data.Year)).c_str());
     icalproperty_set_x_name(title, "X-WR-CALNAME");

@@ -16,17 +16,17 @@ struct TExportHoliday {
 };
 
 // Phase 0 new moon, 1 first quarter, 2 full moon, 3 last quarter.
-struct TMoonPhaseDay {
+struct TExportMoonPhase {
     int Day = 0;
     int Phase = 0;
 };
 
 struct TIcsExport {
-    int Year = 0;                          // 1..9999
-    std::vector<TExportHoliday> Holidays;  // those outside the year are left out
-    std::vector<TDateRange> Ranges;        // those touching the year go whole
-    std::vector<TMoonPhaseDay> MoonPhases; // those outside the year are left out
-    TDateTime NowUtc = 0;                  // the moment of the export in UTC (DTSTAMP)
+    int Year = 0;                             // 1..9999
+    std::vector<TExportHoliday> Holidays;     // those outside the year are left out
+    std::vector<TDateRange> Ranges;           // those touching the year go whole
+    std::vector<TExportMoonPhase> MoonPhases; // those outside the year are left out
+    TDateTime NowUtc = 0;                     // the moment of the export in UTC (DTSTAMP)
 };
 
 // The file's text (UTF-8, CR LF). Throws std::invalid_argument for a year

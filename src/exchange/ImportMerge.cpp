@@ -34,7 +34,7 @@ const TSkipWords SkipWords[SkipReasonCount] = {
 } // namespace
 
 TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange> &ranges,
-                          std::vector<std::string> &holidayLines) {
+                          std::vector<THolidayRec> &holidays) {
     TImportReport report;
     report.Birthdays = imported.FromContacts;
     report.Skipped = imported.Skipped;
@@ -54,18 +54,14 @@ TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange>
     }
 
     std::set<std::string> holidayNames;
-    for (const std::string &line : holidayLines) {
-        try {
-            holidayNames.insert(TextToHoliday(line).Name);
-        } catch (const EConvertError &) {
-        }
-    }
+    for (const THolidayRec &holiday : holidays)
+        holidayNames.insert(holiday.Name);
     for (const THolidayRec &holiday : imported.Holidays) {
         if (!holidayNames.insert(holiday.Name).second) {
             ++present;
             continue;
         }
-        holidayLines.push_back(HolidayToText(static_cast<int>(holidayLines.size()), holiday));
+        holidays.push_back(holiday);
         ++report.HolidaysAdded;
     }
     return report;

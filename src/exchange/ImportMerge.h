@@ -16,13 +16,11 @@ struct TImportReport {
 };
 
 // Appends the imported ranges to ranges and the imported holidays to the
-// holiday table (its text lines, numbered on as the holiday editor numbers
-// them). An entry whose name the table already holds, or that an earlier entry
-// of the same import brought, is not added and counted as already present;
-// ranges and holidays are separate tables. Lines of the holiday table that
-// cannot be read are left alone and hold no name.
+// holiday table. An entry whose name the table already holds, or that an
+// earlier entry of the same import brought, is not added and counted as
+// already present; ranges and holidays are separate tables.
 TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange> &ranges,
-                          std::vector<std::string> &holidayLines);
+                          std::vector<THolidayRec> &holidays);
 
 // E.g. "12 Zeiträume, 5 Jahrestage übernommen; 3 Termine mit Uhrzeit
 // übersprungen". Every count that is not 0 is named, in the order of the

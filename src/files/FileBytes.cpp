@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 // Plain POSIX calls: the temporary file has to reach the disk (fsync) before
 // it replaces the old one, which the standard streams cannot promise.
@@ -50,13 +51,6 @@ std::string Reason(int error) {
     throw EFileError("Die Datei\r\n" + path + "\r\nkann nicht gelesen werden: " + reason + ".");
 }
 
-std::string FolderOf(const std::string &path) {
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string &path) {
     const std::string::size_type slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -99,6 +93,13 @@ unsigned TempCounter = 0;
 void FailWrite(const std::string &path, const std::string &reason) {
     throw EFileError("Die Datei\r\n" + path + "\r\nkann nicht gespeichert werden: " + reason +
                      (reason.empty() || reason.back() == '.' ? "" : "."));
+}
+
+std::string FolderOf(const std::string &path) {
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool FileExists(const std::string &path) {
@@ -147,33 +148,33 @@ std::string ReadFileBytes(const std::string &path) {
     return bytes;
 }
 
-void WriteFileBytes(const std::string &path, const std::string &bytes) {
+TStagedFile::TStagedFile(const std::string &path, const std::string &bytes) : FPath(path) {
     if (path.empty())
         FailWrite(path, "Kein Dateiname");
-    const std::string target = ResolveLinks(path);
+    FTarget = ResolveLinks(path);
     struct stat old {};
-    const bool replacing = stat(target.c_str(), &old) == 0;
+    const bool replacing = stat(FTarget.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         FailWrite(path, Reason(EISDIR));
 
-    const std::string folder = FolderOf(target);
-    std::string temp;
+    const std::string folder = FolderOf(FTarget);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         // Cut so that the temporary name stays within the length a name may have.
-        temp = folder + "/." + NameOf(target).substr(0, 200) + ".tmp" + std::to_string(getpid()) +
-               "-" + std::to_string(TempCounter++);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        FTemp = folder + "/." + NameOf(FTarget).substr(0, 200) + ".tmp" + std::to_string(getpid()) +
+                "-" + std::to_string(TempCounter++);
+        fd = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
+    if (fd < 0) {
+        FTemp.clear();
         FailWrite(path, Reason(errno));
-
+    }
     auto fail = [&](int error) {
         if (fd >= 0)
             close(fd);
-        unlink(temp.c_str());
+        Discard();
         FailWrite(path, Reason(error));
     };
     // The new file keeps the permissions of the one it replaces.
@@ -185,12 +186,41 @@ void WriteFileBytes(const std::string &path, const std::string &bytes) {
     fd = -1;
     if (closed != 0)
         fail(errno);
-    if (rename(temp.c_str(), target.c_str()) != 0)
-        fail(errno);
+}
+
+TStagedFile::TStagedFile(TStagedFile &&other) noexcept
+    : FPath(std::move(other.FPath)), FTarget(std::move(other.FTarget)),
+      FTemp(std::move(other.FTemp)) {
+    other.FTemp.clear();
+}
+
+TStagedFile::~TStagedFile() {
+    Discard();
+}
+
+void TStagedFile::Discard() {
+    if (!FTemp.empty())
+        unlink(FTemp.c_str());
+    FTemp.clear();
+}
+
+void TStagedFile::Commit() {
+    if (FTemp.empty())
+        return;
+    if (rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+        const int error = errno;
+        Discard();
+        FailWrite(FPath, Reason(error));
+    }
+    FTemp.clear();
     // Best effort: the new name itself reaches the disk.
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = open(FolderOf(FTarget).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
     }
+}
+
+void WriteFileBytes(const std::string &path, const std::string &bytes) {
+    TStagedFile(path, bytes).Commit();
 }

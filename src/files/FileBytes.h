@@ -19,11 +19,38 @@ bool FileExistsNonEmpty(const std::string &path);
 // regular file or larger than any file of ours could be.
 std::string ReadFileBytes(const std::string &path);
 
+// The folder of a path ("." for a bare file name), without the last "/".
+std::string FolderOf(const std::string &path);
+
 // Replaces the file with the bytes. They go to a temporary file in the same
 // folder that takes the file's place only once it is completely on disk, so a
 // failed write leaves the old file as it was. A link is followed, and the new
 // file keeps the permissions of the one it replaces. Throws EFileError.
 void WriteFileBytes(const std::string &path, const std::string &bytes);
+
+// The first half of WriteFileBytes: the bytes completely on disk under a
+// temporary name beside the file. Commit puts them in its place; a staged file
+// destroyed without Commit is removed, the old file untouched. For writing
+// several files that should all be there or none. Throws EFileError.
+class TStagedFile {
+public:
+    TStagedFile(const std::string &path, const std::string &bytes);
+    TStagedFile(TStagedFile &&other) noexcept;
+    TStagedFile(const TStagedFile &) = delete;
+    TStagedFile &operator=(const TStagedFile &) = delete;
+    TStagedFile &operator=(TStagedFile &&) = delete;
+    ~TStagedFile();
+
+    void Commit();
+    const std::string &Path() const { return FPath; }
+
+private:
+    void Discard();
+
+    std::string FPath;
+    std::string FTarget;
+    std::string FTemp; // empty once committed or removed
+};
 
 // Throws the EFileError of a file that cannot be saved, for the reason given.
 [[noreturn]] void FailWrite(const std::string &path, const std::string &reason);

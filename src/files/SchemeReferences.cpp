@@ -2,13 +2,6 @@
 
 #include "FileBytes.h"
 
-std::string FolderOf(const std::string &path) {
-    const std::string::size_type slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 namespace {
 std::string Join(const std::string &folder, const std::string &name) {
     return folder == "/" ? "/" + name : folder + "/" + name;

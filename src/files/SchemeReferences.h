@@ -13,8 +13,5 @@ struct TResolvedReference {
 TResolvedReference ResolveSchemeReference(const std::string &reference,
                                           const std::string &schemePath);
 
-// The folder of a path ("." for a bare file name), without the last "/".
-std::string FolderOf(const std::string &path);
-
 // The note for a reference found by its file name, caption "Information".
 std::string FoundByNameMessage(const std::string &reference, const std::string &path);

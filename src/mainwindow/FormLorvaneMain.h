@@ -5,6 +5,7 @@
 // operation of the model and brings the controls into line. Window sizes and
 // the preview's divisor are arranged here on every resize.
 #include "DateSerial.h"
+#include "Version.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -39,7 +40,7 @@ public:
                      QWidget *parent = nullptr);
     ~TFormLorvaneMain() override;
 
-    static constexpr const char *Title = "Lorvane 1.2.1";
+    static constexpr const char *Title = "Lorvane " LORVANE_VERSION;
 
     bool FirstShow = true;
     bool Closing = false;

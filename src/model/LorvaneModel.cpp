@@ -32,6 +32,23 @@ void TLorvaneModel::ResetSettings() {
         OnSettingsReset();
 }
 
+void TLorvaneModel::CopyDesign(const TLorvaneModel &from) {
+    Settings = from.Settings;
+    WeekdayNames = from.WeekdayNames;
+    MonthNames = from.MonthNames;
+    ZodiacNames = from.ZodiacNames;
+    Calendar.Holidays = from.Calendar.Holidays;
+    Calendar.HolidayDates = from.Calendar.HolidayDates;
+    Calendar.Ranges = from.Calendar.Ranges;
+    Orientation = from.Orientation;
+    IsPortrait = from.IsPortrait;
+    FMarginsOrientation = from.FMarginsOrientation;
+    FPrinter.SetOrientation(Orientation);
+    ReadPrinterMetrics();
+    Calendar.PickerDate = from.Calendar.CalendarGrid.GridDate();
+    Calendar.DateChanged();
+}
+
 void TLorvaneModel::ReadPrinterMetrics() {
     TBusyCursor busy(FUi);
     FPage = TPage(FPrinter.Metrics());

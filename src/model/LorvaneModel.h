@@ -59,6 +59,11 @@ public:
     // lists, the holidays, the control font or the orientation); picker to now.
     void ResetSettings();
 
+    // The design of another model (settings, names, holidays, ranges, the
+    // orientation and the month shown) onto this one, laid out on this
+    // model's printer: for drawing the same sheets onto files.
+    void CopyDesign(const TLorvaneModel &from);
+
     // The date picker's value; the date-changed refresh reads it.
     TDateTime PickerDate() const { return Calendar.PickerDate; }
     void SetPickerDate(TDateTime value) { Calendar.PickerDate = value; }

@@ -74,6 +74,7 @@ void TPrintJob::Fail(int year, int month, TPrintFailureKind kind, const std::str
 
 bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
     FPagesPrinted = 0;
+    FStopped = false;
     FFailures.clear();
     TPrinterPort &printer = FModel.Printer();
     TMonthGrid &grid = FModel.Calendar.CalendarGrid;
@@ -117,8 +118,15 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
     printer.SetCopies(params.Copies);
     printer.SetOrientation(FModel.Orientation);
     try {
-        for (int i = 1; i <= n; ++i)
+        for (int i = 1; i <= n; ++i) {
+            if (i > 1 && StopRequested && StopRequested()) {
+                FStopped = true;
+                break;
+            }
+            if (OnPageStarting)
+                OnPageStarting(i, n);
             PrintOnePage(params, params.Reverse ? n + 1 - i : i);
+        }
     } catch (...) {
         // Whatever broke the run, the window shows the month it showed before.
         restore();

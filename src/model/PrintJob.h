@@ -54,6 +54,11 @@ public:
 
     // Called whenever the job moves the displayed month (the picker follows).
     std::function<void()> OnMonthShown;
+    // Called before each document: its place in the run (1-based) and the run's length.
+    std::function<void(int index, int count)> OnPageStarting;
+    // Asked before each document but the first; true ends the run there (the
+    // documents done stay done).
+    std::function<bool()> StopRequested;
     // Called after each document with its month and whether it was printed.
     std::function<void(int year, int month, bool printed)> OnPageDone;
     // Why the current printer refused to begin a document, in one sentence;
@@ -69,6 +74,8 @@ public:
     // (recorded in Failures; the run goes on).
     bool PrintOnePage(const TPrintJobParams &params, int k);
 
+    // Whether the last run was ended by StopRequested.
+    bool Stopped() const { return FStopped; }
     // Documents of the last run: asked for, printed, failed.
     int PagesPlanned() const { return FPagesPlanned; }
     int PagesPrinted() const { return FPagesPrinted; }
@@ -83,6 +90,7 @@ private:
 
     TLorvaneModel &FModel;
     int FPagesPlanned = 0;
+    bool FStopped = false;
     int FPagesPrinted = 0;
     std::vector<TPrintFailure> FFailures;
 };

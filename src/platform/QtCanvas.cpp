@@ -60,6 +60,8 @@ QFont QFontOf(const TCanvasFont &font) {
     result.setItalic(font.Style & fsItalic);
     result.setUnderline(font.Style & fsUnderline);
     result.setStrikeOut(font.Style & fsStrikeOut);
+    // No ligatures: a PDF's text searches and copies as typed ("fi", not one glyph).
+    result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
 }
 

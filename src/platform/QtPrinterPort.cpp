@@ -242,7 +242,10 @@ bool TQtPrinterPort::BeginDoc() {
         const QString folder = ToQString(PdfOutputFolder());
         if (!QDir().mkpath(folder))
             return false;
-        FDocFile = NextPdfFile();
+        // Written under a temporary name and put in place only when complete:
+        // a full disk never leaves a half file under the name.
+        FDocFile = QDir(folder).filePath(
+            QStringLiteral(".%1.part").arg(QFileInfo(NextPdfFile()).fileName()));
         FPrinter->setOutputFileName(FDocFile);
     } else {
         // Qt would silently write a PDF file instead when the printer or its
@@ -275,8 +278,23 @@ bool TQtPrinterPort::BeginDoc() {
         FRecorder = std::make_unique<TReplayCanvas>(*FCanvas);
         FRecorder->StartPage();
     }
-    if (FPdfPrinter)
-        FLastOutputFile = FromQString(FDocFile);
+    FLastOutputFile.clear();
+    return true;
+}
+
+bool TQtPrinterPort::PlacePdfFile() {
+    QFile file(FDocFile);
+    // A PDF ends with its end-of-file mark; one cut short by a full disk does not.
+    const bool complete = file.open(QIODevice::ReadOnly) && file.size() > 0 &&
+                          file.seek(std::max<qint64>(0, file.size() - 1024)) &&
+                          file.readAll().contains("%%EOF");
+    file.close();
+    const QString target = NextPdfFile();
+    if (!complete || !QFile::rename(FDocFile, target)) {
+        QFile::remove(FDocFile);
+        return false;
+    }
+    FLastOutputFile = FromQString(target);
     return true;
 }
 
@@ -312,6 +330,8 @@ bool TQtPrinterPort::EndDoc() {
     }
     ok = FPainter->end() && ok;
     ok = ok && FPrinter->printerState() != QPrinter::Error;
+    if (FPdfPrinter)
+        ok = ok ? PlacePdfFile() : (QFile::remove(FDocFile), false);
     CloseDocument();
     return ok;
 }
@@ -321,10 +341,9 @@ void TQtPrinterPort::Abort() {
         return;
     FPrinter->abort();
     FPainter->end();
-    if (!FDocFile.isEmpty()) {
+    if (!FDocFile.isEmpty())
         QFile::remove(FDocFile);
-        FLastOutputFile.clear();
-    }
+    FLastOutputFile.clear();
     CloseDocument();
 }
 

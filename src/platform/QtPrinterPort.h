@@ -22,7 +22,8 @@
 // otherwise, no unprintable border. Every document becomes its own file
 // "<title>.pdf" in PdfOutputFolder(), with the characters that file names do
 // not take replaced; an existing file is never overwritten (" (2)", " (3)", ...
-// are added instead). Abort deletes the file.
+// are added instead). The file is written under a temporary name and gets its
+// own only when complete; Abort or a failed end leaves no file.
 //
 // CUPS printers. The title is the job name; Qt hands the job to CUPS when the
 // document ends and cannot withdraw it once begun, so Abort there stops drawing
@@ -101,6 +102,9 @@ private:
     // Origin and clip of a page.
     void SetupPage();
     QString NextPdfFile() const;
+    // The built-in printer's finished file from its temporary name to its own;
+    // false (and nothing left) when it is incomplete or cannot be placed.
+    bool PlacePdfFile();
     void CloseDocument();
 
     std::unique_ptr<QPrinter> FPrinter;

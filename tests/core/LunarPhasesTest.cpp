@@ -4,7 +4,7 @@
 #include "DateSerial.h"
 #include "TimeZone.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "IcsExport.h"
 #include "IcsImport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 int Day(int y, int m, int d) {

@@ -7,7 +7,7 @@
 #include "SavableText.h"
 #include "VcardImport.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TSkipReason)
 

@@ -2,7 +2,7 @@
 #include "ExchangeTestTools.h"
 #include "ImportMerge.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TImportReport)
 
@@ -30,16 +30,17 @@ private slots:
 
 void MergeTest::namesAlreadyPresentStayOut() {
     std::vector<TDateRange> ranges{Range("Herbstferien", 45593, 45596)};
-    std::vector<std::string> holidays{"0|Ostersonntag|0|0|45766|0|1|1|1|1|0|",
-                                      "1|Neujahr|1|1|0|0|0|1|1|1|0|",
-                                      "2|kaputt|x|", // unreadable: holds no name, stays
-                                      "3|Geburtstag Anna|14|7|0|0|0|0|0|0|0|"};
+    std::vector<THolidayRec> holidays;
+    for (const char *line :
+         {"0|Ostersonntag|0|0|45766|0|1|1|1|1|0|", "1|Neujahr|1|1|0|0|0|1|1|1|0|",
+          "2|Geburtstag Anna|14|7|0|0|0|0|0|0|0|"})
+        holidays.push_back(TextToHoliday(line));
     TImportResult imported;
     imported.Ranges = {Range("Herbstferien", 45958, 45961), Range("Osterferien", 45761, 45772),
                        Range("Osterferien", 46126, 46137), Range("Neujahr", 45658, 45658)};
     imported.Holidays = {FixedHoliday("Geburtstag Anna", 14, 7),
                          FixedHoliday("Geburtstag Tom", 2, 4), FixedHoliday("Geburtstag Tom", 3, 4),
-                         FixedHoliday("kaputt", 1, 1)};
+                         FixedHoliday("Neujahr", 1, 1), FixedHoliday("Nikolaus", 6, 12)};
     imported.FromContacts = true;
     imported.Skip(TSkipReason::NoBirthday);
     imported.ReplacedCharacters = 2;
@@ -50,19 +51,15 @@ void MergeTest::namesAlreadyPresentStayOut() {
     QCOMPARE(ranges.size(), std::size_t(3));
     QVERIFY(ranges[1] == imported.Ranges[1]);
     QVERIFY(ranges[2] == imported.Ranges[3]);
-    // New holiday lines are numbered on from the table's length.
-    const std::vector<std::string> expected{"0|Ostersonntag|0|0|45766|0|1|1|1|1|0|",
-                                            "1|Neujahr|1|1|0|0|0|1|1|1|0|",
-                                            "2|kaputt|x|",
-                                            "3|Geburtstag Anna|14|7|0|0|0|0|0|0|0|",
-                                            "4|Geburtstag Tom|2|4|0|0|0|0|0|0|0|",
-                                            "5|kaputt|1|1|0|0|0|0|0|0|0|"};
-    QCOMPARE(holidays, expected);
+    // New holidays go to the end of the table, unhighlighted fixed dates.
+    QCOMPARE(holidays.size(), std::size_t(5));
+    QCOMPARE(HolidayToText(3, holidays[3]), std::string("3|Geburtstag Tom|2|4|0|0|0|0|0|0|0|"));
+    QCOMPARE(HolidayToText(4, holidays[4]), std::string("4|Nikolaus|6|12|0|0|0|0|0|0|0|"));
 
     QCOMPARE(report.RangesAdded, 2);
     QCOMPARE(report.HolidaysAdded, 2);
     QVERIFY(report.Birthdays);
-    QCOMPARE(report.Skipped[static_cast<std::size_t>(TSkipReason::AlreadyPresent)], 4);
+    QCOMPARE(report.Skipped[static_cast<std::size_t>(TSkipReason::AlreadyPresent)], 5);
     QCOMPARE(report.Skipped[static_cast<std::size_t>(TSkipReason::NoBirthday)], 1);
     QCOMPARE(report.ReplacedCharacters, 2);
 }

@@ -4,7 +4,7 @@
 #include "NameSchemeFile.h"
 #include "TextLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString Fixture(const char *name) {

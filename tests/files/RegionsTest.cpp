@@ -7,7 +7,7 @@
 #include "RegionSchemes.h"
 #include "TextLines.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

@@ -274,18 +274,30 @@ void TestQtPrinterPort::copiesRepeatThePages() {
     }
 }
 
+// The file gets its name only when it is complete: while drawing, and after
+// an abort, no file of that name exists (hidden temporary files included).
 void TestQtPrinterPort::abortDeletesTheFile() {
+    const auto entries = [this] {
+        return QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
     FPort->SetTitle("Verworfen");
     QVERIFY(FPort->BeginDoc());
     Write(*FPort, 100, 100, "Verworfen");
-    const QString file = QString::fromStdString(FPort->LastOutputFile());
-    QVERIFY(!file.isEmpty());
+    QVERIFY(FPort->LastOutputFile().empty());
+    QVERIFY(!entries().contains("Verworfen.pdf"));
     FPort->Abort();
     QVERIFY(!FPort->Printing());
     QVERIFY(FPort->Canvas() == nullptr);
-    QVERIFY(!QFile::exists(file));
     QVERIFY(FPort->LastOutputFile().empty());
-    QVERIFY(QDir(Folder()).isEmpty());
+    QCOMPARE(entries(), QStringList());
+
+    FPort->SetTitle("Fertig");
+    QVERIFY(FPort->BeginDoc());
+    Write(*FPort, 100, 100, "Fertig");
+    QVERIFY(FPort->EndDoc());
+    QCOMPARE(entries(), QStringList{"Fertig.pdf"});
+    QCOMPARE(QString::fromStdString(FPort->LastOutputFile()),
+             QDir(Folder()).filePath("Fertig.pdf"));
 }
 
 void TestQtPrinterPort::documentState() {

@@ -4,7 +4,7 @@
 #include "LunarPhases.h"
 #include "SystemTimeZone.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <ctime>

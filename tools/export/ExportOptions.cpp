@@ -1,97 +1,169 @@
 #include "ExportOptions.h"
 
+#include "SheetExport.h"
+
+#include <QCommandLineParser>
+
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <set>
 
 const char *const ExportUsage =
-    "Aufruf: lorvane-export [--scheme DATEI.csc] [--year J] [--months A[-B]] [--landscape]\n"
-    "                       [--paper A4|A3|A5|Letter|Legal] [--dpi N]\n"
-    "                       (--output DATEI.pdf | --output DATEI.png |\n"
-    "                        --printer NAME [--copies N] [--reverse])\n";
+    "Aufruf: lorvane-export [ANGABEN] ZIEL\n"
+    "\n"
+    "Kalenderblätter ohne Fenster: als PDF, PNG oder SVG, auf einen Drucker,\n"
+    "oder die Feiertage, Zeiträume und Mondphasen eines Jahres als iCalendar-Datei.\n"
+    "\n"
+    "Ziel (genau eines):\n"
+    "  --output DATEI.pdf        ein PDF mit einer Seite je Monat\n"
+    "  --output DATEI.png        ein PNG je Monat: DATEI-JJJJ-MM.png\n"
+    "  --output DATEI.svg        ein SVG je Monat: DATEI-JJJJ-MM.svg\n"
+    "  --printer NAME            auf einen Drucker (\"Lorvane PDF\" ist der eingebaute)\n"
+    "  --ics DATEI.ics           Feiertage, Zeiträume und Mondphasen des Jahres\n"
+    "\n"
+    "Inhalt:\n"
+    "  --scheme DATEI.csc        ein gespeichertes Kalenderschema\n"
+    "  --region CODE             die Feiertage einer Region (DE-BY, DE-SN, ..., AT)\n"
+    "  --import DATEI            Zeiträume und Geburtstage aus .ics oder .vcf (mehrfach)\n"
+    "  --year J                  das Jahr, 1 bis 9999 (sonst das laufende)\n"
+    "  --months A[-B]            die Monate A bis B, 1 bis 12 (sonst alle)\n"
+    "\n"
+    "Seite:\n"
+    "  --landscape               Querformat\n"
+    "  --paper FORMAT            A4, A3, A5, Letter oder Legal (Standard A4)\n"
+    "  --dpi N                   Auflösung für PDF, PNG und SVG, 72 bis 2400 (Standard 600)\n"
+    "  --copies N                Kopien je Monat, nur mit --printer\n"
+    "  --reverse                 letzter Monat zuerst, nur mit --printer\n"
+    "\n"
+    "  --keep-going              Warnungen beim Öffnen nicht als Fehler werten\n"
+    "  --list-regions            die Regionen mit Code und Namen auflisten\n"
+    "  -h, --help                diese Hilfe\n"
+    "  -v, --version             die Version\n"
+    "\n"
+    "Rückgabewert: 0 erledigt, 1 Fehler (nichts oder nicht alles geschrieben),\n"
+    "2 falscher Aufruf.\n";
 
 namespace {
-bool EndsWith(const std::string &text, const std::string &end) {
-    return text.size() >= end.size() &&
-           std::equal(end.rbegin(), end.rend(), text.rbegin(),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+const QStringList ValueOptions = {"scheme", "region", "import",  "year", "months", "paper",
+                                  "dpi",    "output", "printer", "ics",  "copies"};
+const QStringList Flags = {"landscape", "reverse", "keep-going", "list-regions"};
+
+// "--name" of an option as the user writes it.
+std::string Dashed(const QString &name) {
+    return (name.size() == 1 ? "-" : "--") + name.toStdString();
 }
 
-int Number(const std::string &option, const std::string &text, int min, int max) {
-    bool digits = !text.empty() && text.size() <= 9;
-    for (char c : text)
-        digits = digits && c >= '0' && c <= '9';
-    const int value = digits ? std::atoi(text.c_str()) : -1;
+int Number(const char *option, const QString &text, int min, int max) {
+    bool digits = !text.isEmpty() && text.size() <= 9;
+    for (const QChar c : text)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const int value = digits ? text.toInt() : -1;
     if (!digits || value < min || value > max)
-        throw EUsageError(option + " erwartet eine Zahl von " + std::to_string(min) + " bis " +
-                          std::to_string(max) + ", nicht '" + text + "'.");
+        throw EUsageError(std::string(option) + " erwartet eine Zahl von " + std::to_string(min) +
+                          " bis " + std::to_string(max) + ", nicht '" + text.toStdString() + "'.");
     return value;
 }
 
-void ParseMonths(const std::string &text, TExportOptions &options) {
-    const std::string::size_type dash = text.find('-');
-    const int a = Number("--months", text.substr(0, dash), 1, 12);
-    const int b = dash == std::string::npos ? a : Number("--months", text.substr(dash + 1), 1, 12);
+void ParseMonths(const QString &text, TExportOptions &options) {
+    const int dash = text.indexOf(QLatin1Char('-'));
+    const QString first = dash < 0 ? text : text.left(dash);
+    const QString last = dash < 0 ? text : text.mid(dash + 1);
+    bool ok = false;
+    const int a = first.toInt(&ok);
+    const int b = ok ? last.toInt(&ok) : 0;
+    // The whole value is named, not the half that is wrong.
+    if (!ok || a < 1 || a > 12 || b < 1 || b > 12 || first.startsWith('+') || last.startsWith('+'))
+        throw EUsageError("--months erwartet einen Monat oder einen Bereich A-B von 1 bis 12, "
+                          "nicht '" +
+                          text.toStdString() + "'.");
     // A range given backwards is turned round, as the print dialog does.
     options.MonthStart = std::min(a, b);
     options.MonthEnd = std::max(a, b);
 }
+
+std::string PaperName(const QString &text) {
+    for (const char *paper : {"A4", "A3", "A5", "Letter", "Legal"})
+        if (text.compare(QLatin1String(paper), Qt::CaseInsensitive) == 0)
+            return paper;
+    throw EUsageError("Unbekanntes Papierformat '" + text.toStdString() +
+                      "' (A4, A3, A5, Letter oder Legal).");
+}
+
+// QCommandLineParser's own messages are English; the program speaks German.
+[[noreturn]] void ExplainParseError(const QCommandLineParser &parser, const QStringList &args) {
+    if (!parser.unknownOptionNames().isEmpty())
+        throw EUsageError("Unbekannte Angabe '" + Dashed(parser.unknownOptionNames().first()) +
+                          "'.");
+    for (const QString &name : ValueOptions)
+        if (!args.isEmpty() && args.last() == QLatin1String("--") + name)
+            throw EUsageError("--" + name.toStdString() + " braucht einen Wert.");
+    throw EUsageError(parser.errorText().toStdString());
+}
 } // namespace
 
-TExportOptions ParseExportOptions(int argc, const char *const argv[]) {
+TExportOptions ParseExportOptions(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QString &name : ValueOptions)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("wert")));
+    for (const QString &name : Flags)
+        parser.addOption(QCommandLineOption(name));
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    parser.addOption(QCommandLineOption(QStringList{"v", "version"}));
+    if (!parser.parse(QStringList{QStringLiteral("lorvane-export")} + arguments))
+        ExplainParseError(parser, arguments);
+
     TExportOptions options;
-    std::set<std::string> seen;
-    bool printerOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option != "--landscape" && option != "--reverse" && option.rfind("--", 0) == 0 &&
-            i + 1 >= argc)
-            throw EUsageError(option + " braucht einen Wert.");
-        if (!seen.insert(option).second)
-            throw EUsageError(option + " ist mehrfach angegeben.");
-        if (option == "--scheme") {
-            options.SchemeFile = argv[++i];
-        } else if (option == "--year") {
-            options.Year = Number(option, argv[++i], 1, 9999);
-        } else if (option == "--months") {
-            ParseMonths(argv[++i], options);
-        } else if (option == "--landscape") {
-            options.Landscape = true;
-        } else if (option == "--paper") {
-            options.Paper = argv[++i];
-            static const std::set<std::string> papers = {"A4", "A3", "A5", "Letter", "Legal"};
-            if (!papers.count(options.Paper))
-                throw EUsageError("Unbekanntes Papierformat '" + options.Paper +
-                                  "' (A4, A3, A5, Letter oder Legal).");
-        } else if (option == "--dpi") {
-            options.Dpi = Number(option, argv[++i], 72, 2400);
-        } else if (option == "--output") {
-            options.Output = argv[++i];
-            if (EndsWith(options.Output, ".pdf"))
-                options.Target = TExportTarget::Pdf;
-            else if (EndsWith(options.Output, ".png"))
-                options.Target = TExportTarget::Png;
-            else
-                throw EUsageError("--output braucht eine Datei mit der Endung .pdf oder .png.");
-        } else if (option == "--printer") {
-            options.Output = argv[++i];
-            options.Target = TExportTarget::Printer;
-        } else if (option == "--copies") {
-            options.Copies = Number(option, argv[++i], 1, 100);
-            printerOnly = true;
-        } else if (option == "--reverse") {
-            options.Reverse = true;
-            printerOnly = true;
-        } else {
-            throw EUsageError("Unbekannte Angabe '" + option + "'.");
-        }
+    options.Help = parser.isSet("help");
+    options.Version = parser.isSet("version");
+    options.ListRegions = parser.isSet("list-regions");
+    if (options.Help || options.Version)
+        return options;
+    if (!parser.positionalArguments().isEmpty())
+        throw EUsageError("Unerwartete Angabe '" +
+                          parser.positionalArguments().first().toStdString() + "'.");
+    for (const QString &name : ValueOptions)
+        if (name != QLatin1String("import") && parser.values(name).size() > 1)
+            throw EUsageError("--" + name.toStdString() + " ist mehrfach angegeben.");
+    const auto value = [&parser](const char *name) {
+        return parser.value(QString::fromLatin1(name));
+    };
+
+    options.SchemeFile = value("scheme").toStdString();
+    options.Region = value("region").toStdString();
+    for (const QString &file : parser.values("import"))
+        options.Imports.push_back(file.toStdString());
+    if (parser.isSet("year"))
+        options.Year = Number("--year", value("year"), 1, 9999);
+    if (parser.isSet("months"))
+        ParseMonths(value("months"), options);
+    options.Landscape = parser.isSet("landscape");
+    if (parser.isSet("paper"))
+        options.Paper = PaperName(value("paper"));
+    if (parser.isSet("dpi"))
+        options.Dpi = Number("--dpi", value("dpi"), 72, 2400);
+    if (parser.isSet("copies"))
+        options.Copies = Number("--copies", value("copies"), 1, 100);
+    options.Reverse = parser.isSet("reverse");
+    options.KeepGoing = parser.isSet("keep-going");
+    if (options.ListRegions)
+        return options;
+
+    const int targets = parser.isSet("output") + parser.isSet("printer") + parser.isSet("ics");
+    if (targets > 1)
+        throw EUsageError("Nur ein Ziel: --output, --printer oder --ics, nicht mehrere.");
+    if (targets == 0)
+        throw EUsageError("Es fehlt das Ziel: --output DATEI, --printer NAME oder --ics DATEI.");
+    if (parser.isSet("output")) {
+        options.Output = value("output").toStdString();
+        if (!SheetFileFormatOf(options.Output, options.Format))
+            throw EUsageError("--output braucht eine Datei mit der Endung .pdf, .png oder .svg.");
+    } else if (parser.isSet("printer")) {
+        options.Target = TExportTarget::Printer;
+        options.Output = value("printer").toStdString();
+    } else {
+        options.Target = TExportTarget::Ics;
+        options.Output = value("ics").toStdString();
     }
-    if (seen.count("--output") && seen.count("--printer"))
-        throw EUsageError("Entweder --output oder --printer, nicht beides.");
-    if (!seen.count("--output") && !seen.count("--printer"))
-        throw EUsageError("Es fehlt das Ziel: --output DATEI oder --printer NAME.");
-    if (printerOnly && options.Target != TExportTarget::Printer)
+    if ((parser.isSet("copies") || options.Reverse) && options.Target != TExportTarget::Printer)
         throw EUsageError("--copies und --reverse gelten nur mit --printer.");
     return options;
 }

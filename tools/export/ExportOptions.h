@@ -1,22 +1,35 @@
 #pragma once
 // The command line of lorvane-export.
+#include "SheetFilePort.h"
+
+#include <QStringList>
+
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-enum class TExportTarget { Pdf, Png, Printer };
+enum class TExportTarget { Files, Printer, Ics };
 
 struct TExportOptions {
     std::string SchemeFile;
-    int Year = 0; // 0: the current year
+    std::string Region;               // an ISO 3166-2 code as given
+    std::vector<std::string> Imports; // .ics and .vcf files, in order
+    int Year = 0;                     // 0: the current year
     int MonthStart = 1;
     int MonthEnd = 12;
     bool Landscape = false;
-    std::string Paper = "A4";
+    std::string Paper = "A4"; // as the paper list writes it
     int Dpi = 600;
-    TExportTarget Target = TExportTarget::Pdf;
-    std::string Output; // file for Pdf/Png, printer name for Printer
+    TExportTarget Target = TExportTarget::Files;
+    TSheetFileFormat Format = TSheetFileFormat::Pdf;
+    std::string Output; // the file (Files, Ics) or the printer's name
     int Copies = 1;
     bool Reverse = false;
+    bool KeepGoing = false;
+    // Answered without an export.
+    bool Help = false;
+    bool Version = false;
+    bool ListRegions = false;
 };
 
 // Wrong usage; the message is German and says what is wrong.
@@ -25,6 +38,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-TExportOptions ParseExportOptions(int argc, const char *const argv[]);
+// The arguments after the program's name.
+TExportOptions ParseExportOptions(const QStringList &arguments);
 
+// The text of --help, as the README shows it.
 extern const char *const ExportUsage;

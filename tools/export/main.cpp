@@ -1,52 +1,153 @@
-// lorvane-export: renders calendar sheets without a window, through the same
-// model, page layout, renderer and print job as the program.
+// lorvane-export: calendar sheets without a window, through the same model,
+// renderer, print job and file export as the program.
 #include "CalendarSchemeIo.h"
 #include "ConsoleUiServices.h"
 #include "ExportOptions.h"
-#include "ExportPrinterPort.h"
+#include "IcsExport.h"
+#include "ImportFile.h"
+#include "ImportMerge.h"
 #include "LorvaneModel.h"
+#include "LunarPhases.h"
 #include "PrintJob.h"
+#include "QtDates.h"
 #include "QtLocale.h"
+#include "QtMessages.h"
 #include "QtPrinterPort.h"
+#include "RegionHolidays.h"
+#include "RegionSchemeFolders.h"
+#include "RegionSchemes.h"
+#include "SheetExport.h"
 #include "SystemClock.h"
+#include "Version.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QPageSize>
-#include <cstdlib>
+
 #include <iostream>
-#include <map>
+#include <memory>
+#include <unistd.h>
 
 namespace {
-QPageSize PaperSize(const std::string &name) {
-    static const std::map<std::string, QPageSize::PageSizeId> ids = {{"A4", QPageSize::A4},
-                                                                     {"A3", QPageSize::A3},
-                                                                     {"A5", QPageSize::A5},
-                                                                     {"Letter", QPageSize::Letter},
-                                                                     {"Legal", QPageSize::Legal}};
-    return QPageSize(ids.at(name));
-}
-
-int Fail(const std::string &message) {
+int Fail(std::string message) {
+    for (std::string::size_type at; (at = message.find("\r\n")) != std::string::npos;)
+        message.replace(at, 2, "\n");
     std::cerr << "lorvane-export: " << message << '\n';
     return 1;
+}
+
+QPageSize PaperSize(const std::string &name) {
+    if (name == "A3")
+        return QPageSize(QPageSize::A3);
+    if (name == "A5")
+        return QPageSize(QPageSize::A5);
+    if (name == "Letter")
+        return QPageSize(QPageSize::Letter);
+    if (name == "Legal")
+        return QPageSize(QPageSize::Legal);
+    return QPageSize(QPageSize::A4);
+}
+
+// A printer by its name as listed; failing that, by the name without blanks in
+// any case ("lorvanepdf" for the built-in "Lorvane PDF").
+bool SelectPrinter(TQtPrinterPort &port, const std::string &name) {
+    const std::vector<std::string> offered = port.PrinterNames();
+    for (const std::string &printer : offered)
+        if (printer == name)
+            return port.SelectPrinter(printer);
+    const auto squeezed = [](const std::string &text) {
+        return QString::fromStdString(text).remove(QLatin1Char(' ')).toLower();
+    };
+    for (const std::string &printer : offered)
+        if (squeezed(printer) == squeezed(name))
+            return port.SelectPrinter(printer);
+    return false;
+}
+
+std::string PrinterList(const TQtPrinterPort &port) {
+    std::string list;
+    for (const std::string &name : port.PrinterNames())
+        list += (list.empty() ? "" : ", ") + ("'" + name + "'");
+    return list;
+}
+
+// A one-line progress where someone watches the terminal, nothing otherwise.
+std::function<void(int, int)> TerminalProgress() {
+    if (!isatty(STDERR_FILENO))
+        return {};
+    return [](int index, int count) {
+        std::cerr << "\rMonat " << index << " von " << count << " …" << std::flush;
+        if (index == count)
+            std::cerr << '\n';
+    };
+}
+
+// The opening's messages; warnings end the run unless the user said to go on.
+bool ReportOpening(const TSchemeOpenResult &opened, bool keepGoing, TConsoleUiServices &ui) {
+    bool warned = false;
+    for (const TFileMessage &message : opened.Messages) {
+        ui.ShowError(message.Text, message.Caption);
+        warned = warned || message.Kind == TMessageKind::Warning;
+    }
+    if (!opened.Opened)
+        return false;
+    if (warned && !keepGoing) {
+        Fail("Das Kalenderschema wurde nicht so geöffnet, wie es gespeichert ist; nichts "
+             "geschrieben (--keep-going schreibt trotzdem).");
+        return false;
+    }
+    return true;
+}
+
+int ExportIcsFile(const TLorvaneModel &model, const std::string &path, int year,
+                  const TClock &clock) {
+    TIcsExport data;
+    data.Year = year;
+    for (const THolidayRec &holiday : model.Calendar.Holidays)
+        if (const std::optional<int> day = HolidayDayInYear(holiday, year))
+            data.Holidays.push_back({holiday.Name, *day, holiday.HighLighted});
+    data.Ranges = model.Calendar.Ranges;
+    for (const TMoonPhaseDay &phase : MoonPhaseDays(DaySerialFromCivil(year, 1, 1),
+                                                    DaySerialFromCivil(year, 12, 31), clock.Zone()))
+        data.MoonPhases.push_back({phase.DaySerial, phase.Phase});
+    data.NowUtc = SerialFromDateTime(QDateTime::currentDateTimeUtc());
+    ExportIcs(path, data);
+    std::cout << path << '\n';
+    return 0;
+}
+
+int PrintToPrinter(TLorvaneModel &model, TQtPrinterPort &port, const TPrintJobParams &params) {
+    TPrintJob job(model);
+    std::vector<std::string> files;
+    job.OnPageStarting = TerminalProgress();
+    job.OnPageDone = [&](int, int, bool printed) {
+        if (printed && port.IsPdfPrinter())
+            files.push_back(port.LastOutputFile());
+    };
+    job.PrintSheets(params);
+    for (const std::string &file : files)
+        std::cout << file << '\n';
+    if (job.PagesFailed() > 0)
+        return Fail(PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames));
+    return 0;
 }
 
 int Export(const TExportOptions &options) {
     TSystemClock clock;
     TConsoleUiServices ui;
     std::unique_ptr<TPrinterPort> printer;
-    TExportPrinterPort *exportPort = nullptr;
+    TQtPrinterPort *qtPrinter = nullptr;
     if (options.Target == TExportTarget::Printer) {
         auto port = std::make_unique<TQtPrinterPort>();
-        if (!port->SelectPrinter(options.Output))
-            return Fail("Den Drucker '" + options.Output + "' gibt es nicht.");
+        if (!SelectPrinter(*port, options.Output))
+            return Fail("Den Drucker '" + options.Output + "' gibt es nicht. Es gibt " +
+                        PrinterList(*port) + ".");
+        qtPrinter = port.get();
         printer = std::move(port);
     } else {
-        auto port = std::make_unique<TExportPrinterPort>(PaperSize(options.Paper), options.Dpi,
-                                                         options.Target,
-                                                         QString::fromStdString(options.Output));
-        exportPort = port.get();
-        printer = std::move(port);
+        // The page the sheets are laid out on, also for the calendar file.
+        printer = std::make_unique<TSheetFilePort>(PaperSize(options.Paper), options.Dpi,
+                                                   options.Format, options.Output, "");
     }
 
     TLorvaneModel model(*printer, clock, SystemLocaleNames(), &ui);
@@ -54,49 +155,88 @@ int Export(const TExportOptions &options) {
     model.SetOrientation(true);
     if (!options.SchemeFile.empty()) {
         // The same loader as the window; its configuration file sets the orientation.
-        const TSchemeOpenResult opened = OpenCalendarScheme(model, options.SchemeFile);
-        for (const TFileMessage &message : opened.Messages)
-            ui.ShowError(message.Text, message.Caption);
-        if (!opened.Opened)
+        if (!ReportOpening(OpenCalendarScheme(model, options.SchemeFile), options.KeepGoing, ui))
             return 1;
+    }
+    if (!options.Region.empty()) {
+        const std::string error = LoadRegionHolidays(model, options.Region, RegionSchemeFolders());
+        if (!error.empty())
+            return Fail(error);
+    }
+    for (const std::string &file : options.Imports) {
+        try {
+            const TImportResult imported = ImportCalendarFile(file);
+            const TImportReport report =
+                MergeImport(imported, model.Calendar.Ranges, model.Calendar.Holidays);
+            model.Calendar.RecalcHolidayDates();
+            std::cerr << file << ": " << ImportSummary(report) << '\n';
+        } catch (const std::exception &error) {
+            return Fail(error.what());
+        }
     }
     if (options.Landscape)
         model.SetOrientation(false);
 
-    TPrintJobParams params;
-    params.CurrentSheet = false;
-    params.Year = options.Year ? options.Year : DecodeDate(clock.Now()).Year;
-    params.MonthStart = options.MonthStart;
-    params.MonthEnd = options.MonthEnd;
-    params.Copies = options.Copies;
-    params.Reverse = options.Reverse;
-    TPrintJob job(model);
-    job.PrintSheets(params);
-    if (exportPort && !exportPort->Finish())
-        return Fail(exportPort->LastError().toStdString());
-    if (job.PagesFailed() > 0) {
-        std::string text =
-            PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames);
-        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-            text.replace(at, 2, "\n");
-        const std::string why = exportPort ? exportPort->LastError().toStdString() : std::string();
-        return Fail(text + (why.empty() ? "" : "\n" + why));
-    }
+    const int year = options.Year ? options.Year : DecodeDate(clock.Now()).Year;
+    if (options.Target == TExportTarget::Ics)
+        return ExportIcsFile(model, options.Output, year, clock);
+
+    TPrintJobParams run;
+    run.CurrentSheet = false;
+    run.Year = year;
+    run.MonthStart = options.MonthStart;
+    run.MonthEnd = options.MonthEnd;
+    run.Copies = options.Copies;
+    run.Reverse = options.Reverse;
+    if (qtPrinter)
+        return PrintToPrinter(model, *qtPrinter, run);
+
+    TSheetExportParams params;
+    params.Run = run;
+    params.Format = options.Format;
+    params.Dpi = options.Dpi;
+    params.Paper = PaperSize(options.Paper);
+    params.Path = options.Output;
+    TSheetExportProgress progress;
+    progress.MonthStarting = TerminalProgress();
+    const TSheetExportResult result = RunSheetExport(model, params, progress);
+    if (!result.Written)
+        return Fail(result.Error);
+    for (const std::string &file : result.Files)
+        std::cout << file << '\n';
     return 0;
 }
 } // namespace
 
 int main(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     TExportOptions options;
     try {
-        options = ParseExportOptions(argc, argv);
+        options = ParseExportOptions(arguments);
     } catch (const EUsageError &error) {
         std::cerr << "lorvane-export: " << error.what() << "\n\n" << ExportUsage;
         return 2;
     }
-    // No window is ever shown: work without a display.
+    if (options.Help) {
+        std::cout << ExportUsage;
+        return 0;
+    }
+    if (options.Version) {
+        std::cout << "lorvane-export " LORVANE_VERSION "\n";
+        return 0;
+    }
+    if (options.ListRegions) {
+        for (const TRegion &region : Regions())
+            std::cout << region.Code << ' ' << region.Name << '\n';
+        return 0;
+    }
+    // No window is ever shown: work without a display, and keep Qt's own
+    // English notes off the user's terminal.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepQtQuiet();
     QApplication app(argc, argv);
     try {
         return Export(options);

@@ -1,0 +1,61 @@
+#include "SheetExport.h"
+
+#include "FileBytes.h"
+
+#include <algorithm>
+#include <cctype>
+
+std::string ExportTitle(int year) {
+    return "Kalender " + std::to_string(year);
+}
+
+bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format) {
+    std::string extension;
+    const std::string::size_type dot = path.rfind('.');
+    if (dot != std::string::npos && path.find('/', dot) == std::string::npos)
+        extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "pdf")
+        format = TSheetFileFormat::Pdf;
+    else if (extension == "png")
+        format = TSheetFileFormat::Png;
+    else if (extension == "svg")
+        format = TSheetFileFormat::Svg;
+    else
+        return false;
+    return true;
+}
+
+TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExportParams &params,
+                                  const TSheetExportProgress &progress) {
+    TSheetExportResult result;
+    const int year = params.Run.CurrentSheet ? design.Calendar.CurrentYear() : params.Run.Year;
+    TSheetFilePort port(params.Paper, params.Dpi, params.Format, params.Path, ExportTitle(year));
+    TLorvaneModel model(port, design.Clock(), design.Locale(), design.Ui());
+    model.Create();
+    model.CopyDesign(design);
+
+    TPrintJobParams run = params.Run;
+    run.Copies = 1;
+    run.Reverse = false;
+    TPrintJob job(model);
+    job.OnPageStarting = progress.MonthStarting;
+    job.StopRequested = progress.StopRequested;
+    job.PrintSheets(run);
+    if (job.Stopped()) {
+        result.Stopped = true;
+        return result;
+    }
+    if (job.PagesFailed() > 0) {
+        result.Error = PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames);
+        return result;
+    }
+    try {
+        result.Files = port.Finish();
+        result.Written = true;
+    } catch (const EFileError &error) {
+        result.Error = error.what();
+    }
+    return result;
+}

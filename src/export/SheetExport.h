@@ -1,0 +1,49 @@
+#pragma once
+// Exporting sheets to files: the one code path of "Datei → Exportieren..."
+// and of lorvane-export. The design is copied onto a model laid out on the
+// file page, so the pages are those the printer would get on that paper.
+#include "LorvaneModel.h"
+#include "PrintJob.h"
+#include "SheetFilePort.h"
+
+#include <QPageSize>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TSheetExportParams {
+    TPrintJobParams Run; // the sheet shown, or months of a year (copies and order unused)
+    TSheetFileFormat Format = TSheetFileFormat::Pdf;
+    int Dpi = 600;
+    QPageSize Paper = QPageSize(QPageSize::A4);
+    std::string Path; // the PDF, or the name the PNG and SVG files are made from
+};
+
+struct TSheetExportProgress {
+    // Before each month: its place in the run and the run's length.
+    std::function<void(int index, int count)> MonthStarting;
+    // Asked before each month but the first: true stops the export, which
+    // then writes nothing.
+    std::function<bool()> StopRequested;
+};
+
+struct TSheetExportResult {
+    bool Written = false;
+    bool Stopped = false;
+    std::vector<std::string> Files;
+    // Why nothing was written, in German for the user (empty when stopped).
+    std::string Error;
+};
+
+// "Kalender 2027"
+std::string ExportTitle(int year);
+// The file format a path names by its extension (.pdf, .png, .svg; any case);
+// false for another one.
+bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format);
+
+// Draws the months onto the files and writes them; a failed month or a file
+// that cannot be written writes nothing at all.
+TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExportParams &params,
+                                  const TSheetExportProgress &progress = {});

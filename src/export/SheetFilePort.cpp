@@ -1,0 +1,176 @@
+#include "SheetFilePort.h"
+#include "Version.h"
+
+#include "FileBytes.h"
+#include "QtCanvas.h"
+
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+constexpr const char *Creator = "Lorvane " LORVANE_VERSION;
+
+// "Kalender: 2024-03" gives "2024-03".
+std::string MonthOfTitle(const std::string &title) {
+    const std::string::size_type blank = title.rfind(' ');
+    return blank == std::string::npos ? title : title.substr(blank + 1);
+}
+} // namespace
+
+TSheetFilePort::TSheetFilePort(const QPageSize &paper, int dpi, TSheetFileFormat format,
+                               const std::string &path, const std::string &title)
+    : FPaper(paper), FDpi(dpi), FFormat(format), FPath(path), FTitle(title) {}
+
+TSheetFilePort::~TSheetFilePort() {
+    FCanvas.reset();
+    if (FPainter.isActive())
+        FPainter.end();
+}
+
+QPageLayout TSheetFilePort::PageLayout() const {
+    return QPageLayout(FPaper, FOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+QSize TSheetFilePort::PagePixels() const {
+    return PageLayout().fullRectPixels(FDpi).size();
+}
+
+TPrinterMetricsRec TSheetFilePort::Metrics() {
+    const QSize page = PagePixels();
+    return PaperMetrics(FDpi, page.width(), page.height(), 0, 0, 0, 0);
+}
+
+void TSheetFilePort::SetOrientation(int orientation) {
+    if (!FPrinting)
+        FOrientation = orientation;
+}
+
+std::string TSheetFilePort::FileFor(const std::string &title) const {
+    if (FFormat == TSheetFileFormat::Pdf)
+        return FPath;
+    const std::string extension = FFormat == TSheetFileFormat::Png ? ".png" : ".svg";
+    std::string base = FPath;
+    const std::string::size_type slash = base.rfind('/');
+    const std::string::size_type dot = base.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        base.erase(dot);
+    return base + "-" + MonthOfTitle(title) + extension;
+}
+
+bool TSheetFilePort::BeginPdfPage() {
+    if (FPdf) {
+        FPdf->setPageLayout(PageLayout());
+        return FPdf->newPage();
+    }
+    FPdfBuffer.setData(QByteArray());
+    if (!FPdfBuffer.open(QIODevice::WriteOnly))
+        return false;
+    FPdf = std::make_unique<QPdfWriter>(&FPdfBuffer);
+    FPdf->setResolution(FDpi);
+    FPdf->setPageLayout(PageLayout());
+    FPdf->setCreator(QString::fromUtf8(Creator));
+    FPdf->setTitle(QString::fromStdString(FTitle));
+    return FPainter.begin(FPdf.get());
+}
+
+bool TSheetFilePort::BeginDoc() {
+    if (FPrinting)
+        return false;
+    FCanvas.reset();
+    const QSize size = PagePixels();
+    bool begun = false;
+    switch (FFormat) {
+    case TSheetFileFormat::Pdf:
+        begun = BeginPdfPage();
+        break;
+    case TSheetFileFormat::Png:
+        FImage = QImage(size, QImage::Format_RGB32);
+        FImage.setDotsPerMeterX(qRound(FDpi / 0.0254));
+        FImage.setDotsPerMeterY(qRound(FDpi / 0.0254));
+        FImage.fill(Qt::white);
+        begun = FPainter.begin(&FImage);
+        break;
+    case TSheetFileFormat::Svg:
+        FSvgBuffer.setData(QByteArray());
+        FSvgBuffer.open(QIODevice::WriteOnly);
+        FSvg = std::make_unique<QSvgGenerator>();
+        FSvg->setOutputDevice(&FSvgBuffer);
+        FSvg->setResolution(FDpi);
+        FSvg->setSize(size);
+        FSvg->setViewBox(QRect(QPoint(0, 0), size));
+        FSvg->setTitle(QString::fromStdString(FDocumentTitle));
+        FSvg->setDescription(QString::fromUtf8(Creator));
+        begun = FPainter.begin(FSvg.get());
+        if (begun)
+            FPainter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        break;
+    }
+    if (!begun)
+        return false;
+    FCanvas = std::make_unique<TQtCanvas>(FPainter);
+    FPrinting = true;
+    return true;
+}
+
+bool TSheetFilePort::NewPage() {
+    return FPrinting && FFormat == TSheetFileFormat::Pdf && FPdf->newPage();
+}
+
+void TSheetFilePort::EndPainting() {
+    FCanvas.reset();
+    if (FPainter.isActive())
+        FPainter.end();
+}
+
+bool TSheetFilePort::EndDoc() {
+    if (!FPrinting)
+        return false;
+    FPrinting = false;
+    if (FFormat == TSheetFileFormat::Pdf)
+        return true; // the file ends with the run
+    EndPainting();
+    QByteArray bytes;
+    if (FFormat == TSheetFileFormat::Png) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!FImage.save(&buffer, "PNG"))
+            return false;
+    } else {
+        FSvg.reset();
+        bytes = FSvgBuffer.data();
+        FSvgBuffer.close();
+    }
+    FDone.push_back({FileFor(FDocumentTitle), bytes});
+    return true;
+}
+
+void TSheetFilePort::Abort() {
+    // A page that went wrong is not kept; for a PDF the caller drops the run.
+    FPrinting = false;
+    if (FFormat != TSheetFileFormat::Pdf)
+        EndPainting();
+}
+
+TCanvas *TSheetFilePort::Canvas() {
+    return FPrinting ? FCanvas.get() : nullptr;
+}
+
+std::vector<std::string> TSheetFilePort::Finish() {
+    if (FFormat == TSheetFileFormat::Pdf && FPdf) {
+        EndPainting();
+        FPdf.reset();
+        FPdfBuffer.close();
+        FDone.push_back({FPath, FPdfBuffer.data()});
+    }
+    std::vector<TStagedFile> staged;
+    for (const TFileBytes &file : FDone)
+        staged.emplace_back(file.Path, file.Bytes.toStdString());
+    std::vector<std::string> written;
+    for (TStagedFile &file : staged) {
+        file.Commit();
+        written.push_back(file.Path());
+    }
+    FDone.clear();
+    return written;
+}

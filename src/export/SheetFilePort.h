@@ -1,0 +1,87 @@
+#pragma once
+// The pages of a run written to files instead of a printer: a borderless page
+// of the chosen paper and resolution. PDF: one file, a page per document. PNG
+// and SVG: a file per document, <name>-YYYY-MM.png or .svg beside the path
+// given. Nothing reaches the disk before Finish, which writes every file
+// completely under a temporary name and only then puts them all in place: a
+// cancelled or failed run leaves no half file and the old files as they were.
+#include "PrinterPort.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPdfWriter;
+class QSvgGenerator;
+class TQtCanvas;
+
+enum class TSheetFileFormat { Pdf, Png, Svg };
+
+class TSheetFilePort : public TPrinterPort {
+public:
+    // title: the PDF's title ("Kalender 2027").
+    TSheetFilePort(const QPageSize &paper, int dpi, TSheetFileFormat format,
+                   const std::string &path, const std::string &title);
+    ~TSheetFilePort() override;
+    TSheetFilePort(const TSheetFilePort &) = delete;
+    TSheetFilePort &operator=(const TSheetFilePort &) = delete;
+
+    // Writes the files of the documents ended so far and gives their paths.
+    // Throws EFileError naming a file that could not be written; then none of
+    // this run's files is there.
+    std::vector<std::string> Finish();
+    // The file a document of that title goes to.
+    std::string FileFor(const std::string &title) const;
+
+    bool PrinterAvailable() const override { return true; }
+    TPrinterMetricsRec Metrics() override;
+    int Orientation() const override { return FOrientation; }
+    void SetOrientation(int orientation) override;
+    std::vector<std::string> PrinterNames() const override { return {PortName}; }
+    std::string PrinterName() const override { return PortName; }
+    bool SelectPrinter(const std::string &name) override { return name == PortName; }
+    void SetTitle(const std::string &title) override { FDocumentTitle = title; }
+    void SetCopies(int) override {}
+    bool BeginDoc() override;
+    bool NewPage() override;
+    bool EndDoc() override;
+    void Abort() override;
+    bool Printing() const override { return FPrinting; }
+    TCanvas *Canvas() override;
+
+private:
+    static constexpr const char *PortName = "Datei";
+    struct TFileBytes {
+        std::string Path;
+        QByteArray Bytes;
+    };
+
+    QPageLayout PageLayout() const;
+    QSize PagePixels() const;
+    bool BeginPdfPage();
+    void EndPainting();
+
+    QPageSize FPaper;
+    int FDpi;
+    TSheetFileFormat FFormat;
+    std::string FPath;
+    std::string FTitle;
+    std::string FDocumentTitle;
+    int FOrientation = 0;
+    bool FPrinting = false;
+
+    QBuffer FPdfBuffer;
+    std::unique_ptr<QPdfWriter> FPdf;
+    QImage FImage;
+    QBuffer FSvgBuffer;
+    std::unique_ptr<QSvgGenerator> FSvg;
+    QPainter FPainter;
+    std::unique_ptr<TQtCanvas> FCanvas;
+    std::vector<TFileBytes> FDone;
+};

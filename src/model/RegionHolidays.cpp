@@ -1,0 +1,35 @@
+#include "RegionHolidays.h"
+
+#include "FileMessages.h"
+#include "NameSchemeFile.h"
+#include "RegionSchemes.h"
+
+#include <exception>
+
+std::string LoadHolidaySchemeFile(TLorvaneModel &model, const std::string &path) {
+    std::vector<std::string> lines;
+    try {
+        if (!ReadSchemeFile(path, TSchemeKind::Holidays, lines))
+            return SchemeLoadErrorText(TSchemeKind::Holidays, path);
+        TCalendar &calendar = model.Calendar;
+        calendar.SetHolidayLines(lines);
+        calendar.RecalcHolidayDates();
+    } catch (const std::exception &error) {
+        return error.what();
+    }
+    model.HolidaySchemeFile = path;
+    return {};
+}
+
+std::string LoadRegionHolidays(TLorvaneModel &model, const std::string &code,
+                               const std::vector<std::string> &folders) {
+    const TRegion *region = FindRegion(code);
+    if (!region)
+        return "Die Region '" + code +
+               "' gibt es nicht (lorvane-export --list-regions nennt alle).";
+    const std::optional<std::string> path = FindRegionScheme(folders, region->Code);
+    if (!path)
+        return std::string("Das Feiertagsschema der Region ") + region->Name +
+               " wurde nicht gefunden.";
+    return LoadHolidaySchemeFile(model, *path);
+}

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# lorvane-export as a user meets it: files written whole or not at all (also
+# on a full disk), damaged schemes refused with a message, warnings that stop
+# a batch run, the usage text the README shows, regions, imports and the
+# calendar file. Runs in a folder of its own, far from the program's data.
+#   export-files.sh <lorvane-export> <source folder>
+set -euo pipefail
+export_bin=$(realpath "$1")
+source_dir=$(realpath "$2")
+data="$source_dir/tests/data"
+work=$(mktemp -d)
+full=
+cleanup() {
+    [ -n "$full" ] && umount "$full" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+unset XDG_RUNTIME_DIR
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# Runs the exporter; its exit status in $status, stdout in $out, stderr in $err.
+run() {
+    set +e
+    "$export_bin" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+expect() { [ "$status" = "$1" ] || fail "$2: exit $status, not $1 ($err)"; }
+quiet_qt() {
+    ! grep -qE "QPainter|QStandardPaths|QPdf|qt\.|Qt " "$work/err" || fail "$1: Qt's notes reached the user: $err"
+}
+
+# --- usage: --help is the README's text, --version the project's version
+run --help
+expect 0 "--help"
+readme=$(awk '/^The text of `lorvane-export --help`:/ {found=1; next}
+              found && /^```$/ {if (inside) exit; inside=1; next}
+              inside {print}' "$source_dir/README.md")
+[ "$readme" = "$out" ] || fail "README's usage text differs from --help"
+run --version
+expect 0 "--version"
+[ "$out" = "lorvane-export $(sed -n 's/^project(Lorvane VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")" ] ||
+    fail "--version said '$out'"
+run --months 3- --output x.pdf
+expect 2 "an open month range"
+grep -qF "nicht '3-'" <<<"$err" || fail "the whole value is not named: $err"
+run --paper a4 --year 2025 --months 5 --output klein.pdf
+expect 0 "paper in lower case"
+
+# --- files whole or not at all
+printf 'alt' >k.pdf
+run --year 2025 --output k.pdf --scheme "$data/Riesenrand.csc"
+expect 1 "a margin beyond any paper"
+grep -qF "Margins=" <<<"$err" && grep -qF "99999999" <<<"$err" || fail "the bad value is not named: $err"
+[ "$(cat k.pdf)" = alt ] || fail "a refused scheme touched the old file"
+run --year 2025 --output k.pdf
+expect 0 "a year"
+[ "$out" = k.pdf ] || fail "the file written is not named: $out"
+[ "$(pdfinfo k.pdf | awk '/^Pages:/ {print $2}')" = 12 ] || fail "not twelve pages"
+pdfinfo k.pdf | grep -q "^Title: *Kalender 2025" || fail "the PDF has no title"
+pdftotext -f 6 -l 6 k.pdf - | grep -qx "Pfingstmontag" || fail "Pfingstmontag does not read as typed"
+
+if mkdir -p "$work/full" && mount -t tmpfs -o size=48k tmpfs "$work/full" 2>/dev/null; then
+    full="$work/full"
+    printf 'alt' >"$full/k.pdf"
+    run --year 2025 --output "$full/k.pdf"
+    expect 1 "a PDF onto a full disk"
+    grep -qF "$full/k.pdf" <<<"$err" || fail "the full disk's file is not named: $err"
+    quiet_qt "full disk"
+    [ "$(cat "$full/k.pdf")" = alt ] || fail "the full disk destroyed the old PDF"
+    run --year 2025 --dpi 300 --output "$full/k.png"
+    expect 1 "PNGs onto a full disk"
+    [ "$(ls -A "$full")" = k.pdf ] || fail "a full disk kept parts: $(ls -A "$full")"
+else
+    echo "no tmpfs to fill: the full-disk case is not tried" >&2
+fi
+
+# --- schemes from elsewhere: a broken reference stops a batch run
+run --year 2025 --output v.pdf --scheme "$data/Verweise.csc"
+expect 1 "references that cannot be read"
+[ ! -e v.pdf ] || fail "a stopped run wrote its file"
+grep -qF "Zeile 3" <<<"$err" || fail "the broken holiday line is not named: $err"
+run --year 2025 --output v.pdf --scheme "$data/Verweise.csc" --keep-going
+expect 0 "--keep-going"
+[ -s v.pdf ] || fail "--keep-going wrote nothing"
+run --year 2025 --output a3.pdf --scheme "$data/FuerA3.csc"
+expect 0 "a design for larger paper"
+grep -qF "angepasst" <<<"$err" || fail "no note about the fitted margins: $err"
+run --year 2025 --output bin.pdf --scheme "$data/Binaer.csc"
+expect 1 "a binary file as a scheme"
+grep -qF "ist keine Textdatei" <<<"$err" || fail "no 'keine Textdatei': $err"
+
+# --- regions, imports and the calendar file
+run --region de-sn --year 2027 --months 11 --output sachsen.pdf
+expect 0 "a region"
+pdftotext sachsen.pdf - | grep -qF "Buß- und Bettag" || fail "Saxony's Buß- und Bettag is missing"
+run --region XX --output x.pdf
+expect 1 "an unknown region"
+run --list-regions
+expect 0 "--list-regions"
+[ "$(wc -l <<<"$out")" = 17 ] && grep -qx "DE-SN Sachsen" <<<"$out" || fail "region list: $out"
+run --import "$data/import/Schulferien.ics" --import "$data/import/Thunderbird.vcf" \
+    --year 2024 --months 10 --output ferien.pdf
+expect 0 "imports"
+grep -q "Zeitr" <<<"$err" || fail "no import summary: $err"
+pdftotext ferien.pdf - | grep -qF "Herbstferien" || fail "the imported range's name is not on October"
+run --import "$data/import/Kaputt.ics" --output x.pdf
+expect 1 "a broken calendar"
+[ ! -e x.pdf ] || fail "a broken import wrote a file"
+run --region DE-SN --year 2027 --ics jahr.ics
+expect 0 "--ics"
+grep -q "^SUMMARY:Buß- und Bettag" jahr.ics && grep -q "DTSTART;VALUE=DATE:20271117" jahr.ics ||
+    fail "the calendar file lacks Buß- und Bettag on 17 November 2027"
+grep -q "^SUMMARY:Vollmond" jahr.ics || fail "the calendar file lacks the full moons"
+
+# --- the built-in PDF printer names what it wrote
+export HOME="$work/home"
+mkdir -p "$HOME"
+run --year 2025 --months 1-2 --printer "Lorvane PDF"
+expect 0 "the built-in PDF printer"
+[ "$(wc -l <<<"$out")" = 2 ] && [ -s "$(head -1 <<<"$out")" ] || fail "files not named: $out"
+run --printer "kein Drucker"
+expect 1 "an unknown printer"
+grep -qF "'Lorvane PDF'" <<<"$err" || fail "the printers there are are not listed: $err"
+echo "export files ok"
