@@ -1,15 +1,13 @@
 // lorvane-export: calendar sheets without a window, through the same model,
 // renderer, print job and file export as the program.
+#include "CalendarFileExport.h"
 #include "CalendarSchemeIo.h"
 #include "ConsoleUiServices.h"
 #include "ExportOptions.h"
-#include "IcsExport.h"
 #include "ImportFile.h"
 #include "ImportMerge.h"
 #include "LorvaneModel.h"
-#include "LunarPhases.h"
 #include "PrintJob.h"
-#include "QtDates.h"
 #include "QtLocale.h"
 #include "QtMessages.h"
 #include "QtPrinterPort.h"
@@ -21,7 +19,6 @@
 #include "Version.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QPageSize>
 
 #include <iostream>
@@ -99,23 +96,6 @@ bool ReportOpening(const TSchemeOpenResult &opened, bool keepGoing, TConsoleUiSe
     return true;
 }
 
-int ExportIcsFile(const TLorvaneModel &model, const std::string &path, int year,
-                  const TClock &clock) {
-    TIcsExport data;
-    data.Year = year;
-    for (const THolidayRec &holiday : model.Calendar.Holidays)
-        if (const std::optional<int> day = HolidayDayInYear(holiday, year))
-            data.Holidays.push_back({holiday.Name, *day, holiday.HighLighted});
-    data.Ranges = model.Calendar.Ranges;
-    for (const TMoonPhaseDay &phase : MoonPhaseDays(DaySerialFromCivil(year, 1, 1),
-                                                    DaySerialFromCivil(year, 12, 31), clock.Zone()))
-        data.MoonPhases.push_back({phase.DaySerial, phase.Phase});
-    data.NowUtc = SerialFromDateTime(QDateTime::currentDateTimeUtc());
-    ExportIcs(path, data);
-    std::cout << path << '\n';
-    return 0;
-}
-
 int PrintToPrinter(TLorvaneModel &model, TQtPrinterPort &port, const TPrintJobParams &params) {
     TPrintJob job(model);
     std::vector<std::string> files;
@@ -178,8 +158,11 @@ int Export(const TExportOptions &options) {
         model.SetOrientation(false);
 
     const int year = options.Year ? options.Year : DecodeDate(clock.Now()).Year;
-    if (options.Target == TExportTarget::Ics)
-        return ExportIcsFile(model, options.Output, year, clock);
+    if (options.Target == TExportTarget::Ics) {
+        ExportYearAsIcs(model, year, options.Output);
+        std::cout << options.Output << '\n';
+        return 0;
+    }
 
     TPrintJobParams run;
     run.CurrentSheet = false;
