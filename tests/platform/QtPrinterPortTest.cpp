@@ -1,8 +1,8 @@
 // The printer port without a print server: the printer list, the built-in PDF
 // printer's metrics in both orientations, its files, copies and abort.
+#include "QtPrinterPort.h"
 #include "PdfTools.h"
 #include "PrinterMetrics.h"
-#include "QtPrinterPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ QByteArray FileContents(const QString &path) {
 
 } // namespace
 
-class TestQtPrinterPort : public QObject {
+class QtPrinterPortTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,7 +61,7 @@ private:
     QString Folder() const { return FFolder->path(); }
 };
 
-void TestQtPrinterPort::init() {
+void QtPrinterPortTest::init() {
     FFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(FFolder->isValid());
     FPort = std::make_unique<TQtPrinterPort>();
@@ -69,7 +69,7 @@ void TestQtPrinterPort::init() {
     FPort->SetPdfOutputFolder(Folder().toStdString());
 }
 
-void TestQtPrinterPort::pdfPrinterIsAlwaysLast() {
+void QtPrinterPortTest::pdfPrinterIsAlwaysLast() {
     const std::vector<std::string> names = FPort->PrinterNames();
     QVERIFY(!names.empty());
     QCOMPARE(names.back(), std::string("Lorvane PDF"));
@@ -82,7 +82,7 @@ void TestQtPrinterPort::pdfPrinterIsAlwaysLast() {
     QCOMPARE(FPort->PrinterName(), std::string("Lorvane PDF"));
 }
 
-void TestQtPrinterPort::currentPrinterIsTheDefault() {
+void QtPrinterPortTest::currentPrinterIsTheDefault() {
     const TQtPrinterPort fresh;
     const QStringList cups = QPrinterInfo::availablePrinterNames();
     if (cups.isEmpty()) {
@@ -96,7 +96,7 @@ void TestQtPrinterPort::currentPrinterIsTheDefault() {
     }
 }
 
-void TestQtPrinterPort::pdfPrinterMetrics_data() {
+void QtPrinterPortTest::pdfPrinterMetrics_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("dpi"); // 0: the port's choice
     QTest::addColumn<int>("paper");
@@ -116,7 +116,7 @@ void TestQtPrinterPort::pdfPrinterMetrics_data() {
         << 1 << 600 << int(QPageSize::Letter) << DpiOf600 << 6600 << 5100 << 279 << 216;
 }
 
-void TestQtPrinterPort::pdfPrinterMetrics() {
+void QtPrinterPortTest::pdfPrinterMetrics() {
     QFETCH(int, orientation);
     QFETCH(int, dpi);
     QFETCH(int, paper);
@@ -145,14 +145,14 @@ void TestQtPrinterPort::pdfPrinterMetrics() {
     QCOMPARE(m.VertSize(), heightMm);
 }
 
-void TestQtPrinterPort::pdfDocument_data() {
+void QtPrinterPortTest::pdfDocument_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QString>("pageSize");
     QTest::newRow("portrait") << 0 << "595 x 842";
     QTest::newRow("landscape") << 1 << "842 x 595";
 }
 
-void TestQtPrinterPort::pdfDocument() {
+void QtPrinterPortTest::pdfDocument() {
     QFETCH(int, orientation);
     QFETCH(QString, pageSize);
     FPort->SetOrientation(orientation);
@@ -181,7 +181,7 @@ void TestQtPrinterPort::pdfDocument() {
              qPrintable(QString::number(words[0].Box.top())));
 }
 
-void TestQtPrinterPort::fileNames_data() {
+void QtPrinterPortTest::fileNames_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("colon") << "Kalender: 2024-03"
@@ -198,7 +198,7 @@ void TestQtPrinterPort::fileNames_data() {
                                   << "Lorvane.pdf";
 }
 
-void TestQtPrinterPort::fileNames() {
+void QtPrinterPortTest::fileNames() {
     QFETCH(QString, title);
     QFETCH(QString, fileName);
     FPort->SetTitle(title.toStdString());
@@ -209,7 +209,7 @@ void TestQtPrinterPort::fileNames() {
     QVERIFY(QFile::exists(expected));
 }
 
-void TestQtPrinterPort::neverOverwrites() {
+void QtPrinterPortTest::neverOverwrites() {
     const QString first = QDir(Folder()).filePath("Kalender 2024-05.pdf");
     {
         QFile earlier(first);
@@ -230,7 +230,7 @@ void TestQtPrinterPort::neverOverwrites() {
     QCOMPARE(PdfInfo(written[1]).value("Pages"), QString("1"));
 }
 
-void TestQtPrinterPort::copiesRepeatThePages_data() {
+void QtPrinterPortTest::copiesRepeatThePages_data() {
     QTest::addColumn<int>("copies");
     QTest::addColumn<QStringList>("pages"); // drawn once each
     QTest::addColumn<QStringList>("expected");
@@ -242,7 +242,7 @@ void TestQtPrinterPort::copiesRepeatThePages_data() {
     QTest::newRow("one copy") << 1 << QStringList{"Januar"} << QStringList{"Januar"};
 }
 
-void TestQtPrinterPort::copiesRepeatThePages() {
+void QtPrinterPortTest::copiesRepeatThePages() {
     QFETCH(int, copies);
     QFETCH(QStringList, pages);
     QFETCH(QStringList, expected);
@@ -276,7 +276,7 @@ void TestQtPrinterPort::copiesRepeatThePages() {
 
 // The file gets its name only when it is complete: while drawing, and after
 // an abort, no file of that name exists (hidden temporary files included).
-void TestQtPrinterPort::abortDeletesTheFile() {
+void QtPrinterPortTest::abortDeletesTheFile() {
     const auto entries = [this] {
         return QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     };
@@ -300,7 +300,7 @@ void TestQtPrinterPort::abortDeletesTheFile() {
              QDir(Folder()).filePath("Fertig.pdf"));
 }
 
-void TestQtPrinterPort::documentState() {
+void QtPrinterPortTest::documentState() {
     QVERIFY(FPort->Canvas() == nullptr);
     QVERIFY(!FPort->NewPage());
     QVERIFY(!FPort->EndDoc());
@@ -316,7 +316,7 @@ void TestQtPrinterPort::documentState() {
     QVERIFY(!FPort->EndDoc());
 }
 
-void TestQtPrinterPort::unusableFolder() {
+void QtPrinterPortTest::unusableFolder() {
     const QString plainFile = QDir(Folder()).filePath("plain");
     QFile file(plainFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -335,7 +335,7 @@ void TestQtPrinterPort::unusableFolder() {
     QVERIFY(QFile::exists(QDir(nested).filePath("Nirgends.pdf")));
 }
 
-void TestQtPrinterPort::canvasAtPrinterResolution() {
+void QtPrinterPortTest::canvasAtPrinterResolution() {
     FPort->SetTitle("Schrift");
     QVERIFY(FPort->BeginDoc());
     TCanvas *canvas = FPort->Canvas();
@@ -351,5 +351,5 @@ void TestQtPrinterPort::canvasAtPrinterResolution() {
     QVERIFY(FPort->EndDoc());
 }
 
-QTEST_MAIN(TestQtPrinterPort)
-#include "TestQtPrinterPort.moc"
+QTEST_MAIN(QtPrinterPortTest)
+#include "QtPrinterPortTest.moc"

@@ -60,7 +60,7 @@ bool IsRed(QRgb pixel) {
 
 } // namespace
 
-class TestQtCanvas : public QObject {
+class QtCanvasTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,7 +85,7 @@ private slots:
     void typefacesResolve();
 };
 
-void TestQtCanvas::lineLeavesOutItsEndPoint_data() {
+void QtCanvasTest::lineLeavesOutItsEndPoint_data() {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::newRow("rightwards") << QPoint(2, 5) << QPoint(12, 5);
@@ -96,7 +96,7 @@ void TestQtCanvas::lineLeavesOutItsEndPoint_data() {
     QTest::newRow("one pixel") << QPoint(4, 4) << QPoint(5, 4);
 }
 
-void TestQtCanvas::lineLeavesOutItsEndPoint() {
+void QtCanvasTest::lineLeavesOutItsEndPoint() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     TImageCanvas c;
@@ -114,7 +114,7 @@ void TestQtCanvas::lineLeavesOutItsEndPoint() {
     QCOMPARE(image.pixel(from), qRgb(0, 0, 0));
 }
 
-void TestQtCanvas::wideLineIsThatThick_data() {
+void QtCanvasTest::wideLineIsThatThick_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("horizontal");
     QTest::newRow("3 across") << 3 << true;
@@ -123,7 +123,7 @@ void TestQtCanvas::wideLineIsThatThick_data() {
 }
 
 // A pen of n device pixels inks n rows (or columns) across the line.
-void TestQtCanvas::wideLineIsThatThick() {
+void QtCanvasTest::wideLineIsThatThick() {
     QFETCH(int, width);
     QFETCH(bool, horizontal);
     TImageCanvas c;
@@ -137,7 +137,7 @@ void TestQtCanvas::wideLineIsThatThick() {
     QCOMPARE(horizontal ? box.height() : box.width(), width);
 }
 
-void TestQtCanvas::shapesCoverTheirBox_data() {
+void QtCanvasTest::shapesCoverTheirBox_data() {
     QTest::addColumn<QString>("shape");
     QTest::addColumn<bool>("pen");
     QTest::addColumn<QRect>("box"); // corners (x1, y1) and (x2, y2) as left/top/right/bottom
@@ -158,7 +158,7 @@ void TestQtCanvas::shapesCoverTheirBox_data() {
         << "rectangle" << true << QRect(QPoint(25, 21), QPoint(5, 7));
 }
 
-void TestQtCanvas::shapesCoverTheirBox() {
+void QtCanvasTest::shapesCoverTheirBox() {
     QFETCH(QString, shape);
     QFETCH(bool, pen);
     QFETCH(QRect, box);
@@ -181,7 +181,7 @@ void TestQtCanvas::shapesCoverTheirBox() {
     QCOMPARE(InkBox(image), normal);
 }
 
-void TestQtCanvas::rectangleOutlineInPenFillInBrush() {
+void QtCanvasTest::rectangleOutlineInPenFillInBrush() {
     TImageCanvas c;
     c.Canvas->SetPenColor(0x00FF0000); // blue
     c.Canvas->SetBrushColor(Red);
@@ -196,7 +196,7 @@ void TestQtCanvas::rectangleOutlineInPenFillInBrush() {
     QCOMPARE(image.pixel(25, 6), White);
 }
 
-void TestQtCanvas::pieRunsCounterClockwise_data() {
+void QtCanvasTest::pieRunsCounterClockwise_data() {
     QTest::addColumn<QRect>("box");
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("end");
@@ -225,7 +225,7 @@ void TestQtCanvas::pieRunsCounterClockwise_data() {
         << QList<QPoint>{{20, 3}, {20, 8}} << QList<QPoint>{{32, 5}, {8, 5}, {20, 12}};
 }
 
-void TestQtCanvas::pieRunsCounterClockwise() {
+void QtCanvasTest::pieRunsCounterClockwise() {
     QFETCH(QRect, box);
     QFETCH(QPoint, start);
     QFETCH(QPoint, end);
@@ -244,7 +244,7 @@ void TestQtCanvas::pieRunsCounterClockwise() {
                  qPrintable(QString("(%1, %2) filled").arg(p.x()).arg(p.y())));
 }
 
-void TestQtCanvas::textTopLeftIsTheCellCorner() {
+void QtCanvasTest::textTopLeftIsTheCellCorner() {
     TImageCanvas c(120, 80);
     TCanvasFont font;
     font.Name = "Tahoma";
@@ -272,7 +272,7 @@ void TestQtCanvas::textTopLeftIsTheCellCorner() {
     QCOMPARE(height, metrics.height());
 }
 
-void TestQtCanvas::textHasNoBackground() {
+void QtCanvasTest::textHasNoBackground() {
     // A solid brush (the default) must not paint behind texts.
     TImageCanvas c(120, 60);
     TCanvasFont font;
@@ -294,7 +294,7 @@ void TestQtCanvas::textHasNoBackground() {
     QCOMPARE(image.pixel(5, 5), White);
 }
 
-void TestQtCanvas::textMetricsFollowTheResolution() {
+void QtCanvasTest::textMetricsFollowTheResolution() {
     // The nominal point size turns into more pixels on a finer device.
     TCanvasFont font;
     font.Name = "Times New Roman";
@@ -313,7 +313,7 @@ void TestQtCanvas::textMetricsFollowTheResolution() {
     QVERIFY(fine.Canvas->TextHeight("Mai") >= 100 && fine.Canvas->TextHeight("Mai") <= 130);
 }
 
-void TestQtCanvas::fontWeight_data() {
+void QtCanvasTest::fontWeight_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("weight");
@@ -325,7 +325,7 @@ void TestQtCanvas::fontWeight_data() {
         << "Times New Roman" << int(fsUnderline | fsStrikeOut) << 400;
 }
 
-void TestQtCanvas::fontWeight() {
+void QtCanvasTest::fontWeight() {
     QFETCH(QString, name);
     QFETCH(int, style);
     QFETCH(int, weight);
@@ -338,7 +338,7 @@ void TestQtCanvas::fontWeight() {
     QCOMPARE(c.Canvas->Font().Style, font.Style);
 }
 
-void TestQtCanvas::fontWeightWithoutDevice() {
+void QtCanvasTest::fontWeightWithoutDevice() {
     QPainter idle;
     TQtCanvas canvas(idle);
     QCOMPARE(canvas.FontWeight(), -2);
@@ -346,7 +346,7 @@ void TestQtCanvas::fontWeightWithoutDevice() {
     canvas.TextOut(0, 0, "x");
 }
 
-void TestQtCanvas::colours_data() {
+void QtCanvasTest::colours_data() {
     QTest::addColumn<uint>("color");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("red") << uint(0x000000FF) << QColor(255, 0, 0);
@@ -359,7 +359,7 @@ void TestQtCanvas::colours_data() {
     QTest::newRow("unknown system colour") << uint(0xFF0000FE) << QColor(0, 0, 0);
 }
 
-void TestQtCanvas::colours() {
+void QtCanvasTest::colours() {
     QFETCH(uint, color);
     QFETCH(QColor, expected);
     QCOMPARE(QColorOf(color), expected);
@@ -370,7 +370,7 @@ void TestQtCanvas::colours() {
     QCOMPARE(QColor(c.Done().pixel(2, 2)), expected);
 }
 
-void TestQtCanvas::typefacesResolve_data() {
+void QtCanvasTest::typefacesResolve_data() {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QStringList>("acceptable");
     QTest::newRow("Tahoma") << "Tahoma" << QStringList{"Tahoma"};
@@ -378,7 +378,7 @@ void TestQtCanvas::typefacesResolve_data() {
         << "Times New Roman" << QStringList{"Times New Roman", "Liberation Serif"};
 }
 
-void TestQtCanvas::typefacesResolve() {
+void QtCanvasTest::typefacesResolve() {
     QFETCH(QString, requested);
     QFETCH(QStringList, acceptable);
     const QString family = QFontInfo(QFont(requested)).family();
@@ -386,5 +386,5 @@ void TestQtCanvas::typefacesResolve() {
              qPrintable(requested + " resolves to " + family + " (scripts/install-fonts.sh)"));
 }
 
-QTEST_MAIN(TestQtCanvas)
-#include "TestQtCanvas.moc"
+QTEST_MAIN(QtCanvasTest)
+#include "QtCanvasTest.moc"

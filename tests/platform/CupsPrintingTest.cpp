@@ -105,7 +105,7 @@ QMap<int, QPair<QString, int>> CompletedJobs(const char *queue) {
 
 } // namespace
 
-class TestCupsPrinting : public QObject {
+class CupsPrintingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,7 +121,7 @@ private slots:
     void vanishedPrinterRefusesToBegin();
 };
 
-void TestCupsPrinting::initTestCase() {
+void CupsPrintingTest::initTestCase() {
     if (qgetenv("LORVANE_CUPS") != "1")
         QSKIP("needs the CUPS test queues: run through tests/e2e/run-with-cups.sh (make test)");
     const QStringList queues = QPrinterInfo::availablePrinterNames();
@@ -129,7 +129,7 @@ void TestCupsPrinting::initTestCase() {
              qPrintable("queues: " + queues.join(", ")));
 }
 
-void TestCupsPrinting::queuesAreListed() {
+void CupsPrintingTest::queuesAreListed() {
     TQtPrinterPort port;
     const std::vector<std::string> names = port.PrinterNames();
     QVERIFY(std::find(names.begin(), names.end(), BordersQueue) != names.end());
@@ -141,7 +141,7 @@ void TestCupsPrinting::queuesAreListed() {
     QVERIFY(!port.IsPdfPrinter());
 }
 
-void TestCupsPrinting::bordersQueueMetrics_data() {
+void CupsPrintingTest::bordersQueueMetrics_data() {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("dpi"); // asked for; 0: the port's choice
@@ -157,7 +157,7 @@ void TestCupsPrinting::bordersQueueMetrics_data() {
     QTest::newRow("cups-pdf portrait") << PdfQueue << 0 << 0 << 600 << QList<double>{0, 0, 0, 0};
 }
 
-void TestCupsPrinting::bordersQueueMetrics() {
+void CupsPrintingTest::bordersQueueMetrics() {
     QFETCH(QString, queue);
     QFETCH(int, orientation);
     QFETCH(int, dpi);
@@ -192,13 +192,13 @@ void TestCupsPrinting::bordersQueueMetrics() {
     QCOMPARE(m.VertSize(), qRound(m.VertRes * pixelMm));
 }
 
-void TestCupsPrinting::inkStaysInThePrintableArea_data() {
+void CupsPrintingTest::inkStaysInThePrintableArea_data() {
     QTest::addColumn<int>("orientation");
     QTest::newRow("portrait") << 0;
     QTest::newRow("landscape") << 1;
 }
 
-void TestCupsPrinting::inkStaysInThePrintableArea() {
+void CupsPrintingTest::inkStaysInThePrintableArea() {
     // The whole printable area as the port reports it, inked: on paper it
     // must fill exactly the printer's imageable area, whichever way it is turned.
     QFETCH(int, orientation);
@@ -228,7 +228,7 @@ void TestCupsPrinting::inkStaysInThePrintableArea() {
         qPrintable(QString("ink %1, printable %2").arg(Describe(ink), Describe(BordersImageable))));
 }
 
-void TestCupsPrinting::pdfQueueDocument_data() {
+void CupsPrintingTest::pdfQueueDocument_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("copies");
     QTest::addColumn<QRectF>("ink"); // points from the bottom-left of the A4 page
@@ -238,7 +238,7 @@ void TestCupsPrinting::pdfQueueDocument_data() {
     QTest::newRow("landscape, two copies") << 1 << 2 << QRectF(QPointF(0, 0), QPointF(72, 144));
 }
 
-void TestCupsPrinting::pdfQueueDocument() {
+void CupsPrintingTest::pdfQueueDocument() {
     QFETCH(int, orientation);
     QFETCH(int, copies);
     QFETCH(QRectF, ink);
@@ -287,7 +287,7 @@ void TestCupsPrinting::pdfQueueDocument() {
     QFile::remove(file);
 }
 
-void TestCupsPrinting::vanishedPrinterRefusesToBegin() {
+void CupsPrintingTest::vanishedPrinterRefusesToBegin() {
     const QString ppd = QFINDTESTDATA("../e2e/LorvaneBorders.ppd");
     QVERIFY(!ppd.isEmpty());
     QVERIFY(
@@ -305,5 +305,5 @@ void TestCupsPrinting::vanishedPrinterRefusesToBegin() {
     QVERIFY(port.Canvas() == nullptr);
 }
 
-QTEST_MAIN(TestCupsPrinting)
-#include "TestCupsPrinting.moc"
+QTEST_MAIN(CupsPrintingTest)
+#include "CupsPrintingTest.moc"

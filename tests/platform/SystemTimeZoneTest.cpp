@@ -1,8 +1,8 @@
 // The system's time zone with TZ set: offsets in winter and summer, across a
 // change of clocks, far in the past and future, and the local days of moon phases.
+#include "SystemTimeZone.h"
 #include "DateSerial.h"
 #include "LunarPhases.h"
-#include "SystemTimeZone.h"
 
 #include <QTest>
 
@@ -26,7 +26,7 @@ double UtDays(int year, int month, int day, int hour, int minute) {
 
 } // namespace
 
-class TestSystemTimeZone : public QObject {
+class SystemTimeZoneTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -42,23 +42,23 @@ private:
     QByteArray StartTz;
 };
 
-void TestSystemTimeZone::initTestCase() {
+void SystemTimeZoneTest::initTestCase() {
     StartTz = qgetenv("TZ");
 }
 
 // The C library starts each test on a zone no row expects; a zone that did not
 // read TZ itself would keep answering for it.
-void TestSystemTimeZone::init() {
+void SystemTimeZoneTest::init() {
     qputenv("TZ", "Asia/Kolkata");
     tzset();
 }
 
-void TestSystemTimeZone::cleanup() {
+void SystemTimeZoneTest::cleanup() {
     qputenv("TZ", StartTz);
     tzset();
 }
 
-void TestSystemTimeZone::offsets_data() {
+void SystemTimeZoneTest::offsets_data() {
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<double>("utDays");
     QTest::addColumn<int>("offset");
@@ -78,7 +78,7 @@ void TestSystemTimeZone::offsets_data() {
     // clang-format on
 }
 
-void TestSystemTimeZone::offsets() {
+void SystemTimeZoneTest::offsets() {
     QFETCH(QByteArray, tz);
     QFETCH(double, utDays);
     QFETCH(int, offset);
@@ -87,7 +87,7 @@ void TestSystemTimeZone::offsets() {
     QCOMPARE(zone.OffsetSeconds(utDays), offset);
 }
 
-void TestSystemTimeZone::farPastAndFuture() {
+void SystemTimeZoneTest::farPastAndFuture() {
     const double instants[] = {MinDaySerial - 3.0,
                                UtDays(1, 7, 1, 12, 0),
                                UtDays(1600, 1, 1, 0, 0),
@@ -108,7 +108,7 @@ void TestSystemTimeZone::farPastAndFuture() {
     }
 }
 
-void TestSystemTimeZone::phaseDays_data() {
+void SystemTimeZoneTest::phaseDays_data() {
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<int>("utDay");
     QTest::addColumn<int>("localDay");
@@ -128,7 +128,7 @@ void TestSystemTimeZone::phaseDays_data() {
     // clang-format on
 }
 
-void TestSystemTimeZone::phaseDays() {
+void SystemTimeZoneTest::phaseDays() {
     QFETCH(QByteArray, tz);
     QFETCH(int, utDay);
     QFETCH(int, localDay);
@@ -141,5 +141,5 @@ void TestSystemTimeZone::phaseDays() {
     QCOMPARE(int(days[0].Phase), phase);
 }
 
-QTEST_APPLESS_MAIN(TestSystemTimeZone)
-#include "TestSystemTimeZone.moc"
+QTEST_APPLESS_MAIN(SystemTimeZoneTest)
+#include "SystemTimeZoneTest.moc"
