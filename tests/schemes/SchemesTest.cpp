@@ -223,6 +223,7 @@ private slots:
     void shortConfigIsReportedAndSkipped();
     void unusableReferencesWarnAndKeepLists();
     void saveWithoutSchemesInUse();
+    void rangesKeptBesideTheScheme();
     void saveKeepsEditedHolidaysAndNames();
     void umlautSchemeRewritesIdentically();
     void maxWidthTakesThisPrintersBorders();
@@ -459,6 +460,41 @@ void SchemesTest::saveKeepsEditedHolidaysAndNames() {
     QCOMPARE(g.Model.MonthNames[5], std::string("Brachet"));
     QCOMPARE(TextToHoliday(g.Model.Calendar.HolidayLines().back()).Name,
              std::string("Vereinsfest"));
+}
+
+// Date ranges go to a range scheme beside the calendar scheme, named by a 15th
+// line; a design without them keeps the 14 lines of older versions, and opening
+// one leaves no ranges behind.
+void SchemesTest::rangesKeptBesideTheScheme() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Schule.csc"));
+    TModelFixture f;
+    const TDateRange summer{"Sommerferien", DaySerialFromCivil(2026, 7, 30),
+                            DaySerialFromCivil(2026, 9, 14), 0x0080FFFF};
+    const TDateRange christmas{"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
+                               DaySerialFromCivil(2027, 1, 2), DefaultRangeColor};
+    f.Model.Calendar.Ranges = {summer, christmas};
+    SaveCalendarScheme(f.Model, Std(path));
+    const std::string ranges = Std(dir.filePath(QStringLiteral("Schule.rsc")));
+    QCOMPARE(f.Model.RangeSchemeFile, ranges);
+    const std::vector<std::string> lines = ReadTextLines(Std(path));
+    QCOMPARE(lines.size(), std::size_t(15));
+    QCOMPARE(lines[14], "Ranges=" + ranges);
+    QVERIFY(FileBytes(QString::fromStdString(ranges))
+                .startsWith("Lorvane 1.2.1 Zeitraumschema\r\n"
+                            "Sommerferien|2026-07-30|2026-09-14|8454143\r\n"));
+
+    TModelFixture g;
+    QVERIFY(OpenCalendarScheme(g.Model, Std(path)).Opened);
+    QVERIFY(g.Model.Calendar.Ranges == (std::vector<TDateRange>{summer, christmas}));
+    // Saved again unchanged: the same bytes, no new range file.
+    const QByteArray scheme = FileBytes(path);
+    SaveCalendarScheme(g.Model, Std(path));
+    QCOMPARE(FileBytes(path), scheme);
+
+    // A scheme without ranges takes them away.
+    QVERIFY(OpenCalendarScheme(g.Model, Fixture("Garten.csc")).Opened);
+    QVERIFY(g.Model.Calendar.Ranges.empty());
 }
 
 void SchemesTest::saveWithoutSchemesInUse() {
