@@ -77,6 +77,9 @@ struct TPrintAnswer {
     QString Year, Start, End, Copies; // empty: as the dialog was filled
     int Reverse = -1;                 // -1 as filled, 0 untick, 1 tick
     bool Ok = true;
+    // "ab Monat" and "bis Monat": -1 ticked when a month is given, else as
+    // they were; 0 untick, 1 tick.
+    int FromBox = -1, ToBox = -1;
 };
 
 // "Aktuelles Kalenderblatt", the rest as filled.
@@ -89,6 +92,16 @@ inline TPrintAnswer CurrentSheetAnswer() {
 inline void Answer(QDialog &shown, const TPrintAnswer &a) {
     auto &d = dynamic_cast<TDialogQueryPrint &>(shown);
     (a.WholeYear ? d.RadioButtonPrintYear : d.RadioButtonPrintActual)->click();
+    // A month edit takes input only while its box is ticked.
+    const std::pair<QCheckBox *, int> boxes[] = {{d.CheckBoxMonthStart, a.FromBox >= 0 ? a.FromBox
+                                                                        : a.Start.isEmpty() ? -1
+                                                                                            : 1},
+                                                 {d.CheckBoxMonthEnd, a.ToBox >= 0      ? a.ToBox
+                                                                      : a.End.isEmpty() ? -1
+                                                                                        : 1}};
+    for (const auto &[box, tick] : boxes)
+        if (tick >= 0)
+            box->setChecked(tick == 1);
     const std::pair<QLineEdit *, QString> edits[] = {{d.EditYear, a.Year},
                                                      {d.EditMonthStart, a.Start},
                                                      {d.EditMonthEnd, a.End},
