@@ -1,10 +1,11 @@
 #pragma once
 // The main window offscreen over a printer of the test's choice, with every
-// dialog of the print commands answered by a script instead of a modal loop,
-// and the answers a user gives the print dialog.
+// dialog of the print and export commands answered by a script instead of a
+// modal loop, and the answers a user gives the print dialog.
 #include "DateSerial.h"
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
+#include "ExportCommands.h"
 #include "FakePrinterPort.h"
 #include "FormLorvaneMain.h"
 #include "LocaleNames.h"
@@ -23,8 +24,8 @@
 #include <functional>
 #include <utility>
 
-// The window over a printer of the test's choice; every dialog the print
-// commands show is answered by Script instead of a modal loop.
+// The window over a printer of the test's choice; every dialog the print and
+// export commands show is answered by Script instead of a modal loop.
 template <typename Printer> struct TWindowFixture {
     Printer Port;
     TFixedClock Clock{EncodeDate(2024, 5, 3) + 0.5};
@@ -37,7 +38,7 @@ template <typename Printer> struct TWindowFixture {
 
     TWindowFixture() {
         Window.SetDialogQueryPrint(&Dialog);
-        Window.PrintCommands().ExecDialog = [this](QDialog &dialog) {
+        const auto exec = [this](QDialog &dialog) {
             ++Shown;
             dialog.show();
             dialog.activateWindow();
@@ -48,6 +49,8 @@ template <typename Printer> struct TWindowFixture {
                 dialog.reject();
             return dialog.result();
         };
+        Window.PrintCommands().ExecDialog = exec;
+        Window.ExportCommands().ExecDialog = exec;
         Window.resize(900, 640);
         Window.show();
         Window.activateWindow();
