@@ -44,10 +44,7 @@ void TDialogExport::CreateControls() {
 
     LabelPaper = Named(new QLabel(this), "LabelPaper");
 
-    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 75, 21);
-    ButtonOK->setDefault(true);
-    ButtonCancel =
-        Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 75, 21);
+    QLayout *closing = NewClosingRow();
 
     QWidget *const order[] = {EditMonthEnd,   RadioButtonPdf, RadioButtonPng, ComboBoxDpi,
                               RadioButtonSvg, ButtonOK,       ButtonCancel};
@@ -64,10 +61,6 @@ void TDialogExport::CreateControls() {
     formats->addWidget(ComboBoxDpi, 2, 2);
     formats->addWidget(RadioButtonSvg, 3, 0, 1, 4);
 
-    auto *closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(ButtonOK);
-    closing->addWidget(ButtonCancel);
     auto *content = new QVBoxLayout;
     content->addWidget(PanelPrintChoice);
     content->addWidget(GroupBoxFormat);
@@ -83,8 +76,6 @@ void TDialogExport::CreateControls() {
     };
     connect(RadioButtonPng, &QRadioButton::toggled, this, dpiInUse);
     dpiInUse();
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TSheetFileFormat TDialogExport::Format() const {

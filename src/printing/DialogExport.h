@@ -36,8 +36,6 @@ public:
     QLabel *LabelDpi = nullptr;
     QComboBox *ComboBoxDpi = nullptr;
     QLabel *LabelPaper = nullptr;
-    QPushButton *ButtonOK = nullptr;
-    QPushButton *ButtonCancel = nullptr;
 
 private:
     void CreateControls();

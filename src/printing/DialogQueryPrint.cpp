@@ -31,10 +31,7 @@ void TDialogQueryPrint::CreateControls() {
     CheckBoxInvertOrder = Designed(new QCheckBox(QStringLiteral("&umgekehrte Reihenfolge"), this),
                                    "CheckBoxInvertOrder", 231, 17);
 
-    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 75, 21);
-    ButtonOK->setDefault(true);
-    ButtonCancel =
-        Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 75, 21);
+    QLayout *closing = NewClosingRow();
 
     QWidget *const order[] = {EditMonthEnd,  ButtonNumCopiesInc,  ButtonNumCopiesDec,
                               EditNumCopies, CheckBoxInvertOrder, ButtonOK,
@@ -48,10 +45,6 @@ void TDialogQueryPrint::CreateControls() {
     copies->addWidget(ButtonNumCopiesDec);
     copies->addWidget(EditNumCopies);
     copies->addStretch();
-    auto *closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(ButtonOK);
-    closing->addWidget(ButtonCancel);
     auto *content = new QVBoxLayout;
     content->addWidget(PanelPrintChoice);
     content->addLayout(copies);
@@ -65,6 +58,4 @@ void TDialogQueryPrint::CreateControls() {
 
     connect(CheckBoxInvertOrder, &QCheckBox::toggled, this,
             [this](bool checked) { InvertOrder = checked; });
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

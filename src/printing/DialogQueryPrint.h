@@ -30,8 +30,6 @@ public:
     QPushButton *ButtonNumCopiesDec = nullptr;
     QLineEdit *EditNumCopies = nullptr;
     QCheckBox *CheckBoxInvertOrder = nullptr;
-    QPushButton *ButtonOK = nullptr;
-    QPushButton *ButtonCancel = nullptr;
 
 private:
     void CreateControls();

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -215,6 +216,20 @@ void TSheetChoiceDialog::CreateChoice() {
         if (checked)
             PrintActual = false;
     });
+}
+
+QLayout *TSheetChoiceDialog::NewClosingRow() {
+    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 75, 21);
+    ButtonOK->setDefault(true);
+    ButtonCancel =
+        Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 75, 21);
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ButtonOK);
+    row->addWidget(ButtonCancel);
+    return row;
 }
 
 void TSheetChoiceDialog::AddNumberRule(QLineEdit *edit, std::int32_t minimum, std::int32_t maximum,

@@ -22,6 +22,7 @@
 
 class QCheckBox;
 class QFrame;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -64,6 +65,8 @@ public:
     QPushButton *ButtonMonthEndInc = nullptr;
     QPushButton *ButtonMonthEndDec = nullptr;
     QLineEdit *EditMonthEnd = nullptr;
+    QPushButton *ButtonOK = nullptr;
+    QPushButton *ButtonCancel = nullptr;
 
     void done(int result) override;
 
@@ -76,6 +79,8 @@ protected:
     static QLineEdit *NewNumberEdit(QWidget *parent, const char *name);
     static QPushButton *NewStepButton(QWidget *parent, const char *name, const char *caption,
                                       const QLineEdit *edit);
+    // OK (the default button) and "Abbrechen" on the right of a row.
+    QLayout *NewClosingRow();
     // The edit's rules with its limits; value keeps its last valid number.
     void AddNumberRule(QLineEdit *edit, std::int32_t minimum, std::int32_t maximum,
                        std::int32_t *value, QPushButton *inc, QPushButton *dec);

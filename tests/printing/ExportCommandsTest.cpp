@@ -3,6 +3,7 @@
 // poppler and Qt), the progress and its stop, failures, the iCalendar export,
 // and the pages against lorvane-export's for the same design.
 #include "DialogExport.h"
+#include "ExporterRun.h"
 #include "FileTestTools.h"
 #include "NumericEdit.h"
 #include "PdfTools.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -80,17 +80,6 @@ void ExportWith(F &f, const TExportAnswer &answer, const std::optional<QString> 
 
 QString Documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-// Runs lorvane-export; its error output on failure.
-QString RunExporter(const QStringList &arguments) {
-    QProcess exporter;
-    exporter.start(LORVANE_EXPORT, arguments);
-    if (!exporter.waitForFinished(120000))
-        return "lorvane-export did not finish";
-    if (exporter.exitStatus() != QProcess::NormalExit || exporter.exitCode() != 0)
-        return "lorvane-export: " + QString::fromUtf8(exporter.readAllStandardError());
-    return {};
 }
 
 std::string Native(const QString &path) {
