@@ -7,19 +7,42 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QString MonthText(const QString &verb, int index, int count) {
     return verb + QStringLiteral(" Monat %1 von %2 …").arg(index).arg(count);
 }
+
+const QString StoppingText = QStringLiteral("Wird nach diesem Monat abgebrochen …");
+
+// As wide as the longest text it is to show, in its font of the moment, so
+// that the dialog does not change its size during a run.
+class TProgressLabel : public QLabel {
+public:
+    TProgressLabel(const QString &verb, QWidget *parent)
+        : QLabel(parent), FTexts{MonthText(verb, 12, 12), StoppingText} {}
+
+    QSize sizeHint() const override { return Widest(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return Widest(QLabel::minimumSizeHint()); }
+
+private:
+    QSize Widest(QSize size) const {
+        for (const QString &text : FTexts)
+            size.setWidth(std::max(size.width(), fontMetrics().horizontalAdvance(text)));
+        return size;
+    }
+
+    QStringList FTexts;
+};
 } // namespace
 
 TDialogProgress::TDialogProgress(QWidget *parent, const QString &caption, const QString &verb)
     : TFixedDialog(parent, "DialogProgress", caption, QSize(300, 90)), FVerb(verb) {
-    // The longest text of a run sets the width, so that the dialog never jumps.
-    LabelProgress = Named(new QLabel(MonthText(verb, 12, 12), this), "LabelProgress");
-    LabelProgress->setMinimumWidth(LabelProgress->sizeHint().width());
+    LabelProgress = Named(new TProgressLabel(verb, this), "LabelProgress");
     ProgressBar = Named(new QProgressBar(this), "ProgressBar");
     ProgressBar->setTextVisible(false);
     ButtonCancel =
@@ -47,7 +70,7 @@ void TDialogProgress::reject() {
     if (FCancelRequested)
         return;
     FCancelRequested = true;
-    LabelProgress->setText(QStringLiteral("Wird nach diesem Monat abgebrochen …"));
+    LabelProgress->setText(StoppingText);
     ButtonCancel->setEnabled(false);
 }
 

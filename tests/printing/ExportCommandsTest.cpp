@@ -98,6 +98,7 @@ private slots:
     void samePagesAsTheExporter();
     void filesPerMonth_data();
     void filesPerMonth();
+    void nameDecidesTheFormat();
     void replacedOnlyAfterTheQuestion_data();
     void replacedOnlyAfterTheQuestion();
     void stoppedOrFailedExportKeepsTheOldFile();
@@ -262,6 +263,18 @@ void ExportCommandsTest::filesPerMonth() {
         QVERIFY(svg.contains("<svg"));
         QVERIFY(svg.contains("Kalender: 2027-12"));
     }
+}
+
+// PNG chosen, but the name typed ends in ".pdf": the file is what its name says.
+void ExportCommandsTest::nameDecidesTheFormat() {
+    TExportFixture<TPdfPort> f;
+    TExportAnswer answer;
+    answer.Start = "11";
+    answer.Format = TSheetFileFormat::Png;
+    ExportWith(f, answer, f.Path("Plan.pdf"));
+    QVERIFY(f.Ui.Boxes.empty());
+    QCOMPARE(f.FolderFiles(), QStringList{"Plan.pdf"});
+    QCOMPARE(PdfInfo(f.Path("Plan.pdf")).value("Pages"), QString("2"));
 }
 
 void ExportCommandsTest::replacedOnlyAfterTheQuestion_data() {
