@@ -29,6 +29,7 @@ std::optional<std::string> Run(QWidget *parent, const TFileDialogRequest &reques
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.Filter));
     dialog.setDefaultSuffix(ToQString(request.DefaultExtension));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
     if (!request.InitialFileName.empty()) {
         const QFileInfo initial(ToQString(request.InitialFileName));
         if (initial.dir().exists())

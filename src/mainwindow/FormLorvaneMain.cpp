@@ -5,6 +5,7 @@
 #include "ControlFactory.h"
 #include "DateTimePicker.h"
 #include "DrawPrimitives.h"
+#include "ExportCommands.h"
 #include "FileCommands.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
@@ -124,6 +125,12 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     printing.ShowStatus = [this](const QString &text) { StatusPanel->setText(text); };
 
     FQtFileDialogs = std::make_unique<TQtFileDialogs>(this);
+    FExportCommands = std::make_unique<TExportCommands>(FModel, FUi, *FQtFileDialogs, this);
+    FExportCommands->Hooks.ShowStatus = [this](const QString &text) { StatusPanel->setText(text); };
+    ConnectGuarded(ActFileExport, &QAction::triggered, this, FUi,
+                   [this] { FExportCommands->ActFileExportExecute(); });
+    ConnectGuarded(ActFileExportIcs, &QAction::triggered, this, FUi,
+                   [this] { FExportCommands->ActFileExportIcsExecute(); });
     FFileCommands = std::make_unique<TFileCommands>(FModel, FUi, *FQtFileDialogs);
     FFileCommands->Hooks.SchemeOpened = [this](const TSchemeOpenResult &result) {
         SchemeOpened(result);
@@ -185,6 +192,14 @@ void TFormLorvaneMain::CreateCommands() {
         this, "ActFilePrinterSetup", QStringLiteral("Druckerein&richtung..."),
         QStringLiteral(
             "Druckereinrichtung...|Dialogfenster zum Einstellen des Druckers öffnen..."));
+    ActFileExport = NewCommand(
+        this, "ActFileExport", QStringLiteral("&Exportieren..."),
+        QStringLiteral("Exportieren...|Kalenderblätter als PDF-, PNG- oder SVG-Dateien speichern"),
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    ActFileExportIcs = NewCommand(
+        this, "ActFileExportIcs", QStringLiteral("Als &iCalendar exportieren..."),
+        QStringLiteral("Als iCalendar exportieren...|Feiertage, Zeiträume und Mondphasen des "
+                       "angezeigten Jahres als iCalendar-Datei speichern"));
     ConnectGuarded(ActFilePrint, &QAction::triggered, this, FUi, [this] { PrintAction(); });
     ConnectGuarded(ActFilePrinterSetup, &QAction::triggered, this, FUi,
                    [this] { PrinterSetupAction(); });
@@ -276,6 +291,9 @@ void TFormLorvaneMain::CreateMenus() {
     MenuFile->addSeparator()->setVisible(false);
     MenuFile->addAction(ActFilePrint);
     MenuFile->addAction(ActFilePrinterSetup);
+    MenuFile->addSeparator();
+    MenuFile->addAction(ActFileExport);
+    MenuFile->addAction(ActFileExportIcs);
     MenuFile->addSeparator();
     MenuFile->addAction(ActFileExit);
 
@@ -517,6 +535,7 @@ void TFormLorvaneMain::SetOrientation(bool portrait) {
 
 void TFormLorvaneMain::SetFileDialogs(TFileDialogs &dialogs) {
     FFileCommands->SetFileDialogs(dialogs);
+    FExportCommands->SetFileDialogs(dialogs);
 }
 
 void TFormLorvaneMain::SchemeOpened(const TSchemeOpenResult &result) {

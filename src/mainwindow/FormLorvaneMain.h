@@ -25,6 +25,7 @@ class TDateTimePicker;
 class TDialogQueryPrint;
 class TLorvaneModel;
 class TPaintBoxPreview;
+class TExportCommands;
 class TPrintCommands;
 class TSettingsPanel;
 class TFileCommands;
@@ -63,7 +64,10 @@ public:
     // printer setup, and the layout anew after another printer or paper.
     void SetDialogQueryPrint(TDialogQueryPrint *dialog);
     TPrintCommands &PrintCommands() { return *FPrintCommands; }
-    // Opening and saving calendar schemes; tests hand in scripted file dialogs.
+    // Sheets to PDF, PNG or SVG files and the year to an iCalendar file.
+    TExportCommands &ExportCommands() { return *FExportCommands; }
+    // Opening and saving calendar schemes and the export's file names; tests
+    // hand in scripted file dialogs.
     TFileCommands &FileCommands() { return *FFileCommands; }
     void SetFileDialogs(TFileDialogs &dialogs);
     // The window follows a scheme the model has opened: title, control font,
@@ -79,6 +83,8 @@ public:
     QAction *ActFileSaveAs = nullptr;
     QAction *ActFilePrint = nullptr;
     QAction *ActFilePrinterSetup = nullptr;
+    QAction *ActFileExport = nullptr;
+    QAction *ActFileExportIcs = nullptr;
     QAction *ActFileExit = nullptr;
     QAction *ActViewFontMSSansSerif = nullptr;
     QAction *ActViewFontMSSerif = nullptr;
@@ -152,6 +158,7 @@ private:
     // A resize that came while another window was active is caught up on activation.
     bool FArrangePending = false;
     std::unique_ptr<TPrintCommands> FPrintCommands;
+    std::unique_ptr<TExportCommands> FExportCommands;
     std::unique_ptr<TFileDialogs> FQtFileDialogs;
     std::unique_ptr<TFileCommands> FFileCommands;
 };

@@ -50,6 +50,9 @@ void TSettingsPanel::NumericEditExit(TNumericKind kind) {
     const TNumericExit exit = NumericExitRule(FModel, kind, FromQString(edit->text()));
     if (exit.Replace)
         SetNumericText(kind, exit.Replacement);
+    // A value refused outright: the user learns why the field went back.
+    if (!exit.Reason.empty())
+        FWindow.StatusPanel->setText(ToQString(exit.Reason));
     if (exit.Problem && !FWindow.Closing)
         ActivateEdit(edit);
 }

@@ -1,234 +1,50 @@
 #include "DialogQueryPrint.h"
 
-#include "CommandGuard.h"
 #include "DialogTools.h"
-#include "NumberValidator.h"
-#include "QtText.h"
-#include "TextFields.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <functional>
-#include <utility>
-
-namespace {
-// Tells when the focus leaves it for another control of the same window, after
-// the edit has finished its own focus-out work (so a focus pulled back finds
-// the edit in a clean state). Room for four digits, at least the design's 48.
-class TExitEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    std::function<void()> OnExit;
-
-    QSize sizeHint() const override {
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        QSize size = QLineEdit::sizeHint();
-        const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * 2 + 1,
-                         size.height());
-        size.setWidth(std::max(
-            48, style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width()));
-        return size;
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override {
-        FHasFocus = true;
-        QLineEdit::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent *event) override {
-        // An edit that the focus was pulled away from before it arrived has
-        // not been left (two invalid edits would otherwise pull it to and fro).
-        const bool left = FHasFocus;
-        FHasFocus = false;
-        QLineEdit::focusOutEvent(event);
-        // Another window or a popup taking the focus is no leaving of the edit.
-        if (left && OnExit && event->reason() != Qt::ActiveWindowFocusReason &&
-            event->reason() != Qt::PopupFocusReason)
-            OnExit();
-    }
-
-private:
-    bool FHasFocus = false;
-};
-
-// "+" or "-" beside an edit: a square as high as the edit, at least 18.
-class TStepButton : public QPushButton {
-public:
-    TStepButton(const QString &caption, const QLineEdit *edit, QWidget *parent)
-        : QPushButton(caption, parent), FEdit(edit) {}
-
-    QSize sizeHint() const override {
-        const int side = std::max(18, FEdit->sizeHint().height());
-        return {side, side};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-private:
-    const QLineEdit *FEdit;
-};
-
-// Digits only; the number saturates far above every limit instead of overflowing.
-bool ParseDigits(const QString &text, qint64 &value) {
-    if (text.isEmpty())
-        return false;
-    value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        value = std::min<qint64>(value * 10 + (c.unicode() - '0'), 1000000000000LL);
-    }
-    return true;
-}
-} // namespace
-
 TDialogQueryPrint::TDialogQueryPrint(QWidget *parent, TUiServices *ui)
-    : TFixedDialog(parent, "DialogQueryPrint", QStringLiteral("Kalender drucken"),
-                   QSize(ClientWidth, ClientHeight)),
-      FServices(this, ui) {
+    : TSheetChoiceDialog(parent, ui, "DialogQueryPrint", QStringLiteral("Kalender drucken"),
+                         QSize(ClientWidth, ClientHeight)) {
     CreateControls();
 }
 
 TDialogQueryPrint::~TDialogQueryPrint() = default;
 
-void TDialogQueryPrint::SetUiServices(TUiServices *ui) {
-    FServices.SetUi(ui);
-}
-
-// In a frame: the current sheet, or the year with the months from and to
-// (indented under it), each number with its "+", "-" and edit in the columns
-// on the right. Below: the copies in the same way, the order, and OK and
-// "Abbrechen" on the right.
+// Below the choice of the sheets: the copies with their "+", "-" and edit, the
+// order, and OK and "Abbrechen" on the right.
 void TDialogQueryPrint::CreateControls() {
-    const auto newEdit = [](QWidget *parent, const char *name) {
-        auto *edit = Named(new TExitEdit(parent), name);
-        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        return edit;
-    };
-    const auto newButton = [](QWidget *parent, const char *name, const char *caption,
-                              const QLineEdit *edit) {
-        return Named(new TStepButton(QString::fromLatin1(caption), edit, parent), name);
-    };
-
-    // Created in tab order.
-    PanelPrintChoice = Named(new QFrame(this), "PanelPrintChoice");
-    // Lowered outside, raised inside: an etched frame.
-    PanelPrintChoice->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    PanelPrintChoice->setLineWidth(1);
-    PanelPrintChoice->setMidLineWidth(0);
-    QWidget *const panel = PanelPrintChoice;
-
-    RadioButtonPrintActual =
-        Designed(new QRadioButton(QStringLiteral("&Aktuelles Kalenderblatt"), panel),
-                 "RadioButtonPrintActual", 211, 17);
-    // In the design it reaches under the buttons beside it; here it ends before them.
-    RadioButtonPrintYear =
-        Designed(new QRadioButton(QStringLiteral("Kalender für das &Jahr"), panel),
-                 "RadioButtonPrintYear", 0, 17);
-    auto *editYear = newEdit(panel, "EditYear");
-    ButtonYearInc = newButton(panel, "ButtonYearInc", "+", editYear);
-    ButtonYearDec = newButton(panel, "ButtonYearDec", "-", editYear);
-    EditYear = editYear;
-
-    CheckBoxMonthStart =
-        Designed(new QCheckBox(QStringLiteral("ab &Monat"), panel), "CheckBoxMonthStart", 71, 17);
-    auto *editMonthStart = newEdit(panel, "EditMonthStart");
-    ButtonMonthStartInc = newButton(panel, "ButtonMonthStartInc", "+", editMonthStart);
-    ButtonMonthStartDec = newButton(panel, "ButtonMonthStartDec", "-", editMonthStart);
-    EditMonthStart = editMonthStart;
-
-    CheckBoxMonthEnd =
-        Designed(new QCheckBox(QStringLiteral("bis Mona&t"), panel), "CheckBoxMonthEnd", 71, 17);
-    auto *editMonthEnd = newEdit(panel, "EditMonthEnd");
-    ButtonMonthEndInc = newButton(panel, "ButtonMonthEndInc", "+", editMonthEnd);
-    ButtonMonthEndDec = newButton(panel, "ButtonMonthEndDec", "-", editMonthEnd);
-    EditMonthEnd = editMonthEnd;
-
     LabelNumCopies =
         Designed(new QLabel(QStringLiteral("&Kopien:"), this), "LabelNumCopies", 49, 13);
-    auto *editNumCopies = newEdit(this, "EditNumCopies");
-    ButtonNumCopiesInc = newButton(this, "ButtonNumCopiesInc", "+", editNumCopies);
-    ButtonNumCopiesDec = newButton(this, "ButtonNumCopiesDec", "-", editNumCopies);
-    EditNumCopies = editNumCopies;
+    EditNumCopies = NewNumberEdit(this, "EditNumCopies");
+    ButtonNumCopiesInc = NewStepButton(this, "ButtonNumCopiesInc", "+", EditNumCopies);
+    ButtonNumCopiesDec = NewStepButton(this, "ButtonNumCopiesDec", "-", EditNumCopies);
     LabelNumCopies->setBuddy(EditNumCopies);
 
     CheckBoxInvertOrder = Designed(new QCheckBox(QStringLiteral("&umgekehrte Reihenfolge"), this),
                                    "CheckBoxInvertOrder", 231, 17);
 
-    ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 75, 21);
-    ButtonOK->setDefault(true);
-    ButtonCancel =
-        Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 75, 21);
+    QLayout *closing = NewClosingRow();
 
-    // Tab order as created: the buttons of an edit come before it.
-    QWidget *const order[] = {RadioButtonPrintActual,
-                              RadioButtonPrintYear,
-                              ButtonYearInc,
-                              ButtonYearDec,
-                              EditYear,
-                              CheckBoxMonthStart,
-                              ButtonMonthStartInc,
-                              ButtonMonthStartDec,
-                              EditMonthStart,
-                              CheckBoxMonthEnd,
-                              ButtonMonthEndInc,
-                              ButtonMonthEndDec,
-                              EditMonthEnd,
-                              ButtonNumCopiesInc,
-                              ButtonNumCopiesDec,
-                              EditNumCopies,
-                              CheckBoxInvertOrder,
-                              ButtonOK,
+    QWidget *const order[] = {EditMonthEnd,  ButtonNumCopiesInc,  ButtonNumCopiesDec,
+                              EditNumCopies, CheckBoxInvertOrder, ButtonOK,
                               ButtonCancel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // Columns: the indent of the month boxes, the captions, "+", "-", the edit.
-    auto *choice = new QGridLayout(PanelPrintChoice);
-    choice->setColumnMinimumWidth(0, 50 - choice->horizontalSpacing());
-    choice->setColumnStretch(1, 1);
-    choice->addWidget(RadioButtonPrintActual, 0, 0, 1, 5);
-    const struct {
-        QWidget *Caption;
-        QPushButton *Inc;
-        QPushButton *Dec;
-        QLineEdit *Edit;
-    } rows[] = {{RadioButtonPrintYear, ButtonYearInc, ButtonYearDec, EditYear},
-                {CheckBoxMonthStart, ButtonMonthStartInc, ButtonMonthStartDec, EditMonthStart},
-                {CheckBoxMonthEnd, ButtonMonthEndInc, ButtonMonthEndDec, EditMonthEnd}};
-    for (int i = 0; i < 3; ++i) {
-        if (i == 0)
-            choice->addWidget(rows[i].Caption, i + 1, 0, 1, 2);
-        else
-            choice->addWidget(rows[i].Caption, i + 1, 1);
-        choice->addWidget(rows[i].Inc, i + 1, 2);
-        choice->addWidget(rows[i].Dec, i + 1, 3);
-        choice->addWidget(rows[i].Edit, i + 1, 4);
-    }
     auto *copies = new QHBoxLayout;
     copies->addWidget(LabelNumCopies);
     copies->addWidget(ButtonNumCopiesInc);
     copies->addWidget(ButtonNumCopiesDec);
     copies->addWidget(EditNumCopies);
     copies->addStretch();
-    auto *closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(ButtonOK);
-    closing->addWidget(ButtonCancel);
     auto *content = new QVBoxLayout;
     content->addWidget(PanelPrintChoice);
     content->addLayout(copies);
@@ -237,105 +53,9 @@ void TDialogQueryPrint::CreateControls() {
     content->addLayout(closing);
     SetContent(content);
 
-    RadioButtonPrintActual->setChecked(true);
-    PrintActual = true;
     InvertOrder = CheckBoxInvertOrder->isChecked();
+    AddNumberRule(EditNumCopies, 1, 100, &NumCopiesValue, ButtonNumCopiesInc, ButtonNumCopiesDec);
 
-    FRules[0] = {EditYear, 0, 9999, &YearValue};
-    FRules[1] = {EditMonthStart, 1, 12, &MonthStartValue};
-    FRules[2] = {EditMonthEnd, 1, 12, &MonthEndValue};
-    FRules[3] = {EditNumCopies, 1, 100, &NumCopiesValue};
-    const struct {
-        QPushButton *Inc;
-        QPushButton *Dec;
-    } steps[4] = {{ButtonYearInc, ButtonYearDec},
-                  {ButtonMonthStartInc, ButtonMonthStartDec},
-                  {ButtonMonthEndInc, ButtonMonthEndDec},
-                  {ButtonNumCopiesInc, ButtonNumCopiesDec}};
-    for (int i = 0; i < 4; ++i) {
-        const TEditRule *rule = &FRules[i];
-        // Only digits get in; the rules below judge the number.
-        rule->Edit->setValidator(
-            new TNumberValidator({rule->Minimum, rule->Maximum}, false, rule->Edit));
-        ConnectGuarded(rule->Edit, &QLineEdit::textChanged, this, FServices,
-                       [this, rule] { ValidateOnChange(*rule); });
-        static_cast<TExitEdit *>(rule->Edit)->OnExit = [this, rule] {
-            RunGuarded(FServices, [this, rule] { ValidateOnExit(*rule); });
-        };
-        ConnectGuarded(steps[i].Inc, &QPushButton::clicked, this, FServices,
-                       [this, rule] { StepEdit(*rule, 1); });
-        ConnectGuarded(steps[i].Dec, &QPushButton::clicked, this, FServices,
-                       [this, rule] { StepEdit(*rule, -1); });
-    }
-
-    connect(RadioButtonPrintActual, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            PrintActual = true;
-    });
-    connect(RadioButtonPrintYear, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            PrintActual = false;
-    });
     connect(CheckBoxInvertOrder, &QCheckBox::toggled, this,
             [this](bool checked) { InvertOrder = checked; });
-    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TDialogQueryPrint::ValidateOnChange(const TEditRule &rule) {
-    qint64 value = 0;
-    if (!ParseDigits(rule.Edit->text(), value) || value < rule.Minimum || value > rule.Maximum) {
-        rule.Edit->setFocus();
-        return;
-    }
-    *rule.Value = static_cast<std::int32_t>(value);
-}
-
-void TDialogQueryPrint::ValidateOnExit(const TEditRule &rule) {
-    if (!rule.Edit->isEnabled() || !rule.Edit->isVisible())
-        return;
-    qint64 value = 0;
-    bool pullBack = !ParseDigits(rule.Edit->text(), value);
-    if (!pullBack && (value < rule.Minimum || value > rule.Maximum)) {
-        // The change rule stores the corrected number.
-        rule.Edit->setText(QString::number(value < rule.Minimum ? rule.Minimum : rule.Maximum));
-        pullBack = true;
-    }
-    if (pullBack && !DialogClosing)
-        rule.Edit->setFocus(Qt::OtherFocusReason);
-}
-
-void TDialogQueryPrint::StepEdit(const TEditRule &rule, int delta) {
-    // A text that is no number ends here with the conversion message.
-    const int value = StrToInt(FromQString(rule.Edit->text()));
-    if (delta > 0 && value < rule.Maximum)
-        rule.Edit->setText(QString::number(value + 1));
-    else if (delta < 0 && value > rule.Minimum)
-        rule.Edit->setText(QString::number(value - 1));
-}
-
-void TDialogQueryPrint::DialogActivate() {
-    // The edits are as high as the step buttons beside them.
-    const int height = ButtonYearInc->sizeHint().height();
-    for (const TEditRule &rule : FRules)
-        rule.Edit->setFixedHeight(height);
-}
-
-void TDialogQueryPrint::done(int result) {
-    DialogClosing = true;
-    QDialog::done(result);
-}
-
-bool TDialogQueryPrint::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        DialogActivate();
-    return TFixedDialog::event(event);
-}
-
-void TDialogQueryPrint::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
-        DialogClosing = false;
-        DialogActivate();
-    }
-    TFixedDialog::showEvent(event);
 }

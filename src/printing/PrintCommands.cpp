@@ -5,6 +5,7 @@
 #include "LorvaneModel.h"
 #include "QtPrinterPort.h"
 #include "QtText.h"
+#include "RunProgress.h"
 #include "UiServices.h"
 
 #include <QCheckBox>
@@ -80,22 +81,15 @@ void TPrintCommands::PrintAction() {
     TDialogQueryPrint &dialog = DialogQueryPrint();
     const TCalendar &calendar = FModel.Calendar;
     // The change rules store these; the radio buttons and month boxes keep their state.
-    dialog.EditYear->setText(ToQString(calendar.CurrentYearText()));
-    dialog.EditMonthStart->setText(QString::number(calendar.CurrentMonth()));
-    dialog.EditMonthEnd->setText(QString::number(calendar.CurrentMonth()));
+    dialog.FillChoice(ToQString(calendar.CurrentYearText()), calendar.CurrentMonth());
     dialog.EditNumCopies->setText(QStringLiteral("1"));
     dialog.CheckBoxInvertOrder->setChecked(true);
 
     try {
         if (ExecDialog(dialog) == QDialog::Accepted) {
-            PrintJob.CurrentSheet = dialog.PrintActual;
-            PrintJob.Year = dialog.YearValue;
-            PrintJob.MonthStart = dialog.MonthStartValue;
-            PrintJob.MonthEnd = dialog.MonthEndValue;
+            PrintJob = dialog.ChosenRun();
             PrintJob.Copies = dialog.NumCopiesValue;
             PrintJob.Reverse = dialog.InvertOrder;
-            if (PrintJob.MonthStart > PrintJob.MonthEnd)
-                std::swap(PrintJob.MonthStart, PrintJob.MonthEnd);
             PrintSheets();
         }
     } catch (...) {
@@ -123,6 +117,12 @@ void TPrintCommands::PrintSheets() {
     };
     if (qtPort)
         job.DescribeRefusal = [qtPort] { return RefusalReason(*qtPort); };
+    TRunProgress progress(FWindow, QStringLiteral("Kalender drucken"), QStringLiteral("Drucke"));
+    progress.OnMonthShown = OnProgress;
+    job.OnPageStarting = [&progress](int index, int count) {
+        progress.MonthStarting(index, count);
+    };
+    job.StopRequested = [&progress] { return progress.StopRequested(); };
     job.PrintSheets(PrintJob);
 
     const int printed = job.PagesPrinted();
@@ -140,6 +140,12 @@ void TPrintCommands::PrintSheets() {
     if (printed > 0 && job.PagesFailed() > 0)
         status += QStringLiteral(" ") + QString::number(job.PagesFailed()) +
                   QStringLiteral(" nicht gedruckt.");
+    if (job.Stopped()) {
+        // The months already handed over stay printed.
+        const int left = job.PagesPlanned() - printed - job.PagesFailed();
+        status += QStringLiteral(" Abgebrochen: ") + SheetCount(left) +
+                  QStringLiteral(" nicht gedruckt.");
+    }
     if (Hooks.ShowStatus)
         Hooks.ShowStatus(status);
     if (job.PagesFailed() > 0)

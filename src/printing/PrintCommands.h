@@ -2,7 +2,8 @@
 // The main window's two printing commands. The print command fills the print
 // dialog, runs the print job on the confirmed choice and tells the user the
 // outcome: the status bar always, a message box only when months could not be
-// printed (all of them in one box). The printer setup lets the user choose the
+// printed (all of them in one box). A run of months shows its progress and can
+// be stopped after the month in hand. The printer setup lets the user choose the
 // printer, its paper, the orientation and the built-in PDF printer's folder;
 // the layout and the print job use that printer from then on.
 //
@@ -18,6 +19,7 @@
 class QDialog;
 class QWidget;
 class TDialogPrinterSetup;
+class TDialogProgress;
 class TDialogQueryPrint;
 class TLorvaneModel;
 class TUiServices;
@@ -44,6 +46,8 @@ public:
     TPrintWindowHooks Hooks;
     // Shows a dialog modally and returns its result (QDialog::Accepted, ...).
     std::function<int(QDialog &dialog)> ExecDialog;
+    // Called whenever the progress dialog of a run shows the next month.
+    std::function<void(TDialogProgress &dialog)> OnProgress;
 
     // The print dialog created at start-up; without one a dialog of its own is
     // made on first use.

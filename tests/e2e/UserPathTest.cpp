@@ -380,8 +380,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
             auto &d = dynamic_cast<TDialogQueryPrint &>(shown);
             d.RadioButtonPrintYear->click();
             TypeInto(d.EditYear, QString::number(year));
-            TypeInto(d.EditMonthStart, "1");
-            TypeInto(d.EditMonthEnd, "12");
+            // The whole year: neither "ab Monat" nor "bis Monat" ticked.
             TypeInto(d.EditNumCopies, "2");
             d.CheckBoxInvertOrder->setChecked(true);
             d.ButtonOK->click();

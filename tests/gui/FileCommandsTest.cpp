@@ -1,6 +1,10 @@
 // Opening and saving calendar schemes through the window's commands.
+#include "CalendarSchemeIo.h"
+#include "FileMessages.h"
+#include "FileTestTools.h"
 #include "PaintBoxPreview.h"
 #include "PanelFixture.h"
+#include "SchemeReferences.h"
 #include "ScriptedFileDialogs.h"
 
 #include <QAction>
@@ -42,6 +46,8 @@ private slots:
     void cancelChangesNothing();
     void configurationSetsOrientationAndControlFont();
     void missingConfigurationAsksForOne();
+    void openingNotesAreShown_data();
+    void openingNotesAreShown();
 };
 
 void FileCommandsTest::saveThenOpenGivesTheDesignBack() {
@@ -134,6 +140,37 @@ void FileCommandsTest::missingConfigurationAsksForOne() {
     QCOMPARE(f.Dialogs.Requests.back().DefaultExtension, std::string("cfg"));
     QCOMPARE(f.Dialogs.Requests.back().Filter, std::string("Konfigurationen (*.cfg)|*.cfg"));
     QCOMPARE(f.S().DateSize, 99);
+}
+
+void FileCommandsTest::openingNotesAreShown_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("design for larger paper") << "FuerA3.csc";
+    QTest::newRow("reference found beside the scheme") << "Garten.csc";
+}
+
+// What opening noted on the way is shown as information, and the scheme is open.
+void FileCommandsTest::openingNotesAreShown() {
+    QFETCH(QString, fixture);
+    TFileFixture f;
+    const QString data = QStringLiteral(LORVANE_TEST_DATA);
+    const QString config = QString(fixture).replace(".csc", ".cfg");
+    for (const QString &name : {config, QString("Monate5.ysc"), QString("Feiertage.hsc")})
+        QVERIFY(QFile::copy(data + "/" + name, f.Folder.filePath(name)));
+    QByteArray scheme = FileBytes(data + "/" + fixture);
+    // Written on another computer: its holiday scheme is found by name beside it.
+    const std::string foreign = "C:\\Kalender\\Feiertage.hsc";
+    if (fixture == "Garten.csc")
+        scheme.replace("Holidays=Feiertage.hsc", QByteArray::fromStdString("Holidays=" + foreign));
+    const std::string path = f.Path(fixture);
+    QVERIFY(PutBytes(QString::fromStdString(path), scheme));
+
+    f.Open(path);
+    const std::string note = fixture == "Garten.csc"
+                                 ? FoundByNameMessage(foreign, f.Path("Feiertage.hsc"))
+                                 : FillMessage(DesignFittedMessage, path);
+    QCOMPARE(f.Ui.BoxTexts(), std::vector<std::string>{"information:Information:" + note});
+    QCOMPARE(f.Window->windowTitle(), "Lorvane: " + QString(fixture).remove(".csc"));
+    QCOMPARE(f.Edit(TNumericKind::MarginLeft)->text(), QString::number(f.S().MarginLeft));
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -174,9 +174,11 @@ void FormLorvaneMainTest::menus_data() {
     QTest::newRow("Datei") << "MenuFile"
                            << "&Datei"
                            << "Dateibefehle"
-                           << QStringList{"Ö&ffnen", "&Speichern",  "Speichern &unter...",
-                                          "(-)",     "&Drucken...", "Druckerein&richtung...",
-                                          "-",       "&Beenden"};
+                           << QStringList{
+                                  "Ö&ffnen", "&Speichern",      "Speichern &unter...",
+                                  "(-)",     "&Drucken...",     "Druckerein&richtung...",
+                                  "-",       "&Exportieren...", "Als &iCalendar exportieren...",
+                                  "-",       "&Beenden"};
     QTest::newRow("Ansicht") << "MenuView"
                              << "&Ansicht"
                              << ""
@@ -229,6 +231,8 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Speichern unter") << "ActFileSaveAs" << "Speichern &unter..." << "" << "Speichern unter" << "Eine Datei unter einem anderen Namen speichern" << true << false;
     QTest::newRow("Drucken") << "ActFilePrint" << "&Drucken..." << "Ctrl+P" << "Drucken..." << "Dialogfenster zum Drucken öffnen..." << true << false;
     QTest::newRow("Druckereinrichtung") << "ActFilePrinterSetup" << "Druckerein&richtung..." << "" << "Druckereinrichtung..." << "Dialogfenster zum Einstellen des Druckers öffnen..." << true << false;
+    QTest::newRow("Exportieren") << "ActFileExport" << "&Exportieren..." << "Ctrl+E" << "Exportieren..." << "Kalenderblätter als PDF-, PNG- oder SVG-Dateien speichern" << true << false;
+    QTest::newRow("Als iCalendar exportieren") << "ActFileExportIcs" << "Als &iCalendar exportieren..." << "" << "Als iCalendar exportieren..." << "Feiertage, Zeiträume und Mondphasen des angezeigten Jahres als iCalendar-Datei speichern" << true << false;
     QTest::newRow("Beenden") << "ActFileExit" << "&Beenden" << "Alt+X" << "Beenden" << "Das Programm beenden" << true << false;
     QTest::newRow("MS Sans Serif") << "ActViewFontMSSansSerif" << "MS &Sans Serif" << "" << font << font << true << true;
     QTest::newRow("MS Serif") << "ActViewFontMSSerif" << "MS Seri&f" << "" << font << font << true << true;

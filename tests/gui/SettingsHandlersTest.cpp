@@ -54,6 +54,8 @@ private slots:
     void leavingCorrectsAndKeepsTheFocus();
     void sizeAboveLoweredFieldHeightStaysUntilLeft();
     void leavingWhileClosingLetsGo();
+    void valueLeavingNoRoomIsRefused_data();
+    void valueLeavingNoRoomIsRefused();
     void numberTooLargeIsReported();
     void stepButtons();
     void marginStepsAndTyping();
@@ -244,6 +246,38 @@ void SettingsHandlersTest::leavingWhileClosingLetsGo() {
     f.Window->close();
     QVERIFY(f.Window->Closing);
     QVERIFY(!f.Window->isVisible());
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void SettingsHandlersTest::valueLeavingNoRoomIsRefused_data() {
+    QTest::addColumn<TNumericKind>("kind");
+    QTest::newRow("left margin") << TNumericKind::MarginLeft;
+    QTest::newRow("bottom margin") << TNumericKind::MarginBottom;
+    QTest::newRow("month band") << TNumericKind::MonthHeight;
+}
+
+// Cut to its limit, 99999 would still leave date fields 0 mm wide: the field
+// goes back to the last good value and the status bar says why.
+void SettingsHandlersTest::valueLeavingNoRoomIsRefused() {
+    QFETCH(TNumericKind, kind);
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *edit = f.Edit(kind);
+    f.ShowPageOf(edit);
+    const std::int32_t before = NumericSetting(f.S(), kind);
+    const QString field =
+        f.Window->LabelDateWidth->text() + "x" + f.Window->LabelDateHeight->text();
+    edit->setFocus();
+    edit->setText(QStringLiteral("99999"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->text(), QString::number(before));
+    QCOMPARE(NumericSetting(f.S(), kind), before);
+    QCOMPARE(f.Window->LabelDateWidth->text() + "x" + f.Window->LabelDateHeight->text(), field);
+    QCOMPARE(f.Window->StatusPanel->text(),
+             "Der Wert 99999 lässt keinen Platz für die Datumsfelder (mindestens 1 mm breit und "
+             "hoch); es bleibt bei " +
+                 QString::number(before) + ".");
+    QVERIFY(!edit->hasFocus());
     QVERIFY(f.Ui.Boxes.empty());
 }
 

@@ -1,14 +1,15 @@
 // Every window of the program in each control font and in the system's font:
-// the settings pages and every dialog as its command opens it. Nothing shown
-// overlaps, no text is cut, every dialog is as wide as its title bar needs,
-// and the dialogs speak in the main window's font. Registered once more with
-// QT_SCALE_FACTOR=2.
+// the settings pages, every dialog as its command opens it and the progress of
+// a run. Nothing shown overlaps, no text is cut, every dialog is as wide as its
+// title bar needs, and the dialogs speak in the main window's font. Registered
+// once more with QT_SCALE_FACTOR=2.
 #include "DialogAboutLorvane.h"
 #include "FitChecks.h"
 #include "LookFixture.h"
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 class FitTest : public QObject {
     Q_OBJECT
@@ -62,7 +63,19 @@ void FitTest::everyWindowFits() {
 
     QCOMPARE(opened, (QStringList{"DialogHolidays", "DialogWeekdays", "DialogMonths",
                                   "DialogMonths", "DialogQueryTextFormat", "DialogAboutLorvane",
-                                  "DialogQueryPrint", "DialogPrinterSetup"}));
+                                  "DialogQueryPrint", "DialogPrinterSetup", "DialogExport"}));
+
+    // The progress of a run of months, as the first month prints; stopped there.
+    QTemporaryDir folder;
+    int progressShown = 0;
+    f.PrintYear(folder.path(), [&](TDialogProgress &progress) {
+        ++progressShown;
+        problems << FitProblems(&progress);
+        if (progress.font() != window.font())
+            problems << QStringLiteral("DialogProgress: not in the window's font");
+        progress.ButtonCancel->click();
+    });
+    QCOMPARE(progressShown, 1);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(f.Ui.Boxes.empty());
 }

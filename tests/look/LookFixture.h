@@ -2,17 +2,21 @@
 // The program's windows as a run makes them, over the built-in PDF printer on
 // a fixed day, with message boxes recorded. Every dialog a command opens is
 // shown and handed to OnDialog instead of running a modal loop, then
-// cancelled.
+// cancelled unless OnDialog closed it.
 #include "ApplicationWindows.h"
 #include "DateSerial.h"
+#include "DialogQueryPrint.h"
+#include "ExportCommands.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
 #include "PrintCommands.h"
 #include "QtPrinterPort.h"
 #include "RecordingUi.h"
+#include "RunProgress.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -37,11 +41,13 @@ public:
             (void)QTest::qWaitForWindowActive(&dialog);
             if (OnDialog)
                 OnDialog(dialog);
-            dialog.reject();
-            return int(QDialog::Rejected);
+            if (dialog.isVisible())
+                dialog.reject();
+            return dialog.result();
         };
         Windows->CalendarCommands->ExecDialog = show;
         Window().PrintCommands().ExecDialog = show;
+        Window().ExportCommands().ExecDialog = show;
     }
 
     TFormLorvaneMain &Window() { return Windows->Window; }
@@ -82,6 +88,22 @@ public:
                 {"text-template", w.ActCalendarWeekNumText},
                 {"about", w.ActHelpAbout},
                 {"print", w.ActFilePrint},
-                {"printer-setup", w.ActFilePrinterSetup}};
+                {"printer-setup", w.ActFilePrinterSetup},
+                {"export", w.ActFileExport}};
+    }
+
+    // Prints the twelve months of a year into folder with the built-in PDF
+    // printer; progress gets the progress dialog at every month.
+    void PrintYear(const QString &folder, const std::function<void(TDialogProgress &)> &progress) {
+        Printer.SetPdfOutputFolder(folder.toStdString());
+        Window().PrintCommands().OnProgress = progress;
+        OnDialog = [](QDialog &dialog) {
+            auto &print = dynamic_cast<TDialogQueryPrint &>(dialog);
+            print.RadioButtonPrintYear->click();
+            print.ButtonOK->click();
+        };
+        Window().ActFilePrint->trigger();
+        OnDialog = nullptr;
+        Window().PrintCommands().OnProgress = nullptr;
     }
 };

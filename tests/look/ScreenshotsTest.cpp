@@ -1,8 +1,8 @@
 // Screenshots as an X screen shows them: the main window with each settings
-// page at 1280 x 800 and 1920 x 1080, and every dialog as its command opens
-// it, in the three control fonts. They go to $LORVANE_SCREENSHOT_DIR as
-// <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its set
-// from there (make screenshots). The fit checks run on the real screen too.
+// page at 1280 x 800 and 1920 x 1080, every dialog as its command opens it,
+// and a run of months printing with its progress, in the three control fonts. They go to
+// $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
+// set from there (make screenshots). The fit checks run on the real screen too.
 #include "DialogAboutLorvane.h"
 #include "FitChecks.h"
 #include "LookFixture.h"
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 const char *const PageNames[] = {"seite-datum", "monat-woche", "optionen"};
@@ -107,7 +108,21 @@ void ScreenshotsTest::screenshots() {
         name = QString::fromLatin1(opening.Name);
         opening.Command->trigger();
     }
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 9);
+
+    // A run of twelve months caught at its third: the progress over the
+    // window, which goes on showing the month being printed. Stopped there.
+    QTemporaryDir printed;
+    bool caught = false;
+    f.PrintYear(printed.path(), [&](TDialogProgress &progress) {
+        if (progress.LabelProgress->text() != QStringLiteral("Drucke Monat 3 von 12 …"))
+            return;
+        Save(&progress, font + QStringLiteral("-progress"));
+        Save(&window, font + QStringLiteral("-main-printing"));
+        progress.ButtonCancel->click();
+        caught = true;
+    });
+    QVERIFY(caught);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 12);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 

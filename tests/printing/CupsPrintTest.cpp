@@ -13,12 +13,12 @@
 // itself moved by one pixel (half a millimetre) and against the next month:
 // the same texts in the same places, to within half a millimetre.
 #include "DateTimePicker.h"
+#include "ExporterRun.h"
 #include "PrintOutput.h"
 #include "QtPrinterPort.h"
 #include "WindowFixture.h"
 
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -89,16 +89,6 @@ TComparison Compare(const QImage &printed, const QImage &exported, const QImage 
     return c;
 }
 
-// Runs lorvane-export; its error output on failure.
-QString Export(const QStringList &arguments) {
-    QProcess exporter;
-    exporter.start(LORVANE_EXPORT, arguments);
-    if (!exporter.waitForFinished(120000))
-        return "lorvane-export did not finish";
-    if (exporter.exitStatus() != QProcess::NormalExit || exporter.exitCode() != 0)
-        return "lorvane-export: " + QString::fromUtf8(exporter.readAllStandardError());
-    return {};
-}
 } // namespace
 
 class CupsPrintTest : public QObject {
@@ -149,7 +139,8 @@ void CupsPrintTest::yearMatchesTheExporter() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString exported = folder.filePath("year.pdf");
-    const QString failure = Export({"--year", "2024", "--months", "1-12", "--output", exported});
+    const QString failure =
+        RunExporter({"--year", "2024", "--months", "1-12", "--output", exported});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     std::vector<QImage> pages;
@@ -192,7 +183,7 @@ void CupsPrintTest::copiesAndLandscape() {
     QVERIFY(folder.isValid());
     const QString exported = folder.filePath("summer.pdf");
     const QString failure =
-        Export({"--year", "2025", "--months", "6-7", "--landscape", "--output", exported});
+        RunExporter({"--year", "2025", "--months", "6-7", "--landscape", "--output", exported});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(PdfPageSize(PdfInfo(exported)), QString("842 x 595"));
 
@@ -293,7 +284,7 @@ void CupsPrintTest::unreachablePrinter() {
 void CupsPrintTest::exporterUsesThePrintJob() {
     RemoveCupsPdfFiles("Kalender__2026-*.pdf");
     const int lastJob = LastJobId(PdfQueue);
-    const QString failure = Export(
+    const QString failure = RunExporter(
         {"--printer", PdfQueue, "--year", "2026", "--months", "6-7", "--copies", "2", "--reverse"});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(WaitForQueue(PdfQueue, [] { return !CupsPdfFile(Title(2026, 6)).isEmpty(); }),

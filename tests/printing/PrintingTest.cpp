@@ -7,6 +7,8 @@
 #include "PaintBoxPreview.h"
 #include "PdfTools.h"
 #include "QtPrinterPort.h"
+#include "RunProgress.h"
+#include "ScriptedFileDialogs.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -142,6 +145,10 @@ private slots:
     void printAction();
     void failuresReportedOnce_data();
     void failuresReportedOnce();
+    void monthBoxesSettleTheRun_data();
+    void monthBoxesSettleTheRun();
+    void progressAndStop();
+    void openingKeepsPickerSheetAndPrintTogether();
     void orientationRoundTrip_data();
     void orientationRoundTrip();
     void printerSetupWithoutChangesChangesNothing_data();
@@ -319,6 +326,8 @@ void PrintingTest::editRules() {
     QFETCH(bool, focusBack);
 
     TDialogQueryPrint dialog;
+    dialog.CheckBoxMonthStart->setChecked(true);
+    dialog.CheckBoxMonthEnd->setChecked(true);
     dialog.EditYear->setText("2024");
     dialog.EditMonthStart->setText("5");
     dialog.EditMonthEnd->setText("5");
@@ -346,6 +355,7 @@ void PrintingTest::invalidTextTakesTheFocus() {
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.CheckBoxMonthStart->setChecked(true);
     dialog.CheckBoxInvertOrder->setFocus();
     dialog.EditMonthStart->setText("7");
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget *>(dialog.CheckBoxInvertOrder));
@@ -368,6 +378,7 @@ void PrintingTest::leavingWhileClosingKeepsTheFocusAway() {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
+    dialog.CheckBoxMonthStart->setChecked(true);
     Type(dialog.EditMonthStart, "0");
     dialog.DialogClosing = true;
     QTest::keyClick(dialog.EditMonthStart, Qt::Key_Tab);
@@ -402,6 +413,8 @@ void PrintingTest::stepButtons() {
     QFETCH(QString, error);
     TRecordingUi ui;
     TDialogQueryPrint dialog(nullptr, &ui);
+    dialog.CheckBoxMonthStart->setChecked(true);
+    dialog.CheckBoxMonthEnd->setChecked(true);
     auto *step = dialog.findChild<QPushButton *>(button);
     QVERIFY(step);
     QLineEdit *edit = button.startsWith("ButtonYear")         ? dialog.EditYear
@@ -577,6 +590,127 @@ void PrintingTest::failuresReportedOnce() {
     QCOMPARE(f.Ui.Boxes[0].Kind, std::string("error"));
     QCOMPARE(f.Ui.Boxes[0].Caption, std::string("Fehler"));
     QCOMPARE(QString::fromStdString(f.Ui.Boxes[0].Text), message);
+}
+
+void PrintingTest::monthBoxesSettleTheRun_data() {
+    QTest::addColumn<int>("fromBox");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("toBox");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("titles");
+    // The dialog comes filled with August, the month shown.
+    // clang-format off
+    QTest::newRow("neither ticked: the whole year") << 0 << "" << 0 << ""
+        << QStringList{"2024-01", "2024-02", "2024-03", "2024-04", "2024-05", "2024-06",
+                       "2024-07", "2024-08", "2024-09", "2024-10", "2024-11", "2024-12"};
+    QTest::newRow("from November: to December") << 1 << "11" << 0 << ""
+        << QStringList{"2024-11", "2024-12"};
+    QTest::newRow("to March: from January") << 0 << "" << 1 << "3"
+        << QStringList{"2024-01", "2024-02", "2024-03"};
+    QTest::newRow("both ticked") << 1 << "4" << 1 << "6"
+        << QStringList{"2024-04", "2024-05", "2024-06"};
+    // clang-format on
+}
+
+// As the dialog reads: a month box not ticked means January or December, and
+// its number can then not be changed either.
+void PrintingTest::monthBoxesSettleTheRun() {
+    QFETCH(int, fromBox);
+    QFETCH(QString, start);
+    QFETCH(int, toBox);
+    QFETCH(QString, end);
+    QFETCH(QStringList, titles);
+    TFakeWindow f;
+    f.ShowDate(2023, 8, 31);
+    f.Script = [&](QDialog &shown) {
+        auto &d = dynamic_cast<TDialogQueryPrint &>(shown);
+        const struct {
+            QCheckBox *Box;
+            QWidget *Controls[3];
+        } rows[] = {
+            {d.CheckBoxMonthStart,
+             {d.EditMonthStart, d.ButtonMonthStartInc, d.ButtonMonthStartDec}},
+            {d.CheckBoxMonthEnd, {d.EditMonthEnd, d.ButtonMonthEndInc, d.ButtonMonthEndDec}}};
+        for (const auto &row : rows) {
+            for (QWidget *control : row.Controls)
+                QVERIFY(!control->isEnabled());
+            row.Box->click();
+            for (QWidget *control : row.Controls)
+                QVERIFY(control->isEnabled());
+            row.Box->click();
+        }
+        Answer(shown, TPrintAnswer{true, "2024", start, end, "", 0, true, fromBox, toBox});
+    };
+    f.Window.PrintAction();
+    QCOMPARE(Titles(f.Port), titles);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+// A run of months shows its progress; "Abbrechen" ends it after the month in
+// hand, the months printed stay printed and the status bar says so. One month
+// shows no progress.
+void PrintingTest::progressAndStop() {
+    TFakeWindow f;
+    f.ShowDate(2023, 8, 31);
+    QStringList labels;
+    QString afterCancel;
+    f.Window.PrintCommands().OnProgress = [&](TDialogProgress &d) {
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.windowTitle(), QString("Kalender drucken"));
+        labels << d.LabelProgress->text();
+        QCOMPARE(d.ProgressBar->value(), labels.size() - 1);
+        if (labels.size() == 3) {
+            d.ButtonCancel->click();
+            afterCancel = d.LabelProgress->text();
+            QVERIFY(!d.ButtonCancel->isEnabled());
+        }
+    };
+    PrintWith(f, TPrintAnswer{true, "2024", "1", "12", "", 0, true});
+    QCOMPARE(labels, (QStringList{"Drucke Monat 1 von 12 …", "Drucke Monat 2 von 12 …",
+                                  "Drucke Monat 3 von 12 …"}));
+    QCOMPARE(afterCancel, QString("Wird nach diesem Monat abgebrochen …"));
+    QCOMPARE(Titles(f.Port), (QStringList{"2024-01", "2024-02", "2024-03"}));
+    QCOMPARE(f.Status(), QString("3 Kalenderblätter an den Drucker „Fake“ übergeben. "
+                                 "Abgebrochen: 9 Kalenderblätter nicht gedruckt."));
+    QVERIFY(f.Ui.Boxes.empty());
+    QVERIFY(!f.Window.findChild<TDialogProgress *>());
+    QCOMPARE(f.Window.DateTimePicker->date(), QDate(2023, 8, 31));
+
+    labels.clear();
+    PrintWith(f, CurrentSheetAnswer());
+    QVERIFY(labels.isEmpty());
+    QCOMPARE(f.Port.Titles().size(), std::size_t(4));
+}
+
+// Opening a scheme puts the date picker on today; the sheet and the print
+// dialog follow it, whatever month was shown before.
+void PrintingTest::openingKeepsPickerSheetAndPrintTogether() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    TFakeWindow f;
+    TScriptedFileDialogs files;
+    f.Window.SetFileDialogs(files);
+    const std::string scheme = folder.filePath("Plan.csc").toStdString();
+    files.Answers.push_back(scheme);
+    f.Window.ActFileSave->trigger();
+    f.ShowDate(2027, 7, 14);
+    files.Answers.push_back(scheme);
+    f.Window.ActFileOpen->trigger();
+    QCOMPARE(f.Window.windowTitle(), QString("Lorvane: Plan"));
+
+    QCOMPARE(f.Window.DateTimePicker->date(), QDate(2024, 5, 3));
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2024);
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 5);
+    QString filled;
+    f.Script = [&](QDialog &shown) {
+        auto &d = dynamic_cast<TDialogQueryPrint &>(shown);
+        filled = d.EditYear->text() + "-" + d.EditMonthStart->text();
+        Answer(shown, CurrentSheetAnswer());
+    };
+    f.Window.PrintAction();
+    QCOMPARE(filled, QString("2024-5"));
+    QCOMPARE(Titles(f.Port), QStringList{"2024-05"});
+    QVERIFY(f.Ui.Boxes.empty());
 }
 
 void PrintingTest::orientationRoundTrip_data() {

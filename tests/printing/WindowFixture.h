@@ -1,10 +1,11 @@
 #pragma once
 // The main window offscreen over a printer of the test's choice, with every
-// dialog of the print commands answered by a script instead of a modal loop,
-// and the answers a user gives the print dialog.
+// dialog of the print and export commands answered by a script instead of a
+// modal loop, and the answers a user gives the print dialog.
 #include "DateSerial.h"
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
+#include "ExportCommands.h"
 #include "FakePrinterPort.h"
 #include "FormLorvaneMain.h"
 #include "LocaleNames.h"
@@ -23,8 +24,8 @@
 #include <functional>
 #include <utility>
 
-// The window over a printer of the test's choice; every dialog the print
-// commands show is answered by Script instead of a modal loop.
+// The window over a printer of the test's choice; every dialog the print and
+// export commands show is answered by Script instead of a modal loop.
 template <typename Printer> struct TWindowFixture {
     Printer Port;
     TFixedClock Clock{EncodeDate(2024, 5, 3) + 0.5};
@@ -37,7 +38,7 @@ template <typename Printer> struct TWindowFixture {
 
     TWindowFixture() {
         Window.SetDialogQueryPrint(&Dialog);
-        Window.PrintCommands().ExecDialog = [this](QDialog &dialog) {
+        const auto exec = [this](QDialog &dialog) {
             ++Shown;
             dialog.show();
             dialog.activateWindow();
@@ -48,6 +49,8 @@ template <typename Printer> struct TWindowFixture {
                 dialog.reject();
             return dialog.result();
         };
+        Window.PrintCommands().ExecDialog = exec;
+        Window.ExportCommands().ExecDialog = exec;
         Window.resize(900, 640);
         Window.show();
         Window.activateWindow();
@@ -77,6 +80,9 @@ struct TPrintAnswer {
     QString Year, Start, End, Copies; // empty: as the dialog was filled
     int Reverse = -1;                 // -1 as filled, 0 untick, 1 tick
     bool Ok = true;
+    // "ab Monat" and "bis Monat": -1 ticked when a month is given, else as
+    // they were; 0 untick, 1 tick.
+    int FromBox = -1, ToBox = -1;
 };
 
 // "Aktuelles Kalenderblatt", the rest as filled.
@@ -89,6 +95,16 @@ inline TPrintAnswer CurrentSheetAnswer() {
 inline void Answer(QDialog &shown, const TPrintAnswer &a) {
     auto &d = dynamic_cast<TDialogQueryPrint &>(shown);
     (a.WholeYear ? d.RadioButtonPrintYear : d.RadioButtonPrintActual)->click();
+    // A month edit takes input only while its box is ticked.
+    const std::pair<QCheckBox *, int> boxes[] = {{d.CheckBoxMonthStart, a.FromBox >= 0 ? a.FromBox
+                                                                        : a.Start.isEmpty() ? -1
+                                                                                            : 1},
+                                                 {d.CheckBoxMonthEnd, a.ToBox >= 0      ? a.ToBox
+                                                                      : a.End.isEmpty() ? -1
+                                                                                        : 1}};
+    for (const auto &[box, tick] : boxes)
+        if (tick >= 0)
+            box->setChecked(tick == 1);
     const std::pair<QLineEdit *, QString> edits[] = {{d.EditYear, a.Year},
                                                      {d.EditMonthStart, a.Start},
                                                      {d.EditMonthEnd, a.End},
