@@ -60,9 +60,9 @@ void FitTest::everyWindowFits() {
     for (const TLookFixture::TOpening &opening : f.DialogCommands())
         opening.Command->trigger();
 
-    QCOMPARE(opened, (QStringList{"DialogHolidays", "DialogWeekdays", "DialogMonths",
-                                  "DialogMonths", "DialogQueryTextFormat", "DialogAboutLorvane",
-                                  "DialogQueryPrint", "DialogPrinterSetup"}));
+    QCOMPARE(opened, (QStringList{"DialogHolidays", "DialogRanges", "DialogWeekdays",
+                                  "DialogMonths", "DialogMonths", "DialogQueryTextFormat",
+                                  "DialogAboutLorvane", "DialogQueryPrint", "DialogPrinterSetup"}));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(f.Ui.Boxes.empty());
 }

@@ -107,7 +107,7 @@ void ScreenshotsTest::screenshots() {
         name = QString::fromLatin1(opening.Name);
         opening.Command->trigger();
     }
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 9);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 10);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
