@@ -178,6 +178,8 @@ void TDialogHolidays::CreateControls() {
     for (const TRegion &region : Regions())
         ComboBoxRegion->addItem(ToQString(region.Name));
     ComboBoxRegion->setMaxVisibleItems(static_cast<int>(Regions().size()));
+    // The wheel turned over it on the way elsewhere must not load a region.
+    ComboBoxRegion->installEventFilter(this);
     LabelRegion->setBuddy(ComboBoxRegion);
 
     ButtonNew = button(frame, QStringLiteral("Neu"), "ButtonNew", 60);
@@ -800,6 +802,12 @@ bool TDialogHolidays::event(QEvent *event) {
     if (event->type() == QEvent::WindowActivate)
         RunGuarded(FServices, [this] { DialogActivate(); });
     return TFixedDialog::event(event);
+}
+
+bool TDialogHolidays::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ComboBoxRegion && event->type() == QEvent::Wheel)
+        return true;
+    return TFixedDialog::eventFilter(watched, event);
 }
 
 void TDialogHolidays::showEvent(QShowEvent *event) {

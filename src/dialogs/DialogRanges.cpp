@@ -312,6 +312,9 @@ void TDialogRanges::LastDayChange(const QDate &date) {
         this,
         [this, reason] {
             FRefusalPending = false;
+            // Left for "Abbrechen": the day is given up with the dialog.
+            if (!isVisible())
+                return;
             RunGuarded(FServices, [this, &reason] {
                 FServices.Ui().ShowError(reason, TypedTextRefusalCaption);
                 DateEditLastDay->setFocus();

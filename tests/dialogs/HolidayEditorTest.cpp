@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 namespace {
 const QString EasterMessage =
@@ -876,6 +877,12 @@ void HolidayEditorTest::regionChoice() {
     QCOMPARE(choice->count(), 17);
     f.Dialog.SchemeFileName = "alt.hsc";
     const std::vector<std::string> before = f.Dialog.HolidayLines;
+    // The wheel turned over the choice on the way elsewhere loads nothing.
+    QWheelEvent wheel(QPointF(5, 5), choice->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(choice, &wheel);
+    QCOMPARE(choice->currentIndex(), -1);
+    QVERIFY(f.Dialog.HolidayLines == before);
     const int index = choice->findText(region);
     QVERIFY(index >= 0);
     choice->setCurrentIndex(index);

@@ -80,6 +80,7 @@ private slots:
     void lastDayBeforeFirst_data();
     void lastDayBeforeFirst();
     void typedLastDayBeforeFirstKeepsTheDialogOpen();
+    void cancelledAfterARefusedDay();
     void names_data();
     void names();
     void loadAndSave();
@@ -251,6 +252,18 @@ void RangeEditorTest::typedLastDayBeforeFirstKeepsTheDialogOpen() {
     QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
     QCOMPARE(f.Dialog.result(), int(QDialog::Accepted));
     QCOMPARE(f.Dialog.Ranges[0].LastDay, Day(2025, 5, 31));
+}
+
+// Left for "Abbrechen", a refused last day goes with the dialog: no box
+// comes after it has closed.
+void RangeEditorTest::cancelledAfterARefusedDay() {
+    TRangesFixture f;
+    QVERIFY(ShowActive(f.Dialog));
+    f.Dialog.DateEditLastDay->setDate(QDate(2024, 5, 1));
+    f.Dialog.ButtonCancel->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Dialog.result(), int(QDialog::Rejected));
+    QVERIFY(f.Ui.Boxes.empty());
 }
 
 void RangeEditorTest::names_data() {
