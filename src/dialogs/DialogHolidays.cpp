@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -221,15 +220,7 @@ void TDialogHolidays::CreateControls() {
     tableButtons->addStretch();
     tableButtons->addWidget(ButtonImport);
 
-    // The list as high as the holiday beside it; both rows of buttons in one line.
-    auto *inside = new QGridLayout(BevelFrame);
-    inside->addWidget(PanelHolidayNames, 0, 0);
-    inside->addLayout(holiday, 0, 2);
-    inside->addLayout(listButtons, 1, 0);
-    inside->addLayout(tableButtons, 1, 2);
-    inside->setColumnMinimumWidth(1, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-    inside->setColumnStretch(2, 1);
-    inside->setRowStretch(0, 1);
+    ArrangeEditorFrame(BevelFrame, PanelHolidayNames, holiday, listButtons, tableButtons);
 
     auto *closing = new QHBoxLayout;
     closing->addStretch();
@@ -321,6 +312,7 @@ void TDialogHolidays::CreateControls() {
     ConnectGuarded(ButtonImport, &QPushButton::clicked, this, FServices, [this] { ImportClick(); });
     ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FocusOnShow(ListBoxHolidayNames);
 }
 
 void TDialogHolidays::SetHolidays(const std::vector<std::string> &lines,
@@ -791,19 +783,6 @@ void TDialogHolidays::ImportClick() {
                                    "Information");
 }
 
-void TDialogHolidays::DialogActivate() {
-    if (!FActivatePending)
-        return;
-    FActivatePending = false;
-    ListBoxHolidayNames->setFocus();
-}
-
-bool TDialogHolidays::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        RunGuarded(FServices, [this] { DialogActivate(); });
-    return TFixedDialog::event(event);
-}
-
 bool TDialogHolidays::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ComboBoxRegion && event->type() == QEvent::Wheel)
         return true;
@@ -811,9 +790,7 @@ bool TDialogHolidays::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TDialogHolidays::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
-        FActivatePending = true;
+    if (!event->spontaneous())
         RunGuarded(FServices, [this] { RefreshEditor(); });
-    }
     TFixedDialog::showEvent(event);
 }

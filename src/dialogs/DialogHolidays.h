@@ -129,7 +129,6 @@ public:
     void SetFileDialogs(TFileDialogs *files) { FServices.SetFiles(files); }
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -161,10 +160,7 @@ private:
     void ShowWeekday(bool enabled, std::int32_t weekday);
     void PullFocusBack(QWidget *edit);
     void RefusedTyping(const QString &reason);
-    void DialogActivate();
 
     TDialogServices FServices;
-    // See TNameListDialog: only the first activation after a showing moves the focus.
-    bool FActivatePending = false;
     bool FPullingFocus = false;
 };

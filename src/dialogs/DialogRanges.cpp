@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -146,14 +145,7 @@ void TDialogRanges::CreateControls() {
     tableButtons->addStretch();
     tableButtons->addWidget(ButtonImport);
 
-    auto *inside = new QGridLayout(BevelFrame);
-    inside->addWidget(PanelRanges, 0, 0);
-    inside->addLayout(range, 0, 2);
-    inside->addLayout(listButtons, 1, 0);
-    inside->addLayout(tableButtons, 1, 2);
-    inside->setColumnMinimumWidth(1, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-    inside->setColumnStretch(2, 1);
-    inside->setRowStretch(0, 1);
+    ArrangeEditorFrame(BevelFrame, PanelRanges, range, listButtons, tableButtons);
 
     auto *closing = new QHBoxLayout;
     closing->addStretch();
@@ -193,6 +185,7 @@ void TDialogRanges::CreateControls() {
     ConnectGuarded(ButtonImport, &QPushButton::clicked, this, FServices, [this] { ImportClick(); });
     ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FocusOnShow(ListBoxRanges);
 }
 
 void TDialogRanges::SetRanges(const std::vector<TDateRange> &ranges,
@@ -440,19 +433,6 @@ void TDialogRanges::ImportClick() {
                                    "Information");
 }
 
-void TDialogRanges::DialogActivate() {
-    if (!FActivatePending)
-        return;
-    FActivatePending = false;
-    ListBoxRanges->setFocus();
-}
-
-bool TDialogRanges::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        RunGuarded(FServices, [this] { DialogActivate(); });
-    return TFixedDialog::event(event);
-}
-
 bool TDialogRanges::eventFilter(QObject *watched, QEvent *event) {
     if (watched == PanelColor && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && PanelColor->isEnabled())
@@ -462,7 +442,6 @@ bool TDialogRanges::eventFilter(QObject *watched, QEvent *event) {
 
 void TDialogRanges::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
-        FActivatePending = true;
         FRefusalPending = false;
         RunGuarded(FServices, [this] { RefreshEditor(); });
     }

@@ -102,7 +102,6 @@ public:
     void SetFileDialogs(TFileDialogs *files) { FServices.SetFiles(files); }
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -117,11 +116,8 @@ private:
     void FirstDayChange(const QDate &date);
     void LastDayChange(const QDate &date);
     void RefusedTyping(const QString &reason);
-    void DialogActivate();
 
     TDialogServices FServices;
-    // See TNameListDialog: only the first activation after a showing moves the focus.
-    bool FActivatePending = false;
     // A refused last day is reported once its key or focus change is handled;
     // OK waits for that.
     bool FRefusalPending = false;
