@@ -16,6 +16,7 @@ class TDialogHolidays;
 class TDialogMonths;
 class TDialogQueryPrint;
 class TDialogQueryTextFormat;
+class TDialogRanges;
 class TDialogWeekdays;
 class TLorvaneModel;
 class TUiServices;
@@ -35,5 +36,6 @@ public:
     TDialogHolidays *DialogHolidays = nullptr;
     TDialogMonths *DialogMonths = nullptr;
     TDialogQueryTextFormat *DialogQueryTextFormat = nullptr;
+    TDialogRanges *DialogRanges = nullptr;
     std::unique_ptr<TCalendarCommands> CalendarCommands;
 };

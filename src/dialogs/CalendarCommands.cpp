@@ -6,9 +6,12 @@
 #include "DialogHolidays.h"
 #include "DialogMonths.h"
 #include "DialogQueryTextFormat.h"
+#include "DialogRanges.h"
 #include "DialogWeekdays.h"
 #include "LorvaneModel.h"
 #include "QtText.h"
+#include "RegionHolidays.h"
+#include "RegionSchemeFolders.h"
 #include "Zodiac.h"
 
 #include <QAction>
@@ -20,7 +23,7 @@ constexpr std::int32_t MonthCount = 12;
 
 TCalendarCommands::TCalendarCommands(TLorvaneModel &model, TUiServices &ui,
                                      const TCalendarDialogs &dialogs)
-    : FModel(model), FUi(ui), FDialogs(dialogs) {}
+    : RegionFolders(RegionSchemeFolders()), FModel(model), FUi(ui), FDialogs(dialogs) {}
 
 void TCalendarCommands::Connect(const TCalendarActions &actions) {
     const struct {
@@ -31,7 +34,8 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
                  {actions.WeekNumText, &TCalendarCommands::EditWeekNumberText},
                  {actions.Months, &TCalendarCommands::EditMonthNames},
                  {actions.Zodiac, &TCalendarCommands::EditZodiacNames},
-                 {actions.About, &TCalendarCommands::ShowAbout}};
+                 {actions.About, &TCalendarCommands::ShowAbout},
+                 {actions.Ranges, &TCalendarCommands::EditRanges}};
     for (const auto &link : links) {
         if (!link.Command)
             continue;
@@ -39,6 +43,11 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
         ConnectGuarded(link.Command, &QAction::triggered, this, FUi,
                        [this, handler] { (this->*handler)(); });
         link.Command->setEnabled(true);
+    }
+    for (QAction *region : actions.Regions) {
+        const std::string code = FromQString(region->data().toString());
+        ConnectGuarded(region, &QAction::triggered, this, FUi, [this, code] { LoadRegion(code); });
+        region->setEnabled(true);
     }
 }
 
@@ -110,6 +119,26 @@ void TCalendarCommands::EditWeekNumberText() {
     if (result != QDialog::Accepted)
         return;
     FModel.Settings.WeekNumberTemplate = FromQString(dialog.EditTemplate->text());
+    FModel.RefreshSheet(false);
+}
+
+void TCalendarCommands::EditRanges() {
+    TDialogRanges &dialog = *FDialogs.Ranges;
+    TCalendar &calendar = FModel.Calendar;
+    dialog.SetRanges(calendar.Ranges, FModel.RangeSchemeFile, calendar.MonthFirst());
+    if (ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    FModel.RangeSchemeFile = dialog.SchemeFileName;
+    calendar.Ranges = dialog.Ranges;
+    FModel.RefreshSheet(false);
+}
+
+void TCalendarCommands::LoadRegion(const std::string &code) {
+    const std::string failure = LoadRegionHolidays(FModel, code, RegionFolders);
+    if (!failure.empty()) {
+        FUi.ShowError(failure, "Fehler");
+        return;
+    }
     FModel.RefreshSheet(false);
 }
 

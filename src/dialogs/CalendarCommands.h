@@ -1,8 +1,9 @@
 #pragma once
-// The commands of the "&Kalender" menu that open an editor, and "&Info...".
-// Each hands the model's data to its dialog, runs it and, only after OK, takes
-// the edited data back and refreshes the sheet; cancelling changes nothing.
-// The week numbers on/off command belongs to the settings panel.
+// The commands of the "&Kalender" menu that open an editor or load a region's
+// holidays, and "&Info...". Each editor command hands the model's data to its
+// dialog, runs it and, only after OK, takes the edited data back and refreshes
+// the sheet; cancelling changes nothing. The week numbers on/off command
+// belongs to the settings panel.
 //
 // Every dialog is shown through ExecDialog, which tests replace so that no
 // modal loop ever waits.
@@ -10,11 +11,15 @@
 
 #include <QObject>
 
+#include <string>
+#include <vector>
+
 class QAction;
 class TDialogAboutLorvane;
 class TDialogHolidays;
 class TDialogMonths;
 class TDialogQueryTextFormat;
+class TDialogRanges;
 class TDialogWeekdays;
 class TLorvaneModel;
 class TUiServices;
@@ -26,6 +31,7 @@ struct TCalendarDialogs {
     TDialogMonths *Months = nullptr; // month and zodiac names
     TDialogQueryTextFormat *QueryTextFormat = nullptr;
     TDialogAboutLorvane *About = nullptr;
+    TDialogRanges *Ranges = nullptr;
 };
 
 // The main window's commands these handlers run.
@@ -36,6 +42,9 @@ struct TCalendarActions {
     QAction *Months = nullptr;      // ActCalendarMonths
     QAction *Zodiac = nullptr;      // ActCalendarZodiac
     QAction *About = nullptr;       // ActHelpAbout
+    QAction *Ranges = nullptr;      // ActCalendarRanges
+    // One a region, each with the region's code as its data.
+    std::vector<QAction *> Regions{};
 };
 
 class TCalendarCommands : public QObject {
@@ -47,6 +56,8 @@ public:
     void Connect(const TCalendarActions &actions);
 
     TExecDialog ExecDialog = ExecModal;
+    // Where the regions' holiday schemes are looked for.
+    std::vector<std::string> RegionFolders;
 
     // The week-number text is shown with this test value and example.
     static constexpr const char *WeekNumberTestText = "##";
@@ -58,6 +69,10 @@ public:
     void EditMonthNames();
     void EditZodiacNames();
     void EditWeekNumberText();
+    void EditRanges();
+    // The region's table replaces the holidays, its relative dates worked out
+    // for the year on the sheet; an error box says why when it cannot.
+    void LoadRegion(const std::string &code);
     void ShowAbout();
 
 private:

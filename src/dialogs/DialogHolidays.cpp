@@ -1,12 +1,18 @@
 #include "DialogHolidays.h"
 
 #include "CommandGuard.h"
+#include "DateSerial.h"
 #include "DialogEdit.h"
 #include "DialogTools.h"
+#include "ImportButton.h"
+#include "ImportMerge.h"
 #include "ListBox.h"
+#include "LocaleNames.h"
 #include "NameSchemeFile.h"
 #include "NumberValidator.h"
 #include "QtText.h"
+#include "RegionSchemeFolders.h"
+#include "RegionSchemes.h"
 #include "SchemeButtons.h"
 #include "TextFields.h"
 #include "TypedTextRule.h"
@@ -14,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QCollator>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,6 +78,25 @@ QString Number(std::int32_t value) {
     return QString::number(value);
 }
 
+// A day the month has in no year: beyond its length in a leap year (2000).
+bool DayInNoYear(long long day, long long month) {
+    return month >= 1 && month <= 12 && day > DaysInMonth(2000, static_cast<int>(month));
+}
+
+std::string DayInNoYearText(int day, int month) {
+    const std::string name =
+        GermanLocaleNames().LongMonthNames[static_cast<std::size_t>(month - 1)];
+    const std::string length =
+        month == 2 ? "höchstens 29" : "nur " + std::to_string(DaysInMonth(2000, month));
+    return "Den " + std::to_string(day) + ". " + name + " gibt es in keinem Jahr: Der " + name +
+           " hat " + length + " Tage.";
+}
+
+bool SameFile(const std::string &a, const std::string &b) {
+    const QString canonical = QFileInfo(ToQString(a)).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(ToQString(b)).canonicalFilePath();
+}
+
 constexpr int LineIndexRole = Qt::UserRole;
 } // namespace
 
@@ -77,6 +104,7 @@ TDialogHolidays::TDialogHolidays(QWidget *parent, TUiServices *ui, TFileDialogs 
     : TFixedDialog(parent, "DialogHolidays", QStringLiteral("Feiertage"),
                    QSize(ClientWidth, ClientHeight)),
       FServices(this, ui, files) {
+    RegionFolders = RegionSchemeFolders();
     CreateControls();
 }
 
@@ -84,8 +112,9 @@ TDialogHolidays::~TDialogHolidays() = default;
 
 // In a frame: the list of names with "Neu" and "Löschen" below it on the left,
 // the selected holiday on the right (name, kind of date, day and month,
-// difference, highlight) with the scheme buttons below it. OK and "Abbrechen"
-// under the frame on the right.
+// difference, weekday, highlight) with what concerns the whole table below it:
+// the region, and loading, saving and importing. OK and "Abbrechen" under the
+// frame on the right.
 void TDialogHolidays::CreateControls() {
     BevelFrame = Named(new QFrame(this), "BevelFrame");
     BevelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -131,23 +160,39 @@ void TDialogHolidays::CreateControls() {
     EditDiff = edit("EditDiff", 36, QStringLiteral("-999"));
     LabelDiff->setBuddy(EditDiff);
 
+    LabelWeekday = label(QStringLiteral("&Wochentag:"), "LabelWeekday");
+    ComboBoxWeekday = Designed(new QComboBox(frame), "ComboBoxWeekday", 110, 21);
+    // Monday first, as the sheet's weeks run.
+    const std::vector<std::string> &weekdays = GermanLocaleNames().LongWeekdayNames;
+    for (int i = 1; i <= 7; ++i)
+        ComboBoxWeekday->addItem(ToQString(weekdays[static_cast<std::size_t>(i % 7)]), i % 7 + 1);
+    LabelWeekday->setBuddy(ComboBoxWeekday);
+
     CheckBoxHighLighted = Designed(new QCheckBox(QStringLiteral("&Hervorgehoben"), frame),
                                    "CheckBoxHighLighted", 161, 17);
+
+    LabelRegion = label(QStringLiteral("&Region:"), "LabelRegion");
+    ComboBoxRegion = Designed(new QComboBox(frame), "ComboBoxRegion", 110, 21);
+    ComboBoxRegion->setPlaceholderText(QStringLiteral("(keine)"));
+    for (const TRegion &region : Regions())
+        ComboBoxRegion->addItem(ToQString(region.Name));
+    ComboBoxRegion->setMaxVisibleItems(static_cast<int>(Regions().size()));
+    // The wheel turned over it on the way elsewhere must not load a region.
+    ComboBoxRegion->installEventFilter(this);
+    LabelRegion->setBuddy(ComboBoxRegion);
 
     ButtonNew = button(frame, QStringLiteral("Neu"), "ButtonNew", 60);
     ButtonDelete = button(frame, QStringLiteral("Löschen"), "ButtonDelete", 60);
     ButtonSchemeLoad = button(frame, QStringLiteral("Laden..."), "ButtonSchemeLoad", 76);
     ButtonSchemeSave = button(frame, QStringLiteral("Speichern..."), "ButtonSchemeSave", 76);
+    ButtonImport = button(frame, QStringLiteral("Importieren..."), "ButtonImport", 76);
     ButtonOK = button(this, QStringLiteral("OK"), "ButtonOK", 76);
     ButtonOK->setDefault(true);
     ButtonCancel = button(this, QStringLiteral("Abbrechen"), "ButtonCancel", 76);
 
-    auto *list = new QVBoxLayout;
-    list->addWidget(PanelHolidayNames, 1);
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(ButtonNew);
     listButtons->addWidget(ButtonDelete);
-    list->addLayout(listButtons);
 
     // Columns: label, edit, room, label of the month, its edit.
     auto *holiday = new QGridLayout;
@@ -162,19 +207,20 @@ void TDialogHolidays::CreateControls() {
     holiday->addWidget(EditMonth, 4, 4);
     holiday->addWidget(LabelDiff, 5, 0);
     holiday->addWidget(EditDiff, 5, 1);
-    holiday->addWidget(CheckBoxHighLighted, 6, 0, 1, 5, Qt::AlignLeft);
+    holiday->addWidget(LabelWeekday, 6, 0);
+    holiday->addWidget(ComboBoxWeekday, 6, 1, 1, 4, Qt::AlignLeft);
+    holiday->addWidget(CheckBoxHighLighted, 7, 0, 1, 5, Qt::AlignLeft);
     holiday->setColumnStretch(2, 1);
-    holiday->setRowStretch(7, 1);
-    auto *schemeButtons = new QHBoxLayout;
-    schemeButtons->addWidget(ButtonSchemeLoad);
-    schemeButtons->addStretch();
-    schemeButtons->addWidget(ButtonSchemeSave);
-    holiday->addLayout(schemeButtons, 8, 0, 1, 5);
+    holiday->setRowStretch(8, 1);
+    holiday->addWidget(LabelRegion, 9, 0);
+    holiday->addWidget(ComboBoxRegion, 9, 1, 1, 4);
+    auto *tableButtons = new QHBoxLayout;
+    tableButtons->addWidget(ButtonSchemeLoad);
+    tableButtons->addWidget(ButtonSchemeSave);
+    tableButtons->addStretch();
+    tableButtons->addWidget(ButtonImport);
 
-    auto *inside = new QHBoxLayout(BevelFrame);
-    inside->addLayout(list);
-    inside->addSpacing(inside->spacing());
-    inside->addLayout(holiday, 1);
+    ArrangeEditorFrame(BevelFrame, PanelHolidayNames, holiday, listButtons, tableButtons);
 
     auto *closing = new QHBoxLayout;
     closing->addStretch();
@@ -188,8 +234,9 @@ void TDialogHolidays::CreateControls() {
     // clang-format off
     QWidget *const order[] = {ButtonOK, ButtonCancel, ListBoxHolidayNames, EditName, EditDay,
                               EditMonth, EditDiff, RadioButtonDateFix, RadioButtonDateEaster,
-                              RadioButtonDateOther, CheckBoxHighLighted, ButtonNew, ButtonDelete,
-                              ButtonSchemeLoad, ButtonSchemeSave};
+                              RadioButtonDateOther, ComboBoxWeekday, CheckBoxHighLighted,
+                              ButtonNew, ButtonDelete, ComboBoxRegion, ButtonSchemeLoad,
+                              ButtonSchemeSave, ButtonImport};
     // clang-format on
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -221,6 +268,17 @@ void TDialogHolidays::CreateControls() {
     ConnectGuarded(CheckBoxHighLighted, &QCheckBox::toggled, this, FServices, [this](bool checked) {
         ChangeSelected([checked](THolidayRec &r) { r.HighLighted = checked; });
     });
+    // Shown by the program as well as chosen; none shown means nothing to store.
+    ConnectGuarded(ComboBoxWeekday, &QComboBox::currentIndexChanged, this, FServices,
+                   [this](int index) {
+                       if (index < 0 || !ComboBoxWeekday->isEnabled())
+                           return;
+                       const std::int32_t weekday = ComboBoxWeekday->itemData(index).toInt();
+                       ChangeSelected([weekday](THolidayRec &r) { r.Weekday = weekday; });
+                   });
+    // Chosen again, a region is loaded again: its table replaces the edited one.
+    ConnectGuarded(ComboBoxRegion, &QComboBox::activated, this, FServices,
+                   [this](int index) { RegionChoice(index); });
 
     const struct {
         TDialogEdit *Edit;
@@ -240,7 +298,7 @@ void TDialogHolidays::CreateControls() {
         ConnectGuarded(control, &TDialogEdit::Changed, this, FServices,
                        [=] { EditNumChange(control, minimum, member, maximum); });
         control->OnExit = [=](QWidget *next) {
-            RunGuarded(FServices, [=] { EditNumExit(control, minimum, maximum, next); });
+            RunGuarded(FServices, [=] { EditNumExit(control, minimum, member, maximum, next); });
         };
     }
 
@@ -251,8 +309,10 @@ void TDialogHolidays::CreateControls() {
                    [this] { SchemeLoadClick(); });
     ConnectGuarded(ButtonSchemeSave, &QPushButton::clicked, this, FServices,
                    [this] { SchemeSaveClick(); });
+    ConnectGuarded(ButtonImport, &QPushButton::clicked, this, FServices, [this] { ImportClick(); });
     ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FocusOnShow(ListBoxHolidayNames);
 }
 
 void TDialogHolidays::SetHolidays(const std::vector<std::string> &lines,
@@ -264,6 +324,7 @@ void TDialogHolidays::SetHolidays(const std::vector<std::string> &lines,
     HolidayDateCount = static_cast<std::int32_t>(HolidayDates.size());
     SchemeFileName = schemeFileName;
     FillListBox();
+    ShowRegionInUse();
 }
 
 std::vector<std::string> TDialogHolidays::ConfirmedLines() const {
@@ -348,6 +409,7 @@ void TDialogHolidays::RefreshEditor() {
         RadioButtonDateEaster->setEnabled(EasterExists);
         for (QWidget *control : TControls{CheckBoxHighLighted, ButtonDelete, ButtonSchemeSave})
             control->setEnabled(false);
+        ShowWeekday(false, 0);
         return;
     }
     for (QWidget *control : TControls{EditName, RadioButtonDateFix, EditDay, EditMonth, EditDiff,
@@ -386,6 +448,7 @@ void TDialogHolidays::RefreshEditor() {
             SetEdit(EditDiff, true, Number(record.Diff));
             RadioButtonDateOther->setEnabled(true);
         }
+        ShowWeekday(record.Relative && record.Month != 0, record.Weekday);
         CheckBoxHighLighted->setChecked(record.HighLighted);
     }
     ButtonSchemeSave->setEnabled(true);
@@ -415,7 +478,19 @@ void TDialogHolidays::EditNameExit(QWidget *next) {
         PullFocusBack(EditName);
 }
 
+void TDialogHolidays::ShowWeekday(bool enabled, std::int32_t weekday) {
+    // Disabled first, so that emptying the choice stores nothing.
+    if (!enabled)
+        ComboBoxWeekday->setEnabled(false);
+    ComboBoxWeekday->setCurrentIndex(enabled ? ComboBoxWeekday->findData(weekday) : -1);
+    if (enabled)
+        ComboBoxWeekday->setEnabled(true);
+}
+
 void TDialogHolidays::DateKindClick(QRadioButton *button) {
+    const int index = SelectedHolidayIndex();
+    ShowWeekday(button == RadioButtonDateOther && index >= 0,
+                index >= 0 ? Holiday(index).Weekday : 0);
     if (button == RadioButtonDateFix) {
         ChangeSelected([](THolidayRec &r) { r.Relative = false; });
         EditDay->setEnabled(true);
@@ -444,18 +519,63 @@ void TDialogHolidays::EditNumChange(QLineEdit *edit, int minimum, std::int32_t T
     long long value = 0;
     if (!ParseWholeNumber(edit->text(), value) || value < minimum || value > maximum)
         return;
+    const int index = SelectedHolidayIndex();
+    if (index < 0)
+        return;
+    // A day the month never has is not stored, neither by the day nor by the month.
+    const THolidayRec record = Holiday(index);
+    if ((member == &THolidayRec::Day && DayInNoYear(value, record.Month)) ||
+        (member == &THolidayRec::Month && DayInNoYear(record.Day, value)))
+        return;
     ChangeSelected(
         [member, value](THolidayRec &r) { r.*member = static_cast<std::int32_t>(value); });
 }
 
-void TDialogHolidays::EditNumExit(QLineEdit *edit, int minimum, int maximum, QWidget *next) {
+void TDialogHolidays::EditNumExit(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
+                                  int maximum, QWidget *next) {
     if (FPullingFocus || next == ButtonCancel || !edit->isEnabled() || !edit->isVisibleTo(this))
         return;
     const QString text = edit->text();
     // An empty edit counts as 0; any other text that is no integer is reported.
     const int value = text.isEmpty() ? 0 : StrToInt(FromQString(text));
-    if (value < minimum || value > maximum)
+    if (value < minimum || value > maximum) {
         PullFocusBack(edit);
+        return;
+    }
+    if (member == &THolidayRec::Diff)
+        return;
+    // Day and month are judged together once both are left: going from one to
+    // the other is how a date is changed in two steps (31.1. to 30.4.). OK
+    // judges them itself.
+    if (next == EditDay || next == EditMonth || next == ButtonOK)
+        return;
+    int day = 0, month = 0;
+    if (!TypedDayAndMonth(day, month))
+        return;
+    if (DayInNoYear(day, month)) {
+        RefuseDayInNoYear(edit, day, month);
+        return;
+    }
+    // A day held back for the month it had then is stored now.
+    ChangeSelected([day, month](THolidayRec &r) {
+        r.Day = day;
+        r.Month = month;
+    });
+}
+
+bool TDialogHolidays::TypedDayAndMonth(int &day, int &month) const {
+    long long d = 0, m = 0;
+    if (!ParseWholeNumber(EditDay->text(), d) || !ParseWholeNumber(EditMonth->text(), m) || d < 1 ||
+        d > 31 || m < 1 || m > 12)
+        return false;
+    day = static_cast<int>(d);
+    month = static_cast<int>(m);
+    return true;
+}
+
+void TDialogHolidays::RefuseDayInNoYear(QLineEdit *edit, int day, int month) {
+    PullFocusBack(edit);
+    FServices.Ui().ShowError(DayInNoYearText(day, month), TypedTextRefusalCaption);
 }
 
 void TDialogHolidays::PullFocusBack(QWidget *edit) {
@@ -543,6 +663,21 @@ void TDialogHolidays::OkClick() {
         EditName->setFocus();
         return;
     }
+    // The date as the edits show it: a day the month never has is refused,
+    // one held back only for the other field's old value is stored now.
+    int day = 0, month = 0;
+    if (EditDay->isEnabled() && EditMonth->isEnabled() && TypedDayAndMonth(day, month)) {
+        if (DayInNoYear(day, month)) {
+            const int index = SelectedHolidayIndex();
+            const bool dayTyped = index < 0 || Holiday(index).Day != day;
+            RefuseDayInNoYear(dayTyped ? EditDay : EditMonth, day, month);
+            return;
+        }
+        ChangeSelected([day, month](THolidayRec &r) {
+            r.Day = day;
+            r.Month = month;
+        });
+    }
     if (ListBoxHolidayNames->count() == 0) {
         accept();
         return;
@@ -581,30 +716,81 @@ void TDialogHolidays::SchemeLoadClick() {
         FServices, TSchemeKind::Holidays, SchemeFileName,
         [this](const std::string &path) { return ReadSchemeFile(path); },
         [this] { ApplyLoadedScheme(); });
+    ShowRegionInUse();
 }
 
 void TDialogHolidays::SchemeSaveClick() {
     SaveSchemeClick(FServices, TSchemeKind::Holidays, SchemeFileName,
                     [this](const std::string &path) { WriteSchemeFile(path); });
+    ShowRegionInUse();
 }
 
-void TDialogHolidays::DialogActivate() {
-    if (!FActivatePending)
+void TDialogHolidays::RegionChoice(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Regions().size())
         return;
-    FActivatePending = false;
-    ListBoxHolidayNames->setFocus();
+    const TRegion &region = Regions()[static_cast<std::size_t>(index)];
+    // Loaded or not, the choice shows the scheme in use afterwards.
+    try {
+        const std::optional<std::string> path = FindRegionScheme(RegionFolders, region.Code);
+        if (path)
+            LoadSchemeFile(
+                FServices, TSchemeKind::Holidays, SchemeFileName, *path,
+                [this](const std::string &file) { return ReadSchemeFile(file); },
+                [this] { ApplyLoadedScheme(); });
+        else
+            FServices.Ui().ShowError(std::string("Das Feiertagsschema der Region ") + region.Name +
+                                         " wurde nicht gefunden.",
+                                     "Fehler");
+    } catch (...) {
+        ShowRegionInUse();
+        throw;
+    }
+    ShowRegionInUse();
 }
 
-bool TDialogHolidays::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
-        RunGuarded(FServices, [this] { DialogActivate(); });
-    return TFixedDialog::event(event);
+void TDialogHolidays::ShowRegionInUse() {
+    int shown = -1;
+    const std::vector<TRegion> &regions = Regions();
+    for (std::size_t i = 0; i < regions.size() && shown < 0 && !SchemeFileName.empty(); ++i) {
+        const std::optional<std::string> path = FindRegionScheme(RegionFolders, regions[i].Code);
+        if (path && SameFile(*path, SchemeFileName))
+            shown = static_cast<int>(i);
+    }
+    ComboBoxRegion->setCurrentIndex(shown);
+}
+
+// The birthdays and yearly events come into the table as fixed holidays; the
+// ranges of the file are the range editor's.
+void TDialogHolidays::ImportClick() {
+    std::optional<TImportResult> imported = AskImportFile(FServices, ImportFileName);
+    if (!imported)
+        return;
+    std::vector<THolidayRec> holidays;
+    for (const std::string &line : HolidayLines)
+        holidays.push_back(TextToHoliday(line));
+    TImportResult holidaysOnly = *imported;
+    holidaysOnly.Ranges.clear();
+    std::vector<TDateRange> noRanges;
+    const TImportReport report = MergeImport(holidaysOnly, noRanges, holidays);
+    if (report.HolidaysAdded > 0) {
+        for (std::size_t i = HolidayLines.size(); i < holidays.size(); ++i)
+            HolidayLines.push_back(HolidayToText(static_cast<int>(i), holidays[i]));
+        HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
+        FillListBox();
+        RefreshEditor();
+    }
+    FServices.Ui().ShowInformation(ImportMessage(report, *imported, TImportLeftOver::Ranges),
+                                   "Information");
+}
+
+bool TDialogHolidays::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ComboBoxRegion && event->type() == QEvent::Wheel)
+        return true;
+    return TFixedDialog::eventFilter(watched, event);
 }
 
 void TDialogHolidays::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
-        FActivatePending = true;
+    if (!event->spontaneous())
         RunGuarded(FServices, [this] { RefreshEditor(); });
-    }
     TFixedDialog::showEvent(event);
 }

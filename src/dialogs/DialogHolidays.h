@@ -10,6 +10,12 @@
 // moment equals another holiday's never changes the other one. Names may not
 // hold "|", the field separator of the text form, nor characters the files
 // cannot hold: such keystrokes are refused with the reason.
+//
+// A day and month that no year has (31.4., 30.2.; 29.2. is fine) are not
+// stored; leaving the field or OK says why. The weekday a holiday relative to
+// another date steps to is chosen beside the difference. A region's table,
+// or the birthdays and yearly events of a calendar or address book, come into
+// the working list as a loaded scheme does.
 #include "DialogServices.h"
 #include "FixedDialog.h"
 #include "HolidayRec.h"
@@ -20,6 +26,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,8 +45,8 @@ public:
                              TFileDialogs *files = nullptr);
     ~TDialogHolidays() override;
 
-    static constexpr int ClientWidth = 313;
-    static constexpr int ClientHeight = 240;
+    static constexpr int ClientWidth = 399;
+    static constexpr int ClientHeight = 265;
     static constexpr const char *NewHolidayName = "(Neuer Feiertag)";
 
     // The working copy of the holiday table, one text line per holiday.
@@ -55,6 +62,10 @@ public:
     // The holiday scheme in use: set before each call, replaced by every scheme
     // loaded or saved here.
     std::string SchemeFileName;
+    // Where the regions' holiday schemes are looked for.
+    std::vector<std::string> RegionFolders;
+    // The calendar or address book imported last; the next import starts there.
+    std::string ImportFileName;
 
     QFrame *BevelFrame = nullptr;
     TWholeRowsFrame *PanelHolidayNames = nullptr; // holds the list in whole rows
@@ -70,11 +81,16 @@ public:
     TDialogEdit *EditMonth = nullptr;
     QLabel *LabelDiff = nullptr;
     TDialogEdit *EditDiff = nullptr;
+    QLabel *LabelWeekday = nullptr;
+    QComboBox *ComboBoxWeekday = nullptr; // item data: 1 = Sunday ... 7 = Saturday
     QCheckBox *CheckBoxHighLighted = nullptr;
+    QLabel *LabelRegion = nullptr;
+    QComboBox *ComboBoxRegion = nullptr; // in the order of Regions()
     QPushButton *ButtonNew = nullptr;
     QPushButton *ButtonDelete = nullptr;
     QPushButton *ButtonSchemeLoad = nullptr;
     QPushButton *ButtonSchemeSave = nullptr;
+    QPushButton *ButtonImport = nullptr;
     QPushButton *ButtonOK = nullptr;
     QPushButton *ButtonCancel = nullptr;
 
@@ -101,13 +117,19 @@ public:
     void ButtonDeleteClick();
     void SchemeLoadClick();
     void SchemeSaveClick();
+    // Loads the table of Regions()[index] as "Laden..." loads a scheme.
+    void RegionChoice(int index);
+    void ImportClick();
     void OkClick();
+
+    // The region whose scheme is SchemeFileName is shown as chosen, or none.
+    void ShowRegionInUse();
 
     void SetUiServices(TUiServices *ui) { FServices.SetUi(ui); }
     void SetFileDialogs(TFileDialogs *files) { FServices.SetFiles(files); }
 
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -129,13 +151,16 @@ private:
     void DateKindClick(QRadioButton *button);
     void EditNumChange(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
                        int maximum);
-    void EditNumExit(QLineEdit *edit, int minimum, int maximum, QWidget *next);
+    void EditNumExit(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member, int maximum,
+                     QWidget *next);
+    // Day and month as the two edits would make them; false when either is no
+    // number within its limits.
+    bool TypedDayAndMonth(int &day, int &month) const;
+    void RefuseDayInNoYear(QLineEdit *edit, int day, int month);
+    void ShowWeekday(bool enabled, std::int32_t weekday);
     void PullFocusBack(QWidget *edit);
     void RefusedTyping(const QString &reason);
-    void DialogActivate();
 
     TDialogServices FServices;
-    // See TNameListDialog: only the first activation after a showing moves the focus.
-    bool FActivatePending = false;
     bool FPullingFocus = false;
 };

@@ -1,10 +1,13 @@
 #include "DialogTools.h"
 
 #include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -15,6 +18,20 @@ void CentreOnScreen(QWidget *window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(display->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void ArrangeEditorFrame(QFrame *frame, QWidget *list, QLayout *entry, QLayout *listButtons,
+                        QLayout *tableButtons) {
+    auto *inside = new QGridLayout(frame);
+    inside->addWidget(list, 0, 0);
+    inside->addLayout(entry, 0, 2);
+    inside->addLayout(listButtons, 1, 0);
+    inside->addLayout(tableButtons, 1, 2);
+    // Twice the gap between the list and the entry.
+    inside->setColumnMinimumWidth(1,
+                                  frame->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    inside->setColumnStretch(2, 1);
+    inside->setRowStretch(0, 1);
 }
 
 void UseButtonFaceWhenDisabled(QLineEdit *edit) {

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QDialog;
+class QFrame;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -25,6 +27,13 @@ Control *Designed(Control *control, const char *name, int width, int height) {
 }
 
 void CentreOnScreen(QWidget *window);
+
+// The inside of an editor's frame: the list with its buttons below it on the
+// left, the selected entry with the buttons for the whole table below it on
+// the right. The list is as high as the entry beside it; both rows of
+// buttons stand in one line.
+void ArrangeEditorFrame(QFrame *frame, QWidget *list, QLayout *entry, QLayout *listButtons,
+                        QLayout *tableButtons);
 
 // An enabled edit has the window colour, a disabled one the button face.
 void UseButtonFaceWhenDisabled(QLineEdit *edit);

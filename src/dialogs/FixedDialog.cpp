@@ -67,8 +67,17 @@ void TFixedDialog::changeEvent(QEvent *event) {
         FitTitle();
 }
 
+bool TFixedDialog::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate && FFocusPending) {
+        FFocusPending = false;
+        FFocusOnShow->setFocus();
+    }
+    return QDialog::event(event);
+}
+
 void TFixedDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
+        FFocusPending = FFocusOnShow != nullptr;
         FFrame->activate();
         CentreOnScreen(this);
     }

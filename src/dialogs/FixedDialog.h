@@ -24,7 +24,12 @@ protected:
 
     // The dialog's controls; from now on the dialog's size follows them.
     void SetContent(QLayout *content);
+    // The control that gets the focus when the dialog is first activated
+    // after each showing; later activations (after a message box) leave the
+    // focus where it was.
+    void FocusOnShow(QWidget *control) { FFocusOnShow = control; }
 
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -33,4 +38,6 @@ private:
 
     QGridLayout *FFrame = nullptr;
     QSize FDesignClient;
+    QWidget *FFocusOnShow = nullptr;
+    bool FFocusPending = false;
 };

@@ -15,19 +15,25 @@ void LoadSchemeClick(TDialogServices &services, TSchemeKind kind, std::string &s
                      const std::function<bool(const std::string &path)> &read,
                      const std::function<void()> &apply) {
     const auto path = services.Files().OpenFileName(Request(kind, schemeFileName));
-    if (!path)
-        return;
+    if (path)
+        LoadSchemeFile(services, kind, schemeFileName, *path, read, apply);
+}
+
+void LoadSchemeFile(TDialogServices &services, TSchemeKind kind, std::string &schemeFileName,
+                    const std::string &path,
+                    const std::function<bool(const std::string &path)> &read,
+                    const std::function<void()> &apply) {
     bool usable = false;
     {
         TBusyCursor busy(&services.Ui());
-        usable = read(*path);
+        usable = read(path);
     }
     if (!usable) {
-        services.Ui().ShowError(SchemeLoadErrorText(kind, *path), "Fehler");
+        services.Ui().ShowError(SchemeLoadErrorText(kind, path), "Fehler");
         return;
     }
     apply();
-    schemeFileName = *path;
+    schemeFileName = path;
 }
 
 void SaveSchemeClick(TDialogServices &services, TSchemeKind kind, std::string &schemeFileName,

@@ -17,5 +17,11 @@ void LoadSchemeClick(TDialogServices &services, TSchemeKind kind, std::string &s
                      const std::function<bool(const std::string &path)> &read,
                      const std::function<void()> &apply);
 
+// The same for a path chosen otherwise (a region's holiday scheme).
+void LoadSchemeFile(TDialogServices &services, TSchemeKind kind, std::string &schemeFileName,
+                    const std::string &path,
+                    const std::function<bool(const std::string &path)> &read,
+                    const std::function<void()> &apply);
+
 void SaveSchemeClick(TDialogServices &services, TSchemeKind kind, std::string &schemeFileName,
                      const std::function<void(const std::string &path)> &write);

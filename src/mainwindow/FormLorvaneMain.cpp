@@ -15,6 +15,7 @@
 #include "QtDates.h"
 #include "QtFileDialogs.h"
 #include "QtText.h"
+#include "RegionSchemes.h"
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
@@ -246,6 +247,21 @@ void TFormLorvaneMain::CreateCommands() {
 
     ActCalendarHolidays = NewCommand(this, "ActCalendarHolidays", QStringLiteral("&Feiertage..."),
                                      QStringLiteral("Feiertage ändern..."));
+    for (const TRegion &region : Regions()) {
+        const QString name = ToQString(region.Name);
+        // "ActCalendarRegionDEBY" for "DE-BY".
+        std::string command = "ActCalendarRegion" + std::string(region.Code);
+        command.erase(std::remove(command.begin(), command.end(), '-'), command.end());
+        QAction *load = NewCommand(
+            this, command.c_str(), name,
+            QStringLiteral("Feiertage von %1 laden|Die Feiertage von %1 laden; sie ersetzen die "
+                           "bisherigen Feiertage")
+                .arg(name));
+        load->setData(QString::fromLatin1(region.Code));
+        ActCalendarRegions.push_back(load);
+    }
+    ActCalendarRanges = NewCommand(this, "ActCalendarRanges", QStringLiteral("&Zeiträume..."),
+                                   QStringLiteral("Zeiträume ändern..."));
     ActCalendarWeekdays = NewCommand(this, "ActCalendarWeekdays", QStringLiteral("&Wochentage..."),
                                      QStringLiteral("Wochentagsnamen ändern..."));
     ActCalendarWeekNumbers = NewCommand(
@@ -268,8 +284,10 @@ void TFormLorvaneMain::CreateCommands() {
     // The editor commands are enabled by the object that runs them once it is
     // connected; a window on its own has no editors.
     for (QAction *command :
-         {ActCalendarHolidays, ActCalendarWeekdays, ActCalendarWeekNumbers, ActCalendarWeekNumText,
-          ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
+         {ActCalendarHolidays, ActCalendarRanges, ActCalendarWeekdays, ActCalendarWeekNumbers,
+          ActCalendarWeekNumText, ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
+        command->setEnabled(false);
+    for (QAction *command : ActCalendarRegions)
         command->setEnabled(false);
 }
 
@@ -312,6 +330,14 @@ void TFormLorvaneMain::CreateMenus() {
     MenuCalendar = bar->addMenu(QStringLiteral("&Kalender"));
     MenuCalendar->setObjectName(QStringLiteral("MenuCalendar"));
     MenuCalendar->addAction(ActCalendarHolidays);
+    MenuCalendarRegions = MenuCalendar->addMenu(QStringLiteral("Feiertage der &Region"));
+    MenuCalendarRegions->setObjectName(QStringLiteral("MenuCalendarRegions"));
+    SetHint(MenuCalendarRegions->menuAction(),
+            QStringLiteral("Die Feiertage eines Bundeslandes oder Österreichs laden"));
+    for (QAction *command : ActCalendarRegions)
+        MenuCalendarRegions->addAction(command);
+    MenuCalendar->addSeparator();
+    MenuCalendar->addAction(ActCalendarRanges);
     MenuCalendar->addSeparator();
     MenuCalendar->addAction(ActCalendarWeekdays);
     MenuCalendar->addSeparator();

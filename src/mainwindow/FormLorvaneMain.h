@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -93,6 +94,9 @@ public:
     QAction *ActViewMargins = nullptr;
     QAction *ActViewPRNMargins = nullptr;
     QAction *ActCalendarHolidays = nullptr;
+    // One a region, in the order of Regions(), the region's code as data.
+    std::vector<QAction *> ActCalendarRegions;
+    QAction *ActCalendarRanges = nullptr;
     QAction *ActCalendarWeekdays = nullptr;
     QAction *ActCalendarWeekNumbers = nullptr;
     QAction *ActCalendarWeekNumText = nullptr;
@@ -104,6 +108,7 @@ public:
     QMenu *MenuView = nullptr;
     QMenu *MenuViewControlFont = nullptr;
     QMenu *MenuCalendar = nullptr;
+    QMenu *MenuCalendarRegions = nullptr;
     QMenu *MenuHelp = nullptr;
 
     // Controls.

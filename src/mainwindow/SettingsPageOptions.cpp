@@ -1,6 +1,7 @@
 // The page "Optionen": the small texts (holiday names, zodiac signs, week
-// numbers) with their size, font, alignment, switches and colours; the moon
-// phases; and the hidden switch for the squeezed-text warnings.
+// numbers) with their size, font, alignment, switches and colours; the date
+// ranges' switch and editor; the moon phases; and the hidden switch for the
+// squeezed-text warnings.
 #include "SettingsPanel.h"
 
 #include "ColorSwatch.h"
@@ -83,6 +84,13 @@ void TSettingsPanel::CreatePageOptions() {
         QStringLiteral(
             "Feiertagstext-Farbe|Zur Auswahl der Farbe für den Feiertagstext anklicken..."),
         24.0 / 17.0);
+    CheckBoxRanges = NewCheckBox(
+        extra, "CheckBoxRanges", QStringLiteral("Zeiträume"),
+        QStringLiteral("Zeiträume an/aus|Die Färbung und die Namen der Zeiträume an- oder "
+                       "ausschalten"),
+        true);
+    ButtonRanges = NewPushButton(extra, "ButtonRanges", QString());
+    LinkButton(FWindow.ActCalendarRanges, ButtonRanges);
     auto *textGrid = new QGridLayout;
     textGrid->addWidget(CheckBoxWeekNumbers, 0, 0);
     textGrid->addWidget(PaintBoxWeekNumbers, 0, 1);
@@ -91,6 +99,8 @@ void TSettingsPanel::CreatePageOptions() {
     textGrid->addWidget(PaintBoxZodiac, 1, 1);
     textGrid->addWidget(CheckBoxHolidayText, 2, 0);
     textGrid->addWidget(PaintBoxHolidayText, 2, 1);
+    textGrid->addWidget(CheckBoxRanges, 3, 0);
+    textGrid->addWidget(ButtonRanges, 3, 2);
     textGrid->setColumnStretch(3, 1);
     extraColumn->addLayout(textGrid);
     column->addWidget(extra);
@@ -99,6 +109,7 @@ void TSettingsPanel::CreatePageOptions() {
     ConnectColorSwatch(PaintBoxHolidayText, SwatchHolidayText, &TSheetSettings::HolidayTextColor);
     ConnectSwitch(CheckBoxZodiak, &TSheetSettings::ShowZodiac);
     ConnectSwitch(CheckBoxHolidayText, &TSheetSettings::ShowHolidayText);
+    ConnectSwitch(CheckBoxRanges, &TSheetSettings::ShowRanges);
 
     PanelOptions1 = NewSettingsPanel(content, "PanelOptions1");
     QFrame *moon = PanelOptions1;

@@ -238,6 +238,7 @@ void TSettingsPanel::MirrorSettings() {
     CheckBoxMoon->setChecked(s.ShowMoon);
     CheckBoxZodiak->setChecked(s.ShowZodiac);
     CheckBoxHolidayText->setChecked(s.ShowHolidayText);
+    CheckBoxRanges->setChecked(s.ShowRanges);
     pages->setCurrentWidget(FWindow.TabSheetPageDate);
 
     // The colours and fonts were reset behind the swatches' backs.

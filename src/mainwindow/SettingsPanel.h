@@ -9,7 +9,8 @@
 //
 // The page layout: "Seite/Datum" holds the window's margin, orientation and
 // view panels and the date panel; "Monat/Woche" the month and weekday panels;
-// "Optionen" the small texts, the moon and the hidden warnings switch.
+// "Optionen" the small texts and the date ranges, the moon and the hidden
+// warnings switch.
 #include "Canvas.h"
 #include "CommandGuard.h"
 #include "FontRules.h"
@@ -64,6 +65,8 @@ public:
     // Who answers the font and colour dialogs; the panel's own Qt dialogs
     // unless a test puts its script here. Not owned.
     void SetChooser(TChooserServices *chooser);
+    // The range editor chooses its colours with the same dialog.
+    TChooserServices &Chooser() { return *FChooser; }
 
     // The controls follow the settings the model has just reset.
     void MirrorSettings();
@@ -145,6 +148,8 @@ public:
     TColorSwatch *PaintBoxZodiac = nullptr;
     QCheckBox *CheckBoxHolidayText = nullptr;
     TColorSwatch *PaintBoxHolidayText = nullptr;
+    QCheckBox *CheckBoxRanges = nullptr;
+    QPushButton *ButtonRanges = nullptr;
     QFrame *PanelOptions1 = nullptr;
     QCheckBox *CheckBoxMoon = nullptr;
     TColorSwatch *PaintBoxMoon = nullptr;

@@ -1,8 +1,8 @@
 // The calendar commands with their dialogs on a real model: cancelling changes
 // nothing, OK takes the edits back (scheme file names included), lists of the
 // wrong length start again from their start-up content, relative holidays
-// stand on their days at once, and the week-number text from the template
-// dialog to the sheet.
+// stand on their days at once, the week-number text from the template dialog
+// to the sheet, the date ranges, and the regions' holidays.
 #include "CalendarCommands.h"
 #include "CommandGuard.h"
 #include "DialogAboutLorvane.h"
@@ -10,12 +10,14 @@
 #include "DialogHolidays.h"
 #include "DialogMonths.h"
 #include "DialogQueryTextFormat.h"
+#include "DialogRanges.h"
 #include "DialogTestTools.h"
 #include "DialogWeekdays.h"
 #include "SheetRenderer.h"
 #include "Zodiac.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,26 +27,33 @@
 #include <functional>
 
 namespace {
-enum class TCommand { Holidays, Weekdays, Months, Zodiac, WeekNumText };
+enum class TCommand { Holidays, Weekdays, Months, Zodiac, WeekNumText, Ranges };
+
+// The holiday schemes of the regions as the program ships them.
+const std::string RegionFolder = std::string(LORVANE_TEST_DATA) + "/../../data/regions";
 
 // Everything the commands may change on the model.
 struct TModelState {
     std::vector<std::string> HolidayList, WeekdayNames, MonthNames, ZodiacNames;
     std::string HolidaySchemeFile, WeekSchemeFile, MonthSchemeFile, ZodiacSchemeFile;
     std::string WeekNumberTemplate;
+    std::vector<TDateRange> Ranges;
+    std::string RangeSchemeFile;
 
     explicit TModelState(const TLorvaneModel &m)
         : HolidayList(m.Calendar.HolidayLines()), WeekdayNames(m.WeekdayNames),
           MonthNames(m.MonthNames), ZodiacNames(m.ZodiacNames),
           HolidaySchemeFile(m.HolidaySchemeFile), WeekSchemeFile(m.WeekSchemeFile),
           MonthSchemeFile(m.MonthSchemeFile), ZodiacSchemeFile(m.ZodiacSchemeFile),
-          WeekNumberTemplate(m.Settings.WeekNumberTemplate) {}
+          WeekNumberTemplate(m.Settings.WeekNumberTemplate), Ranges(m.Calendar.Ranges),
+          RangeSchemeFile(m.RangeSchemeFile) {}
     bool operator==(const TModelState &o) const {
         return HolidayList == o.HolidayList && WeekdayNames == o.WeekdayNames &&
                MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames &&
                HolidaySchemeFile == o.HolidaySchemeFile && WeekSchemeFile == o.WeekSchemeFile &&
                MonthSchemeFile == o.MonthSchemeFile && ZodiacSchemeFile == o.ZodiacSchemeFile &&
-               WeekNumberTemplate == o.WeekNumberTemplate;
+               WeekNumberTemplate == o.WeekNumberTemplate && Ranges == o.Ranges &&
+               RangeSchemeFile == o.RangeSchemeFile;
     }
 };
 
@@ -57,8 +66,9 @@ struct TCommandsFixture {
     TDialogMonths Months{nullptr, &M.Ui, &Files};
     TDialogQueryTextFormat QueryTextFormat{nullptr, &M.Ui};
     TDialogAboutLorvane About{nullptr, &M.Ui, {NoNotes.path(), NoNotes.path()}};
+    TDialogRanges Ranges{nullptr, &M.Ui, &Files};
     TCalendarCommands Commands{
-        M.Model, M.Ui, {&Holidays, &Weekdays, &Months, &QueryTextFormat, &About}};
+        M.Model, M.Ui, {&Holidays, &Weekdays, &Months, &QueryTextFormat, &About, &Ranges}};
 
     // What the user does while a dialog is open; a dialog still open after it
     // is cancelled.
@@ -67,6 +77,7 @@ struct TCommandsFixture {
 
     TCommandsFixture() {
         M.Ui.Boxes.clear(); // the about box's missing notes
+        Commands.RegionFolders = {RegionFolder};
         Commands.ExecDialog = [this](QDialog &dialog) {
             Shown = &dialog;
             dialog.setResult(QDialog::Rejected);
@@ -97,6 +108,9 @@ struct TCommandsFixture {
             break;
         case TCommand::WeekNumText:
             Commands.EditWeekNumberText();
+            break;
+        case TCommand::Ranges:
+            Commands.EditRanges();
             break;
         }
     }
@@ -164,6 +178,9 @@ private slots:
     void weekNumberText_data();
     void weekNumberText();
     void templateDialogLeavingAndClosing();
+    void rangesReachTheSheet();
+    void regionHolidays_data();
+    void regionHolidays();
     void commandsRunTheirDialogs();
 };
 
@@ -176,6 +193,7 @@ void CalendarCommandsTest::cancellingChangesNothing_data() {
     QTest::newRow("months") << TCommand::Months << true;
     QTest::newRow("zodiac") << TCommand::Zodiac << false;
     QTest::newRow("week-number text") << TCommand::WeekNumText << true;
+    QTest::newRow("ranges") << TCommand::Ranges << false;
 }
 
 void CalendarCommandsTest::cancellingChangesNothing() {
@@ -187,6 +205,8 @@ void CalendarCommandsTest::cancellingChangesNothing() {
     f.M.Model.WeekSchemeFile = "/alt/Wochentage.dsc";
     f.M.Model.MonthSchemeFile = "/alt/Monate.ysc";
     f.M.Model.ZodiacSchemeFile = "/alt/Tierkreis.zsc";
+    f.M.Model.RangeSchemeFile = "/alt/Ferien.rsc";
+    f.M.Model.Calendar.Ranges = {{"Ferien", 45000, 45010, DefaultRangeColor}};
     const TModelState before(f.M.Model);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -197,6 +217,11 @@ void CalendarCommandsTest::cancellingChangesNothing() {
             f.Holidays.ButtonSchemeLoad->click();
         } else if (&dialog == &f.QueryTextFormat) {
             Rename(f.QueryTextFormat.EditTemplate, "KW %s");
+        } else if (&dialog == &f.Ranges) {
+            Rename(f.Ranges.EditName, "Andere Ferien");
+            f.Ranges.ButtonNew->click();
+            f.Files.OpenAnswers.push_back(Fixture("Ferien.rsc"));
+            f.Ranges.ButtonSchemeLoad->click();
         } else {
             RenameFirstName(dialog);
             // A scheme saved before cancelling stays on disk; the name in use does not change.
@@ -236,6 +261,9 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved_data() {
     QTest::newRow("months, loaded") << TCommand::Months << "load" << "Monate5.ysc" << 5;
     QTest::newRow("zodiac, OK") << TCommand::Zodiac << "ok" << "" << 12;
     QTest::newRow("zodiac, saved") << TCommand::Zodiac << "save" << "" << 12;
+    QTest::newRow("ranges, OK") << TCommand::Ranges << "ok" << "" << 1;
+    QTest::newRow("ranges, saved") << TCommand::Ranges << "save" << "" << 1;
+    QTest::newRow("ranges, loaded") << TCommand::Ranges << "load" << "Ferien.rsc" << 3;
     // clang-format on
 }
 
@@ -252,6 +280,10 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
     switch (command) {
     case TCommand::Holidays:
         schemeFile = &m.HolidaySchemeFile;
+        break;
+    case TCommand::Ranges:
+        schemeFile = &m.RangeSchemeFile;
+        m.Calendar.Ranges = {{"Ferien", 45000, 45010, DefaultRangeColor}};
         break;
     case TCommand::Weekdays:
         schemeFile = &m.WeekSchemeFile;
@@ -290,7 +322,9 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
     QVERIFY(f.M.Ui.Boxes.empty());
     QCOMPARE(f.Shown->result(), int(QDialog::Accepted));
     QCOMPARE(*schemeFile, chosen);
-    const int listed = list ? static_cast<int>(list->size()) : int(m.Calendar.Holidays.size());
+    const int listed = list                          ? static_cast<int>(list->size())
+                       : command == TCommand::Ranges ? int(m.Calendar.Ranges.size())
+                                                     : int(m.Calendar.Holidays.size());
     QCOMPARE(listed, entries);
     QCOMPARE(f.M.Repaints, 1);
     if (!f.Files.OpenRequests.empty())
@@ -497,12 +531,93 @@ void CalendarCommandsTest::templateDialogLeavingAndClosing() {
     f.Run(TCommand::WeekNumText);
 }
 
+// Ranges confirmed in their editor tint the sheet and carry their names; the
+// editor starts new ranges in the month shown.
+void CalendarCommandsTest::rangesReachTheSheet() {
+    TCommandsFixture f;
+    f.M.ShowMonth(2024, 7);
+    f.Script = [&](QDialog &) {
+        TDialogRanges &d = f.Ranges;
+        d.ButtonNew->click();
+        QCOMPARE(d.DateEditFirstDay->date(), QDate(2024, 7, 1));
+        Rename(d.EditName, "Sommerfest");
+        d.DateEditLastDay->setDate(QDate(2024, 7, 3));
+        d.DateEditFirstDay->setDate(QDate(2024, 7, 2));
+        d.ButtonOK->click();
+    };
+    f.Run(TCommand::Ranges);
+
+    QVERIFY(f.M.Ui.Boxes.empty());
+    QCOMPARE(f.M.Repaints, 1);
+    QVERIFY(f.M.Model.Calendar.Ranges ==
+            (std::vector<TDateRange>{{"Sommerfest", DaySerialFromCivil(2024, 7, 2),
+                                      DaySerialFromCivil(2024, 7, 3), DefaultRangeColor}}));
+    QVERIFY(f.SheetTexts().contains("Sommerfest"));
+    // The switch on the options page hides them.
+    f.M.Model.Settings.ShowRanges = false;
+    QVERIFY(!f.SheetTexts().contains("Sommerfest"));
+}
+
+void CalendarCommandsTest::regionHolidays_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Bayern") << "DE-BY" << true;
+    QTest::newRow("Österreich") << "AT" << true;
+    QTest::newRow("no region folder") << "DE-SN" << false;
+}
+
+// A region's table replaces the holidays as loading its scheme does, with the
+// dates of its relative holidays for the year on the sheet at once.
+void CalendarCommandsTest::regionHolidays() {
+    QFETCH(QString, code);
+    QFETCH(bool, found);
+
+    TCommandsFixture f;
+    f.M.ShowMonth(2025, 4);
+    f.M.Model.SetPickerDate(EncodeDate(2024, 5, 3) + 0.5); // as after opening a scheme
+    f.M.Model.HolidaySchemeFile = "/alt/Feiertage.hsc";
+    QTemporaryDir empty;
+    if (!found)
+        f.Commands.RegionFolders = {S(empty.path())};
+    const std::vector<std::string> before = f.M.Model.Calendar.HolidayLines();
+    f.M.Repaints = 0;
+    f.Commands.LoadRegion(S(code));
+
+    if (!found) {
+        QCOMPARE(BoxTexts(f.M.Ui),
+                 QStringList{"error:Fehler:Das Feiertagsschema der Region Sachsen wurde nicht "
+                             "gefunden."});
+        QVERIFY(f.M.Model.Calendar.HolidayLines() == before);
+        QCOMPARE(f.M.Model.HolidaySchemeFile, std::string("/alt/Feiertage.hsc"));
+        QCOMPARE(f.M.Repaints, 0);
+        return;
+    }
+    const std::string path = RegionFolder + "/" + S(code) + ".hsc";
+    std::vector<std::string> lines;
+    QVERIFY(ReadSchemeFile(path, TSchemeKind::Holidays, lines));
+    QVERIFY(f.M.Ui.Boxes.empty());
+    QCOMPARE(f.M.Model.HolidaySchemeFile, path);
+    QCOMPARE(f.M.Model.Calendar.Holidays.size(), lines.size());
+    QCOMPARE(f.M.Repaints, 1);
+    // Easter Sunday 2025 is 20 April: Good Friday the 18th, Ascension 29 May.
+    THolidayRec r;
+    const std::vector<std::string> now = f.M.Model.Calendar.HolidayLines();
+    QVERIFY(FindHoliday(now, "Karfreitag", r));
+    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 4, 18));
+    QVERIFY(FindHoliday(now, "Christi Himmelfahrt", r));
+    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 5, 29));
+    QVERIFY(f.SheetTexts().contains("Ostermontag"));
+}
+
 void CalendarCommandsTest::commandsRunTheirDialogs() {
     TCommandsFixture f;
-    QAction holidays, weekdays, weekNumText, months, zodiac, about;
-    for (QAction *action : {&holidays, &weekdays, &weekNumText, &months, &zodiac, &about})
+    QAction holidays, weekdays, weekNumText, months, zodiac, about, ranges, bavaria;
+    for (QAction *action :
+         {&holidays, &weekdays, &weekNumText, &months, &zodiac, &about, &ranges, &bavaria})
         action->setEnabled(false);
-    f.Commands.Connect({&holidays, &weekdays, &weekNumText, &months, &zodiac, &about});
+    bavaria.setData(QStringLiteral("DE-BY"));
+    f.Commands.Connect(
+        {&holidays, &weekdays, &weekNumText, &months, &zodiac, &about, &ranges, {&bavaria}});
 
     const struct {
         QAction *Action;
@@ -513,7 +628,8 @@ void CalendarCommandsTest::commandsRunTheirDialogs() {
                     {&weekNumText, &f.QueryTextFormat, "Text formatieren"},
                     {&months, &f.Months, "Monate"},
                     {&zodiac, &f.Months, "Tierkreis"},
-                    {&about, &f.About, "Info"}};
+                    {&about, &f.About, "Info"},
+                    {&ranges, &f.Ranges, "Zeiträume"}};
     for (const auto &e : expected) {
         QVERIFY(e.Action->isEnabled());
         f.Shown = nullptr;
@@ -523,6 +639,9 @@ void CalendarCommandsTest::commandsRunTheirDialogs() {
         QCOMPARE(f.Shown, e.Dialog);
         QCOMPARE(caption, QString::fromUtf8(e.Caption));
     }
+    QVERIFY(bavaria.isEnabled());
+    bavaria.trigger();
+    QCOMPARE(f.M.Model.HolidaySchemeFile, RegionFolder + "/DE-BY.hsc");
     QVERIFY(f.M.Ui.Boxes.empty());
 }
 

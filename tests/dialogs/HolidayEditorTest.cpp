@@ -1,20 +1,25 @@
-// The holiday editor offscreen: number fields with their limits, deleting with
-// the Easter rule and the default-holiday question, the name checks on OK, the
-// entry bound to its line while its name is typed, refused characters, and
-// loading and saving holiday schemes.
+// The holiday editor offscreen: number fields with their limits, days no year
+// has, the weekday of holidays relative to another date, deleting with the
+// Easter rule and the default-holiday question, the name checks on OK, the
+// entry bound to its line while its name is typed, refused characters,
+// loading and saving holiday schemes, the regions' tables and imports.
 #include "Arrangement.h"
 #include "DialogEdit.h"
 #include "DialogHolidays.h"
 #include "DialogTestTools.h"
+#include "ImportFile.h"
 #include "NameSchemeFile.h"
+#include "RegionSchemes.h"
 #include "TextLines.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 namespace {
 const QString EasterMessage =
@@ -28,6 +33,8 @@ const QString NameTaken =
     QStringLiteral("information:Information:Ein Feiertag mit diesem Namen existiert schon.");
 const QStringList EasterRelatives = {"Karfreitag",     "Ostermontag",   "Himmelfahrt",
                                      "Pfingstsonntag", "Pfingstmontag", "Fronleichnam"};
+// The holiday schemes of the regions as the program ships them.
+const std::string RegionFolder = std::string(LORVANE_TEST_DATA) + "/../../data/regions";
 
 // The editor as the holiday command opens it on the default table of 2024.
 struct TEditorFixture {
@@ -37,6 +44,7 @@ struct TEditorFixture {
     TDialogHolidays Dialog{nullptr, &Ui, &Files};
 
     TEditorFixture() {
+        Dialog.RegionFolders = {RegionFolder};
         Dialog.SetHolidays(M.Model.Calendar.HolidayLines(), M.Model.Calendar.HolidayDates, "");
     }
 
@@ -106,6 +114,10 @@ private slots:
     void numberEdits_data();
     void numberEdits();
     void dateKindButtons();
+    void dayInNoYear_data();
+    void dayInNoYear();
+    void okRefusesDayInNoYear();
+    void weekdayOfHolidaysRelativeToADate();
     void deleting_data();
     void deleting();
     void deleteAllThenNew();
@@ -123,26 +135,33 @@ private slots:
     void saveEmptyTableWritesNothing();
     void failedSaveKeepsTheSchemeName();
     void cancelledFileDialogsChangeNothing();
+    void regionChoice_data();
+    void regionChoice();
+    void import_data();
+    void import();
 };
 
 void HolidayEditorTest::opensOnTheTable() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
     QCOMPARE(f.Dialog.windowTitle(), QStringLiteral("Feiertage"));
-    QVERIFY(f.Dialog.width() >= 313 && f.Dialog.height() >= 240);
+    QVERIFY(f.Dialog.width() >= 399 && f.Dialog.height() >= 265);
     QCOMPARE(f.Dialog.minimumSize(), f.Dialog.maximumSize()); // fixed border
     // clang-format off
     const QStringList misplaced = ArrangementProblems(&f.Dialog, {
-        {"PanelHolidayNames", {8, 8, 123, 160}}, {"LabelName", {144, 12, 30, 13}},
+        {"PanelHolidayNames", {8, 8, 123, 184}}, {"LabelName", {144, 12, 30, 13}},
         {"EditName", {196, 9, 110, 21}}, {"RadioButtonDateFix", {144, 34, 161, 17}},
         {"RadioButtonDateEaster", {144, 52, 161, 17}}, {"RadioButtonDateOther", {144, 70, 161, 17}},
         {"LabelDay", {144, 92, 20, 13}}, {"EditDay", {196, 89, 36, 21}},
         {"LabelMonth", {234, 92, 30, 13}}, {"EditMonth", {270, 89, 36, 21}},
         {"LabelDiff", {144, 114, 40, 13}}, {"EditDiff", {196, 111, 36, 21}},
-        {"CheckBoxHighLighted", {144, 152, 161, 17}}, {"ButtonNew", {9, 176, 60, 21}},
-        {"ButtonDelete", {72, 176, 60, 21}}, {"ButtonSchemeLoad", {145, 176, 76, 21}},
-        {"ButtonSchemeSave", {230, 176, 76, 21}}, {"ButtonOK", {145, 214, 76, 21}},
-        {"ButtonCancel", {230, 214, 76, 21}}});
+        {"LabelWeekday", {144, 136, 50, 13}}, {"ComboBoxWeekday", {196, 133, 110, 17}},
+        {"CheckBoxHighLighted", {144, 152, 161, 17}},
+        {"LabelRegion", {144, 179, 40, 13}}, {"ComboBoxRegion", {196, 176, 110, 21}},
+        {"ButtonNew", {9, 200, 60, 21}}, {"ButtonDelete", {72, 200, 60, 21}},
+        {"ButtonSchemeLoad", {145, 200, 76, 21}}, {"ButtonSchemeSave", {230, 200, 76, 21}},
+        {"ButtonImport", {315, 200, 76, 21}},
+        {"ButtonOK", {230, 238, 76, 21}}, {"ButtonCancel", {315, 238, 76, 21}}});
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
     // clang-format on
     // Whole rows only, as many as fit their place, at least as many as 160 pixels hold.
@@ -175,14 +194,15 @@ void HolidayEditorTest::opensOnTheTable() {
     // the checked one, and the two hidden switches not at all.
     f.Dialog.ButtonOK->setFocus();
     QStringList visited;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 17; ++i) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"ButtonOK", "ButtonCancel", "ListBoxHolidayNames", "EditName",
-                                   "EditDay", "EditMonth", "EditDiff", "RadioButtonDateOther",
-                                   "CheckBoxHighLighted", "ButtonNew", "ButtonDelete",
-                                   "ButtonSchemeLoad", "ButtonSchemeSave", "ButtonOK"}));
+    QCOMPARE(visited,
+             (QStringList{"ButtonOK", "ButtonCancel", "ListBoxHolidayNames", "EditName", "EditDay",
+                          "EditMonth", "EditDiff", "RadioButtonDateOther", "ComboBoxWeekday",
+                          "CheckBoxHighLighted", "ButtonNew", "ButtonDelete", "ComboBoxRegion",
+                          "ButtonSchemeLoad", "ButtonSchemeSave", "ButtonImport", "ButtonOK"}));
     QVERIFY(f.Ui.Boxes.empty());
 
     f.Select("Karfreitag");
@@ -318,6 +338,144 @@ void HolidayEditorTest::dateKindButtons() {
     QCOMPARE(r.Diff, -2);
     QVERIFY(!f.Dialog.EditDiff->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f.Dialog.EditDay);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void HolidayEditorTest::dayInNoYear_data() {
+    QTest::addColumn<QString>("holiday");
+    QTest::addColumn<QString>("start");     // day.month put into the edits by the program
+    QTest::addColumn<QStringList>("typed"); // "Day=31": pasted into EditDay, in this order
+    QTest::addColumn<QString>("stored");    // day.month after leaving both edits
+    QTest::addColumn<QString>("box");       // empty: none, the date is taken
+
+    const QString february = "error:Eingabefehler:Den 31. Februar gibt es in keinem Jahr: Der "
+                             "Februar hat höchstens 29 Tage.";
+    // clang-format off
+    QTest::newRow("31.2.") << "Neujahr" << "1.2" << QStringList{"Day=31"} << "1.2" << february;
+    QTest::newRow("30.2.") << "Neujahr" << "1.2" << QStringList{"Day=30"} << "1.2"
+        << "error:Eingabefehler:Den 30. Februar gibt es in keinem Jahr: Der Februar hat höchstens 29 Tage.";
+    QTest::newRow("29.2. is a day of leap years") << "Neujahr" << "1.2" << QStringList{"Day=29"} << "29.2" << "";
+    QTest::newRow("31.4.") << "Neujahr" << "1.4" << QStringList{"Day=31"} << "1.4"
+        << "error:Eingabefehler:Den 31. April gibt es in keinem Jahr: Der April hat nur 30 Tage.";
+    QTest::newRow("month 2 under day 31") << "Silvester" << "31.1" << QStringList{"Month=2"} << "31.1" << february;
+    QTest::newRow("day first, then the month") << "Silvester" << "15.2" << QStringList{"Day=31", "Month=3"} << "31.3" << "";
+    QTest::newRow("month first, then the day") << "Silvester" << "31.1" << QStringList{"Month=4", "Day=30"} << "30.4" << "";
+    QTest::newRow("a reference date as well") << "1. Advent" << "31.12" << QStringList{"Month=11"} << "31.12"
+        << "error:Eingabefehler:Den 31. November gibt es in keinem Jahr: Der November hat nur 30 Tage.";
+    // clang-format on
+}
+
+// A fixed date or a reference date no year has is not stored; leaving the
+// two fields says why and keeps the focus in the field left.
+void HolidayEditorTest::dayInNoYear() {
+    QFETCH(QString, holiday);
+    QFETCH(QString, start);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, box);
+
+    TEditorFixture f;
+    QVERIFY(ShowActive(f.Dialog));
+    f.Select(holiday);
+    const int line = f.LineOf(holiday);
+    f.Dialog.EditDay->setText(start.section('.', 0, 0));
+    f.Dialog.EditMonth->setText(start.section('.', 1, 1));
+    QCOMPARE(QString("%1.%2").arg(f.Line(line).Day).arg(f.Line(line).Month), start);
+
+    TDialogEdit *last = nullptr;
+    for (const QString &step : typed) {
+        last = NumberEdit(f.Dialog, "Edit" + step.section('=', 0, 0));
+        // Going from one of the two fields to the other says nothing yet.
+        last->setFocus();
+        last->selectAll();
+        last->insert(step.section('=', 1, 1));
+        QVERIFY(f.Ui.Boxes.empty());
+    }
+    f.Dialog.CheckBoxHighLighted->setFocus();
+
+    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(QString("%1.%2").arg(f.Line(line).Day).arg(f.Line(line).Month), stored);
+    QCOMPARE(QApplication::focusWidget(),
+             box.isEmpty() ? static_cast<QWidget *>(f.Dialog.CheckBoxHighLighted) : last);
+}
+
+// Clicked while a field shows a day the month never has, OK says so once and
+// stays; once the day exists, OK takes it.
+void HolidayEditorTest::okRefusesDayInNoYear() {
+    TEditorFixture f;
+    QVERIFY(ShowActive(f.Dialog));
+    f.Select("Neujahr");
+    const int line = f.LineOf("Neujahr");
+    f.Dialog.EditMonth->setText("2");
+    f.Dialog.EditDay->setFocus();
+    f.Dialog.EditDay->selectAll();
+    f.Dialog.EditDay->insert("31");
+    QTest::mouseClick(f.Dialog.ButtonOK, Qt::LeftButton);
+
+    QCOMPARE(BoxTexts(f.Ui), QStringList{"error:Eingabefehler:Den 31. Februar gibt es in keinem "
+                                         "Jahr: Der Februar hat höchstens 29 Tage."});
+    QVERIFY(f.Dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.Dialog.EditDay);
+    QCOMPARE(f.Line(line).Day, 1);
+
+    f.Dialog.EditDay->selectAll();
+    f.Dialog.EditDay->insert("29");
+    QTest::mouseClick(f.Dialog.ButtonOK, Qt::LeftButton);
+    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
+    QCOMPARE(f.Dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(std::make_pair(f.Line(line).Day, f.Line(line).Month), std::make_pair(29, 2));
+}
+
+// The weekday is offered exactly for holidays relative to another date; a
+// choice other than Sunday is kept in the line's twelfth field, through
+// saving and loading.
+void HolidayEditorTest::weekdayOfHolidaysRelativeToADate() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = S(dir.filePath("Sachsen.hsc"));
+    TEditorFixture f;
+    QComboBox *weekday = f.Dialog.ComboBoxWeekday;
+    QStringList offered;
+    for (int i = 0; i < weekday->count(); ++i)
+        offered << weekday->itemText(i);
+    QCOMPARE(offered, (QStringList{"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag",
+                                   "Samstag", "Sonntag"}));
+
+    f.Dialog.SetHolidays({"0|Ostersonntag|0|0|0|0|1|0|1|1|0|",
+                          "1|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|",
+                          "2|Neujahr|1|1|0|0|0|1|1|1|0|"},
+                         {}, "");
+    QVERIFY(ShowActive(f.Dialog));
+    for (const QString name : {"Neujahr", "Ostersonntag"}) {
+        f.Select(name);
+        QVERIFY2(!weekday->isEnabled() && weekday->currentIndex() < 0, qPrintable(name));
+    }
+    f.Select("Buß- und Bettag");
+    QVERIFY(weekday->isEnabled());
+    QCOMPARE(weekday->currentText(), QStringLiteral("Mittwoch"));
+    // Looking changes nothing; another change leaves the weekday as it is.
+    f.Dialog.EditDiff->selectAll();
+    f.Dialog.EditDiff->insert("-9");
+    QCOMPARE(f.Dialog.HolidayLines[1], std::string("1|Buß- und Bettag|23|11|0|-9|1|1|0|1|0|4|"));
+
+    weekday->setCurrentIndex(weekday->findText("Donnerstag"));
+    QCOMPARE(f.Dialog.HolidayLines[1], std::string("1|Buß- und Bettag|23|11|0|-9|1|1|0|1|0|5|"));
+    f.Files.SaveAnswers.push_back(path);
+    f.Dialog.ButtonSchemeSave->click();
+    QVERIFY(FileBytes(Q(path)).contains("\r\n1|Bu\xdf- und Bettag|23|11|0|-9|1|1|0|1|0|5|\r\n"));
+
+    // Sunday, the default, goes back to eleven fields.
+    weekday->setCurrentIndex(weekday->findText("Sonntag"));
+    QCOMPARE(f.Dialog.HolidayLines[1], std::string("1|Buß- und Bettag|23|11|0|-9|1|1|0|1|0|"));
+    // A fixed date has no weekday to step to.
+    QTest::mouseClick(f.Dialog.RadioButtonDateFix, Qt::LeftButton);
+    QVERIFY(!weekday->isEnabled() && weekday->currentIndex() < 0);
+
+    f.Files.OpenAnswers.push_back(path);
+    f.Dialog.ButtonSchemeLoad->click();
+    f.Select("Buß- und Bettag");
+    QCOMPARE(weekday->currentText(), QStringLiteral("Donnerstag"));
+    QCOMPARE(f.Line(1).Weekday, 5);
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -692,6 +850,142 @@ void HolidayEditorTest::cancelledFileDialogsChangeNothing() {
         QCOMPARE(request.InitialFileName, std::string("/daten/alt.hsc"));
         QCOMPARE(request.DefaultExtension, std::string("hsc"));
         QCOMPARE(request.Filter, std::string("Feiertagsschema (*.hsc)|*.hsc"));
+    }
+}
+
+void HolidayEditorTest::regionChoice_data() {
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<bool>("found"); // the region folder holds the file
+    QTest::newRow("Sachsen") << "Sachsen" << true;
+    QTest::newRow("Österreich, the last one") << "Österreich" << true;
+    QTest::newRow("no region folder") << "Bayern" << false;
+}
+
+// A region's table replaces the working list as a loaded scheme does, and the
+// region stays shown while its file is the scheme in use.
+void HolidayEditorTest::regionChoice() {
+    QFETCH(QString, region);
+    QFETCH(bool, found);
+
+    TEditorFixture f;
+    QTemporaryDir empty;
+    if (!found)
+        f.Dialog.RegionFolders = {"", S(empty.path())};
+    QVERIFY(ShowActive(f.Dialog));
+    QComboBox *choice = f.Dialog.ComboBoxRegion;
+    QCOMPARE(choice->currentIndex(), -1);
+    QCOMPARE(choice->count(), 17);
+    f.Dialog.SchemeFileName = "alt.hsc";
+    const std::vector<std::string> before = f.Dialog.HolidayLines;
+    // The wheel turned over the choice on the way elsewhere loads nothing.
+    QWheelEvent wheel(QPointF(5, 5), choice->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(choice, &wheel);
+    QCOMPARE(choice->currentIndex(), -1);
+    QVERIFY(f.Dialog.HolidayLines == before);
+    const int index = choice->findText(region);
+    QVERIFY(index >= 0);
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+
+    const std::string code = Regions()[static_cast<std::size_t>(index)].Code;
+    if (!found) {
+        QCOMPARE(BoxTexts(f.Ui), QStringList{"error:Fehler:Das Feiertagsschema der Region " +
+                                             region + " wurde nicht gefunden."});
+        QVERIFY(f.Dialog.HolidayLines == before);
+        QCOMPARE(f.Dialog.SchemeFileName, std::string("alt.hsc"));
+        QCOMPARE(choice->currentIndex(), -1);
+        return;
+    }
+    const std::string path = RegionFolder + "/" + code + ".hsc";
+    std::vector<std::string> expected;
+    QVERIFY(ReadSchemeFile(path, TSchemeKind::Holidays, expected));
+    QVERIFY(f.Ui.Boxes.empty());
+    QVERIFY(f.Dialog.HolidayLines == expected);
+    QCOMPARE(f.Dialog.HolidayLineCount, static_cast<std::int32_t>(expected.size()));
+    QCOMPARE(f.Entries().size(), static_cast<int>(expected.size()));
+    QCOMPARE(f.Dialog.SchemeFileName, path);
+    QCOMPARE(choice->currentIndex(), index);
+
+    // Opened again on that scheme, the editor shows the region; saved elsewhere, none.
+    f.Dialog.SetHolidays(expected, {}, path);
+    QCOMPARE(choice->currentIndex(), index);
+    QTemporaryDir dir;
+    f.Files.SaveAnswers.push_back(S(dir.filePath("eigene.hsc")));
+    f.Dialog.ButtonSchemeSave->click();
+    QCOMPARE(choice->currentIndex(), -1);
+}
+
+void HolidayEditorTest::import_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("added"); // names with their day.month
+    QTest::addColumn<QString>("box");
+
+    // clang-format off
+    QTest::newRow("birthday calendar") << "Geburtstage.ics"
+        << QStringList{"Anna Schmidt 14.7", "Geburtstag von Lea Wójcik 29.2", "Hochzeitstag Jana / Tim 3.11"}
+        << "information:Information:3 Jahrestage übernommen";
+    QTest::newRow("address book") << "Thunderbird.vcf"
+        << QStringList{"Geburtstag Petra Schulz 12.5", "Geburtstag Antonín Dvorák 8.9", "Geburtstag Eva Wagner 2.4"}
+        << "information:Information:3 Geburtstage übernommen; 1 Kontakt mit unlesbarem Geburtstag "
+           "übersprungen; 1 Zeichen in Namen ersetzt, die Windows-1252 nicht kennt";
+    QTest::newRow("school holidays are the range editor's") << "Schulferien.ics" << QStringList{}
+        << "information:Information:Nichts übernommen; 1 Termin mit Uhrzeit übersprungen\r\n"
+           "7 Zeiträume der Datei gehören nicht in die Feiertage; sie lassen sich unter "
+           "„Kalender → Zeiträume...“ importieren.";
+    QTest::newRow("broken file") << "Kaputt.ics" << QStringList{} << "";
+    // clang-format on
+}
+
+// An import adds the birthdays and yearly events as fixed holidays, each
+// name once, and one message says what came in and what did not; a broken
+// file changes nothing.
+void HolidayEditorTest::import() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, added);
+    QFETCH(QString, box);
+
+    TEditorFixture f;
+    QVERIFY(ShowActive(f.Dialog));
+    const std::vector<std::string> before = f.Dialog.HolidayLines;
+    const std::string path = Fixture(qPrintable("import/" + file));
+    f.Files.OpenAnswers.push_back(path);
+    f.Dialog.ButtonImport->click();
+
+    QCOMPARE(f.Files.OpenRequests.size(), std::size_t(1));
+    QCOMPARE(f.Files.OpenRequests[0].Filter, std::string(ImportFileFilter));
+    QCOMPARE(f.Ui.BusyDepth, 0);
+    if (box.isEmpty()) {
+        QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
+        QCOMPARE(f.Ui.Boxes[0].Kind + ":" + f.Ui.Boxes[0].Caption, std::string("error:Fehler"));
+        QVERIFY(Q(f.Ui.Boxes[0].Text).contains(Q(path)));
+        QVERIFY(f.Dialog.HolidayLines == before);
+        QVERIFY(f.Dialog.ImportFileName.empty());
+        return;
+    }
+    QCOMPARE(BoxTexts(f.Ui), QStringList{box});
+    QStringList got;
+    for (std::size_t i = before.size(); i < f.Dialog.HolidayLines.size(); ++i) {
+        const THolidayRec r = f.Line(static_cast<int>(i));
+        QVERIFY(!r.Relative && !r.HighLighted);
+        got << QString("%1 %2.%3").arg(Q(r.Name)).arg(r.Day).arg(r.Month);
+    }
+    QCOMPARE(got, added);
+    QCOMPARE(f.Dialog.HolidayLineCount, static_cast<std::int32_t>(before.size() + added.size()));
+    QCOMPARE(f.Entries().size(), static_cast<int>(before.size() + added.size()));
+    QCOMPARE(f.Dialog.ImportFileName, path);
+
+    // The same file once more brings nothing new, and the import starts from it.
+    f.Ui.Boxes.clear();
+    f.Files.OpenAnswers.push_back(path);
+    f.Dialog.ButtonImport->click();
+    QCOMPARE(f.Files.OpenRequests[1].InitialFileName, path);
+    QCOMPARE(f.Dialog.HolidayLines.size(), before.size() + added.size());
+    if (!added.isEmpty()) {
+        const QString text = Q(f.Ui.Boxes[0].Text);
+        QVERIFY2(text.startsWith("Nichts übernommen; ") &&
+                     text.contains(QString("%1 bereits vorhandene Einträge").arg(added.size())),
+                 qPrintable(text));
     }
 }
 

@@ -3,28 +3,34 @@
 #include "FormLorvaneMain.h"
 #include "ApplicationWindows.h"
 #include "DateTimePicker.h"
+#include "DialogEdit.h"
+#include "DialogRanges.h"
 #include "Hints.h"
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
 #include "PaintBoxPreview.h"
 #include "QtPrinterPort.h"
 #include "RecordingUi.h"
+#include "ScriptedFileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -129,6 +135,7 @@ private slots:
     void tinyWindow();
     void closing();
     void windowsOfARun();
+    void rangesKeptBySavingAndOpening();
 };
 
 void FormLorvaneMainTest::startUp() {
@@ -192,9 +199,40 @@ void FormLorvaneMainTest::menus_data() {
     QTest::newRow("Kalender") << "MenuCalendar"
                               << "&Kalender"
                               << ""
-                              << QStringList{
-                                     "&Feiertage...", "-", "&Wochentage...", "-", "Wochenn&ummern",
-                                     "Text...",       "-", "&Monate...",     "-", "&Tierkreis..."};
+                              << QStringList{"&Feiertage...",
+                                             "Feiertage der &Region",
+                                             "-",
+                                             "&Zeiträume...",
+                                             "-",
+                                             "&Wochentage...",
+                                             "-",
+                                             "Wochenn&ummern",
+                                             "Text...",
+                                             "-",
+                                             "&Monate...",
+                                             "-",
+                                             "&Tierkreis..."};
+    QTest::newRow("Feiertage der Region")
+        << "MenuCalendarRegions"
+        << "Feiertage der &Region"
+        << "Die Feiertage eines Bundeslandes oder Österreichs laden"
+        << QStringList{"Baden-Württemberg",
+                       "Bayern",
+                       "Berlin",
+                       "Brandenburg",
+                       "Bremen",
+                       "Hamburg",
+                       "Hessen",
+                       "Mecklenburg-Vorpommern",
+                       "Niedersachsen",
+                       "Nordrhein-Westfalen",
+                       "Rheinland-Pfalz",
+                       "Saarland",
+                       "Sachsen",
+                       "Sachsen-Anhalt",
+                       "Schleswig-Holstein",
+                       "Thüringen",
+                       "Österreich"};
     QTest::newRow("Hilfe") << "MenuHelp"
                            << "&Hilfe"
                            << "Hilfethemen" << QStringList{"&Info..."};
@@ -241,6 +279,9 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Seitenrand") << "ActViewMargins" << "Seitenr&and" << "" << "Hilfslinien an/aus" << "In der Vorschau den Seitenrand (blau) ein- oder ausblenden" << true << true;
     QTest::newRow("Druckbereich") << "ActViewPRNMargins" << "Druck&bereich" << "" << "Hilfslinien an/aus" << "In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden" << true << true;
     QTest::newRow("Feiertage") << "ActCalendarHolidays" << "&Feiertage..." << "" << "Feiertage ändern..." << "Feiertage ändern..." << false << false;
+    QTest::newRow("Bayern") << "ActCalendarRegionDEBY" << "Bayern" << "" << "Feiertage von Bayern laden" << "Die Feiertage von Bayern laden; sie ersetzen die bisherigen Feiertage" << false << false;
+    QTest::newRow("Österreich") << "ActCalendarRegionAT" << "Österreich" << "" << "Feiertage von Österreich laden" << "Die Feiertage von Österreich laden; sie ersetzen die bisherigen Feiertage" << false << false;
+    QTest::newRow("Zeiträume") << "ActCalendarRanges" << "&Zeiträume..." << "" << "Zeiträume ändern..." << "Zeiträume ändern..." << false << false;
     QTest::newRow("Wochentage") << "ActCalendarWeekdays" << "&Wochentage..." << "" << "Wochentagsnamen ändern..." << "Wochentagsnamen ändern..." << false << false;
     QTest::newRow("Wochennummern") << "ActCalendarWeekNumbers" << "Wochenn&ummern" << "" << "Wochennummern an/aus" << "Die Anzeige der Wochennummern im ersten Feld einer Zeile an- oder ausschalten" << true << true;
     QTest::newRow("Text") << "ActCalendarWeekNumText" << "Text..." << "" << "Wochenummern-Text" << "Text für die Wochenummern ändern..." << false << false;
@@ -807,13 +848,69 @@ void FormLorvaneMainTest::windowsOfARun() {
         dialogs << dialog;
     }
     QCOMPARE(captions, (QStringList{"Wochentage", "Info", "Kalender drucken", "Feiertage", "Monate",
-                                    "Text formatieren"}));
+                                    "Text formatieren", "Zeiträume"}));
     QVERIFY(windows->Window.ActCalendarHolidays->isEnabled());
+    QVERIFY(windows->Window.ActCalendarRanges->isEnabled());
+    for (const QAction *region : windows->Window.ActCalendarRegions)
+        QVERIFY(region->isEnabled());
     QVERIFY(windows->Window.ActHelpAbout->isEnabled());
 
     windows.reset();
     for (const QPointer<QDialog> &dialog : dialogs)
         QVERIFY(dialog.isNull());
+}
+
+// A range made in the range editor is saved with the design and comes back
+// when the design is opened again.
+void FormLorvaneMainTest::rangesKeptBySavingAndOpening() {
+    TMainFixture f;
+    TApplicationWindows windows(f.Model, f.Ui, QStringList{});
+    TFormLorvaneMain &w = windows.Window;
+    TScriptedFileDialogs files;
+    w.SetFileDialogs(files);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = dir.filePath("Verein.csc").toStdString();
+    TDialogRanges &editor = *windows.DialogRanges;
+    std::function<void()> script;
+    windows.CalendarCommands->ExecDialog = [&](QDialog &dialog) {
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        dialog.activateWindow();
+        if (QTest::qWaitForWindowActive(&dialog))
+            script();
+        dialog.hide();
+        return dialog.result();
+    };
+
+    script = [&] {
+        editor.ButtonNew->click();
+        editor.EditName->setText("Sommerfest");
+        editor.DateEditFirstDay->setDate(QDate(2024, 7, 5));
+        editor.DateEditLastDay->setDate(QDate(2024, 7, 7));
+        editor.ButtonOK->click();
+    };
+    w.ActCalendarRanges->trigger();
+    const std::vector<TDateRange> made = f.Model.Calendar.Ranges;
+    QCOMPARE(made.size(), std::size_t(1));
+    QCOMPARE(made[0].Name, std::string("Sommerfest"));
+    QCOMPARE(made[0].LastDay - made[0].FirstDay, 2);
+
+    files.Answers.push_back(path);
+    w.ActFileSave->trigger();
+    script = [&] {
+        editor.ButtonDelete->click();
+        editor.ButtonOK->click();
+    };
+    w.ActCalendarRanges->trigger();
+    QVERIFY(f.Model.Calendar.Ranges.empty());
+
+    files.Answers.push_back(path); // "Nein" to saving the change first
+    w.ActFileOpen->trigger();
+    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
+    QCOMPARE(f.Ui.Boxes[0].Kind, std::string("yesnocancel"));
+    QVERIFY(f.Model.Calendar.Ranges == made);
+    QCOMPARE(f.Model.RangeSchemeFile, dir.filePath("Verein.rsc").toStdString());
 }
 
 QTEST_MAIN(FormLorvaneMainTest)

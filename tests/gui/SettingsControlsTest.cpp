@@ -131,6 +131,7 @@ void SettingsControlsTest::controls_data() {
     row("CheckBoxMoon", options, "PanelOptions1", "&Mondphasen", "Mondphasen an/aus|Die Anzeige der Mondphasen an- oder ausschalten");
     row("CheckBoxZodiak", options, "PanelOptions", "Tier&kreiszeichen", "Tierkreiszeichen an/aus|Die Anzeige der Tierkreiszeichen an- oder ausschalten");
     row("CheckBoxHolidayText", options, "PanelOptions", "Feiertagstext", "Feiertagstext an/aus|Die Anzeige des Feiertagstextes an- oder ausschalten");
+    row("CheckBoxRanges", options, "PanelOptions", "Zeiträume", "Zeiträume an/aus|Die Färbung und die Namen der Zeiträume an- oder ausschalten");
     row("CheckBoxWarnings", options, "PanelSetup", "Warnhinweise anzeigen", "Die Warnhinweise werden angezeigt, wenn ein Text zu breit ist.");
     row("CheckBoxMonthLower", monthWeek, "PanelMonthLayout", "&Kleinschreibung", "Kleinschreibung Monat an/aus|Den Monat mit Kleinbuchstaben schreiben an/aus");
     row("CheckBoxMonthUpper", monthWeek, "PanelMonthLayout", "Gr&oßschreibung", "Großschreibung Monat an/aus|Den Monat mit Großbuchstaben schreiben an/aus");
@@ -240,8 +241,8 @@ void SettingsControlsTest::defaultsInTheControls() {
     for (QCheckBox *on :
          {p.CheckBoxDateBorder, p.CheckBoxSundayBold, p.CheckBoxDayHighColor, p.CheckBoxDayLowColor,
           p.CheckBoxMonthUpper, p.CheckBoxYearVisible, p.CheckBoxWeekUpper, p.CheckBoxWeekBorder,
-          p.CheckBoxMoon, p.CheckBoxZodiak, p.CheckBoxHolidayText, p.CheckBoxUniFont,
-          p.CheckBoxMonthVisible, p.CheckBoxWeekVisible, p.CheckBoxWeekNumbers})
+          p.CheckBoxMoon, p.CheckBoxZodiak, p.CheckBoxHolidayText, p.CheckBoxRanges,
+          p.CheckBoxUniFont, p.CheckBoxMonthVisible, p.CheckBoxWeekVisible, p.CheckBoxWeekNumbers})
         QVERIFY2(on->isChecked(), qPrintable(on->objectName()));
     for (QCheckBox *off :
          {p.CheckBoxMaxWidth, p.CheckBoxMaxHeight, p.CheckBoxMonthBorder, p.CheckBoxMonthLower,
@@ -275,7 +276,8 @@ void SettingsControlsTest::resetBringsEveryControlBack() {
          {p.CheckBoxDateBorder, p.CheckBoxSundayBold, p.CheckBoxDayHighColor, p.CheckBoxDayLowColor,
           p.CheckBoxMonthVisible, p.CheckBoxMonthBorder, p.CheckBoxYearVisible,
           p.CheckBoxWeekVisible, p.CheckBoxWeekBorder, p.CheckBoxWeekShortnames, p.CheckBoxMoon,
-          p.CheckBoxZodiak, p.CheckBoxHolidayText, p.CheckBoxWarnings, p.CheckBoxUniFont})
+          p.CheckBoxZodiak, p.CheckBoxHolidayText, p.CheckBoxRanges, p.CheckBoxWarnings,
+          p.CheckBoxUniFont})
         box->setChecked(!box->isChecked());
     p.CheckBoxMonthLower->setChecked(true);
     p.CheckBoxWeekUpper->setChecked(false);
@@ -307,7 +309,8 @@ void SettingsControlsTest::resetBringsEveryControlBack() {
          {p.CheckBoxDateBorder, p.CheckBoxSundayBold, p.CheckBoxDayHighColor, p.CheckBoxDayLowColor,
           p.CheckBoxMonthVisible, p.CheckBoxYearVisible, p.CheckBoxWeekVisible,
           p.CheckBoxWeekBorder, p.CheckBoxMoon, p.CheckBoxZodiak, p.CheckBoxHolidayText,
-          p.CheckBoxUniFont, p.CheckBoxMonthUpper, p.CheckBoxWeekUpper, p.CheckBoxWeekNumbers})
+          p.CheckBoxRanges, p.CheckBoxUniFont, p.CheckBoxMonthUpper, p.CheckBoxWeekUpper,
+          p.CheckBoxWeekNumbers})
         QVERIFY2(on->isChecked(), qPrintable(on->objectName()));
     for (QCheckBox *off : {p.CheckBoxMonthBorder, p.CheckBoxWeekShortnames, p.CheckBoxWarnings,
                            p.CheckBoxMonthLower, p.CheckBoxWeekLower})
@@ -325,6 +328,7 @@ void SettingsControlsTest::resetBringsEveryControlBack() {
     QCOMPARE(f.S().WeekCase, expected.WeekCase);
     QCOMPARE(f.S().ShowWarnings, false);
     QVERIFY(f.S().ShowHolidayText);
+    QVERIFY(f.S().ShowRanges);
     QCOMPARE(f.S().DayHighColor, expected.DayHighColor);
     QVERIFY(f.Ui.Boxes.empty());
 }
@@ -342,6 +346,8 @@ void SettingsControlsTest::commandButtons_data() {
                                << "ActCalendarZodiac";
     QTest::newRow("Text") << "Button1"
                           << "ActCalendarWeekNumText";
+    QTest::newRow("Zeiträume") << "ButtonRanges"
+                               << "ActCalendarRanges";
 }
 
 // The editors come later; the buttons only follow and run their commands.

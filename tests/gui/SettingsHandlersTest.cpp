@@ -414,6 +414,7 @@ void SettingsHandlersTest::plainSwitches_data() {
     QTest::newRow("Tierkreiszeichen") << "CheckBoxZodiak" << 11 << 1;
     QTest::newRow("Feiertagstext") << "CheckBoxHolidayText" << 12 << 1;
     QTest::newRow("Warnhinweise: stored only") << "CheckBoxWarnings" << 13 << 0;
+    QTest::newRow("Zeiträume") << "CheckBoxRanges" << 14 << 1;
 }
 
 void SettingsHandlersTest::plainSwitches() {
@@ -427,7 +428,8 @@ void SettingsHandlersTest::plainSwitches() {
         &TSheetSettings::YearVisible,     &TSheetSettings::WeekVisible,
         &TSheetSettings::WeekBorder,      &TSheetSettings::WeekShortNames,
         &TSheetSettings::ShowMoon,        &TSheetSettings::ShowZodiac,
-        &TSheetSettings::ShowHolidayText, &TSheetSettings::ShowWarnings};
+        &TSheetSettings::ShowHolidayText, &TSheetSettings::ShowWarnings,
+        &TSheetSettings::ShowRanges};
     bool TSheetSettings::*member = settings[setting];
 
     TPanelFixture f;
@@ -444,6 +446,7 @@ void SettingsHandlersTest::plainSwitches() {
     after.*member = before.*member;
     QCOMPARE(after.DateBorder, before.DateBorder);
     QCOMPARE(after.ShowHolidayText, before.ShowHolidayText);
+    QCOMPARE(after.ShowRanges, before.ShowRanges);
     QCOMPARE(after.ShowZodiac, before.ShowZodiac);
     QCOMPARE(after.MonthCase, before.MonthCase);
 

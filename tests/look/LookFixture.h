@@ -1,6 +1,6 @@
 #pragma once
 // The program's windows as a run makes them, over the built-in PDF printer on
-// a fixed day, with message boxes recorded. Every dialog a command opens is
+// a fixed day, with message boxes recorded and two date ranges. Every dialog a command opens is
 // shown and handed to OnDialog instead of running a modal loop, then
 // cancelled unless OnDialog closed it.
 #include "ApplicationWindows.h"
@@ -35,6 +35,12 @@ public:
         // The same paper on every machine, whatever printers it has.
         Printer.SelectPrinter(TQtPrinterPort::PdfPrinterName);
         Windows = std::make_unique<TApplicationWindows>(Model, Ui, QStringList{});
+        // Two date ranges, one of them on the sheet shown, so that the range
+        // editor and the sheet show what ranges look like.
+        Model.Calendar.Ranges = {{"Herbstferien", DaySerialFromCivil(2026, 10, 26),
+                                  DaySerialFromCivil(2026, 10, 30), DefaultRangeColor},
+                                 {"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
+                                  DaySerialFromCivil(2027, 1, 2), 0x00FFE0C0}};
         const auto show = [this](QDialog &dialog) {
             dialog.show();
             dialog.activateWindow();
@@ -82,6 +88,7 @@ public:
     std::vector<TOpening> DialogCommands() {
         TFormLorvaneMain &w = Window();
         return {{"holidays", w.ActCalendarHolidays},
+                {"ranges", w.ActCalendarRanges},
                 {"weekdays", w.ActCalendarWeekdays},
                 {"months", w.ActCalendarMonths},
                 {"zodiac", w.ActCalendarZodiac},

@@ -122,7 +122,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 12);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 13);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
