@@ -123,9 +123,15 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
                 FStopped = true;
                 break;
             }
+            const int k = params.Reverse ? n + 1 - i : i;
+            // The window shows the month before its progress is announced.
+            if (!params.CurrentSheet) {
+                grid.SetGridMonth(params.MonthStart + k - 1);
+                ShowGridDate();
+            }
             if (OnPageStarting)
                 OnPageStarting(i, n);
-            PrintOnePage(params, params.Reverse ? n + 1 - i : i);
+            PrintOnePage(params);
         }
     } catch (...) {
         // Whatever broke the run, the window shows the month it showed before.
@@ -136,12 +142,8 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
     return true;
 }
 
-bool TPrintJob::PrintOnePage(const TPrintJobParams &params, int k) {
+bool TPrintJob::PrintOnePage(const TPrintJobParams &params) {
     TMonthGrid &grid = FModel.Calendar.CalendarGrid;
-    if (!params.CurrentSheet) {
-        grid.SetGridMonth(params.MonthStart + k - 1);
-        ShowGridDate();
-    }
     const int year = grid.GetGridYear();
     const int month = grid.GetGridMonth();
     TPrinterPort &printer = FModel.Printer();

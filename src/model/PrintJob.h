@@ -54,7 +54,8 @@ public:
 
     // Called whenever the job moves the displayed month (the picker follows).
     std::function<void()> OnMonthShown;
-    // Called before each document: its place in the run (1-based) and the run's length.
+    // Called before each document, its month shown: its place in the run
+    // (1-based) and the run's length.
     std::function<void(int index, int count)> OnPageStarting;
     // Asked before each document but the first; true ends the run there (the
     // documents done stay done).
@@ -70,9 +71,9 @@ public:
     // year outside the calendar; the months of the run are then all in Failures). The displayed
     // month is the one shown before when the run ends, also when a page throws.
     bool PrintSheets(const TPrintJobParams &params);
-    // The k-th month of the run (1-based) as one document; false when it failed
+    // The month the grid shows as one document; false when it failed
     // (recorded in Failures; the run goes on).
-    bool PrintOnePage(const TPrintJobParams &params, int k);
+    bool PrintOnePage(const TPrintJobParams &params);
 
     // Whether the last run was ended by StopRequested.
     bool Stopped() const { return FStopped; }

@@ -148,9 +148,16 @@ void PrintJobTest::runs() {
     f.Ui.BusyBegun = 0;
 
     TPrintJob job(f.Model);
+    // Each month is on show when its progress is announced.
+    QStringList announced;
+    job.OnPageStarting = [&](int, int) {
+        const TCivilDate shown = DecodeDate(f.Model.PickerDate());
+        announced << QString::fromStdString(PrintDocumentTitle(shown.Year, shown.Month));
+    };
     QVERIFY(job.PrintSheets(params));
 
     QCOMPARE(ToList(f.Printer.Titles()), titles);
+    QCOMPARE(announced, titles);
     QCOMPARE(int(f.Printer.Documents.size()), titles.size());
     for (const TFakePrinterPort::TDocument &document : f.Printer.Documents) {
         QCOMPARE(document.Copies, copies);
