@@ -319,18 +319,14 @@ void TDialogHolidays::SetHolidays(const std::vector<std::string> &lines,
                                   const std::vector<THolidayRec> &dates,
                                   const std::string &schemeFileName) {
     HolidayLines = lines;
-    HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
     HolidayDates = dates;
-    HolidayDateCount = static_cast<std::int32_t>(HolidayDates.size());
     SchemeFileName = schemeFileName;
     FillListBox();
     ShowRegionInUse();
 }
 
 std::vector<std::string> TDialogHolidays::ConfirmedLines() const {
-    const std::size_t taken =
-        std::min(HolidayLines.size(), static_cast<std::size_t>(std::max(0, HolidayLineCount)));
-    return {HolidayLines.begin(), HolidayLines.begin() + static_cast<std::ptrdiff_t>(taken)};
+    return HolidayLines;
 }
 
 int TDialogHolidays::LineIndexOf(const QListWidgetItem *item) {
@@ -597,8 +593,7 @@ void TDialogHolidays::ButtonNewClick() {
     THolidayRec record;
     record.Name = NewHolidayName;
     HolidayLines.push_back(HolidayToText(static_cast<int>(HolidayLines.size()), record));
-    HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
-    SelectQuietly(InsertSorted(ToQString(record.Name), HolidayLineCount - 1));
+    SelectQuietly(InsertSorted(ToQString(record.Name), static_cast<int>(HolidayLines.size()) - 1));
     RefreshEditor();
     RadioButtonDateOther->setEnabled(false);
     EditName->setFocus();
@@ -606,7 +601,7 @@ void TDialogHolidays::ButtonNewClick() {
 
 void TDialogHolidays::ButtonDeleteClick() {
     const int row = ListBoxHolidayNames->currentRow();
-    if (HolidayLineCount == 0 || row < 0)
+    if (HolidayLines.empty() || row < 0)
         return;
     const int index = LineIndexOf(ListBoxHolidayNames->item(row));
     if (index < 0 || static_cast<std::size_t>(index) >= HolidayLines.size())
@@ -635,7 +630,6 @@ void TDialogHolidays::ButtonDeleteClick() {
         return;
 
     HolidayLines.erase(HolidayLines.begin() + index);
-    HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
     {
         const QSignalBlocker quiet(ListBoxHolidayNames);
         delete ListBoxHolidayNames->takeItem(row);
@@ -682,7 +676,7 @@ void TDialogHolidays::OkClick() {
         accept();
         return;
     }
-    if (OtherEntryReads(ListBoxHolidayNames, HolidayLineCount, name)) {
+    if (OtherEntryReads(ListBoxHolidayNames, static_cast<int>(HolidayLines.size()), name)) {
         FServices.Ui().ShowInformation("Ein Feiertag mit diesem Namen existiert schon.",
                                        "Information");
         EditName->setFocus();
@@ -699,14 +693,12 @@ bool TDialogHolidays::ReadSchemeFile(const std::string &path) {
 
 void TDialogHolidays::ApplyLoadedScheme() {
     HolidayLines = LoadedLines;
-    HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
     FillListBox();
     RefreshEditor();
 }
 
 void TDialogHolidays::WriteSchemeFile(const std::string &path) {
-    HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
-    if (HolidayLineCount == 0)
+    if (HolidayLines.empty())
         return;
     ::WriteSchemeFile(path, TSchemeKind::Holidays, HolidayLines);
 }
@@ -775,7 +767,6 @@ void TDialogHolidays::ImportClick() {
     if (report.HolidaysAdded > 0) {
         for (std::size_t i = HolidayLines.size(); i < holidays.size(); ++i)
             HolidayLines.push_back(HolidayToText(static_cast<int>(i), holidays[i]));
-        HolidayLineCount = static_cast<std::int32_t>(HolidayLines.size());
         FillListBox();
         RefreshEditor();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Editor of the holiday table ("Feiertage"). It works on copies: the main
 // window hands in the holiday lines and the default records (SetHolidays),
-// shows the dialog and takes HolidayLines, HolidayLineCount and SchemeFileName
+// shows the dialog and takes HolidayLines and SchemeFileName
 // back after OK. Every change is written at once into the working line in the
 // holiday text form.
 //
@@ -51,10 +51,8 @@ public:
 
     // The working copy of the holiday table, one text line per holiday.
     std::vector<std::string> HolidayLines;
-    std::int32_t HolidayLineCount = 0;
     // Copy of the default records; only used to recognise default holidays.
     std::vector<THolidayRec> HolidayDates;
-    std::int32_t HolidayDateCount = 0;
     // Some line is Easter Sunday (relative, day 0, difference 0).
     bool EasterExists = false;
     // Receives a scheme file's lines while it is read and checked.
@@ -99,7 +97,7 @@ public:
     // EConvertError for a line the holiday reader cannot read.
     void SetHolidays(const std::vector<std::string> &lines, const std::vector<THolidayRec> &dates,
                      const std::string &schemeFileName);
-    // The first HolidayLineCount lines, as the main window takes them after OK.
+    // The lines as the main window takes them after OK.
     std::vector<std::string> ConfirmedLines() const;
 
     // The line bound to the selected entry; -1 for an empty list. With none

@@ -524,7 +524,7 @@ void HolidayEditorTest::deleting() {
     for (const QString &name : gone)
         expected.removeOne(name);
     QCOMPARE(f.LineNames(), expected);
-    QCOMPARE(f.Dialog.HolidayLineCount, static_cast<std::int32_t>(expected.size()));
+    QCOMPARE(f.Dialog.HolidayLines.size(), expected.size());
     QStringList sorted = f.Entries();
     QCOMPARE(sorted.size(), expected.size());
     for (const QString &name : expected)
@@ -740,7 +740,7 @@ void HolidayEditorTest::loadScheme() {
     for (const QString &line : lines)
         expected.push_back(S(line));
     QVERIFY(f.Dialog.HolidayLines == expected);
-    QCOMPARE(f.Dialog.HolidayLineCount, 2);
+    QCOMPARE(f.Dialog.HolidayLines.size(), std::size_t(2));
     QCOMPARE(f.Entries(), (QStringList{"Mariä Himmelfahrt", "Ostersonntag"}));
     QCOMPARE(f.Dialog.SchemeFileName, path);
 }
@@ -795,7 +795,7 @@ void HolidayEditorTest::saveAndLoadGiveEveryLineBack() {
     f.Dialog.ButtonSchemeLoad->click();
     QVERIFY(f.Ui.Boxes.empty());
     QVERIFY(f.Dialog.HolidayLines == saved);
-    QCOMPARE(f.Dialog.HolidayLineCount, 21);
+    QCOMPARE(f.Dialog.HolidayLines.size(), std::size_t(21));
     QCOMPARE(f.Dialog.SchemeFileName, path);
     QCOMPARE(f.Entries().first(), QStringLiteral("1. Advent"));
 }
@@ -902,7 +902,7 @@ void HolidayEditorTest::regionChoice() {
     QVERIFY(ReadSchemeFile(path, TSchemeKind::Holidays, expected));
     QVERIFY(f.Ui.Boxes.empty());
     QVERIFY(f.Dialog.HolidayLines == expected);
-    QCOMPARE(f.Dialog.HolidayLineCount, static_cast<std::int32_t>(expected.size()));
+    QCOMPARE(f.Dialog.HolidayLines.size(), expected.size());
     QCOMPARE(f.Entries().size(), static_cast<int>(expected.size()));
     QCOMPARE(f.Dialog.SchemeFileName, path);
     QCOMPARE(choice->currentIndex(), index);
@@ -971,7 +971,7 @@ void HolidayEditorTest::import() {
         got << QString("%1 %2.%3").arg(Q(r.Name)).arg(r.Day).arg(r.Month);
     }
     QCOMPARE(got, added);
-    QCOMPARE(f.Dialog.HolidayLineCount, static_cast<std::int32_t>(before.size() + added.size()));
+    QCOMPARE(f.Dialog.HolidayLines.size(), before.size() + added.size());
     QCOMPARE(f.Entries().size(), static_cast<int>(before.size() + added.size()));
     QCOMPARE(f.Dialog.ImportFileName, path);
 
