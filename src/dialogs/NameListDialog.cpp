@@ -105,7 +105,6 @@ QString TNameListDialog::Caption() const {
 
 void TNameListDialog::SetNames(std::int32_t count, const std::vector<std::string> &names,
                                const std::string &schemeFileName) {
-    NameCount = count;
     const std::size_t taken = std::min(names.size(), static_cast<std::size_t>(std::max(0, count)));
     Names.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(taken));
     FillListBox();
@@ -113,9 +112,7 @@ void TNameListDialog::SetNames(std::int32_t count, const std::vector<std::string
 }
 
 std::vector<std::string> TNameListDialog::ConfirmedNames() const {
-    const std::size_t taken =
-        std::min(Names.size(), static_cast<std::size_t>(std::max(0, NameCount)));
-    return {Names.begin(), Names.begin() + static_cast<std::ptrdiff_t>(taken)};
+    return Names;
 }
 
 void TNameListDialog::FillListBox() {
@@ -143,8 +140,8 @@ int TNameListDialog::SelectedNameIndex() {
 }
 
 void TNameListDialog::ShowSelectedName() {
-    if (NameCount != 0) {
-        if (ListBox->count() != NameCount)
+    if (!Names.empty()) {
+        if (ListBox->count() != static_cast<int>(Names.size()))
             FillListBox();
         if (ListBox->count() > 0) {
             if (ListBox->currentRow() < 0)
@@ -199,7 +196,7 @@ void TNameListDialog::OkClick() {
         return;
     }
     // Only the name in the edit is compared, not the others among themselves.
-    if (OtherEntryReads(ListBox, NameCount, name)) {
+    if (OtherEntryReads(ListBox, static_cast<int>(Names.size()), name)) {
         FServices.Ui().ShowInformation(FSetup.DuplicateNameMessage, "Information");
         EditName->setFocus();
         return;
@@ -213,14 +210,12 @@ bool TNameListDialog::ReadSchemeFile(const std::string &path) {
 
 void TNameListDialog::ApplyLoadedScheme() {
     Names = LoadedLines;
-    NameCount = static_cast<std::int32_t>(Names.size());
     FillListBox();
     ShowSelectedName();
 }
 
 void TNameListDialog::WriteSchemeFile(const std::string &path) {
-    NameCount = static_cast<std::int32_t>(Names.size());
-    if (NameCount == 0)
+    if (Names.empty())
         return;
     ::WriteSchemeFile(path, ActiveSchemeKind(), Names);
 }

@@ -26,9 +26,8 @@ class TNameListDialog : public TFixedDialog {
 public:
     ~TNameListDialog() override;
 
-    // The working list, in display order, and how many names the dialog works with.
+    // The working list, in display order.
     std::vector<std::string> Names;
-    std::int32_t NameCount = 0;
     // Receives a scheme file's lines while it is read and checked.
     std::vector<std::string> LoadedLines;
     // The scheme file in use: set before each call, replaced by every scheme
@@ -43,11 +42,11 @@ public:
     QPushButton *ButtonOK = nullptr;
     QPushButton *ButtonCancel = nullptr;
 
-    // The main window's hand-over: NameCount := count, Names and the list box
-    // := the first count names, no entry selected, the scheme file name.
+    // The main window's hand-over: Names and the list box := the first count
+    // names, no entry selected, the scheme file name.
     void SetNames(std::int32_t count, const std::vector<std::string> &names,
                   const std::string &schemeFileName);
-    // The first NameCount names, as the main window takes them after OK.
+    // The names as the main window takes them after OK.
     std::vector<std::string> ConfirmedNames() const;
 
     // Position of the selected entry; -1 for an empty list. With none selected

@@ -220,7 +220,7 @@ void NameEditorsTest::oneNameSchemeLoads() {
     f.Dialog->ButtonSchemeLoad->click();
 
     QVERIFY(f.Ui.Boxes.empty());
-    QCOMPARE(f.Dialog->NameCount, 1);
+    QCOMPARE(f.Dialog->Names.size(), std::size_t(1));
     QCOMPARE(f.Names(), QStringList{"Sonntag"});
     QCOMPARE(f.Entries(), QStringList{"Sonntag"});
     QCOMPARE(f.Dialog->ListBox->currentRow(), 0);
@@ -261,7 +261,7 @@ void NameEditorsTest::namesRoundTripByteForByte() {
     QVERIFY(other.Ui.Boxes.empty());
     QCOMPARE(other.Names(), edited);
     QCOMPARE(other.Entries(), edited);
-    QCOMPARE(other.Dialog->NameCount, 12);
+    QCOMPARE(other.Dialog->Names.size(), std::size_t(12));
 }
 
 void NameEditorsTest::schemeOfTheOtherModeIsRefused_data() {
