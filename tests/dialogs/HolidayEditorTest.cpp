@@ -67,6 +67,11 @@ struct TEditorFixture {
         return names;
     }
     int LineOf(const QString &name) const { return static_cast<int>(LineNames().indexOf(name)); }
+    // Selects the holiday and gives its line.
+    int SelectLine(const QString &name) {
+        Select(name);
+        return LineOf(name);
+    }
     THolidayRec Line(int index) const {
         return TextToHoliday(Dialog.HolidayLines[static_cast<std::size_t>(index)]);
     }
@@ -300,8 +305,7 @@ void HolidayEditorTest::numberEdits() {
 
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select(holiday);
-    const int line = f.LineOf(holiday);
+    const int line = f.SelectLine(holiday);
     TDialogEdit *control = NumberEdit(f.Dialog, edit);
     QVERIFY(control && control->isEnabled());
     control->setFocus();
@@ -327,8 +331,7 @@ void HolidayEditorTest::numberEdits() {
 void HolidayEditorTest::dateKindButtons() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select("Neujahr");
-    const int line = f.LineOf("Neujahr");
+    const int line = f.SelectLine("Neujahr");
     QTest::mouseClick(f.Dialog.RadioButtonDateEaster, Qt::LeftButton);
     THolidayRec r = f.Line(line);
     QVERIFY(r.Relative);
@@ -383,8 +386,7 @@ void HolidayEditorTest::dayInNoYear() {
 
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select(holiday);
-    const int line = f.LineOf(holiday);
+    const int line = f.SelectLine(holiday);
     f.Dialog.EditDay->setText(start.section('.', 0, 0));
     f.Dialog.EditMonth->setText(start.section('.', 1, 1));
     QCOMPARE(QString("%1.%2").arg(f.Line(line).Day).arg(f.Line(line).Month), start);
@@ -411,8 +413,7 @@ void HolidayEditorTest::dayInNoYear() {
 void HolidayEditorTest::okRefusesDayInNoYear() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select("Neujahr");
-    const int line = f.LineOf("Neujahr");
+    const int line = f.SelectLine("Neujahr");
     f.Dialog.EditMonth->setText("2");
     f.Dialog.EditDay->setFocus();
     f.Dialog.EditDay->selectAll();
