@@ -4,11 +4,9 @@
 #include "DateSerial.h"
 #include "DialogEdit.h"
 #include "DialogTools.h"
-#include "ImportButton.h"
 #include "ImportMerge.h"
 #include "ListBox.h"
 #include "LocaleNames.h"
-#include "NameSchemeFile.h"
 #include "NumberValidator.h"
 #include "QtText.h"
 #include "RegionSchemeFolders.h"
@@ -21,16 +19,13 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -101,23 +96,19 @@ constexpr int LineIndexRole = Qt::UserRole;
 } // namespace
 
 TDialogHolidays::TDialogHolidays(QWidget *parent, TUiServices *ui, TFileDialogs *files)
-    : TFixedDialog(parent, "DialogHolidays", QStringLiteral("Feiertage"),
-                   QSize(ClientWidth, ClientHeight)),
-      FServices(this, ui, files) {
+    : TTableEditorDialog(parent, "DialogHolidays", QStringLiteral("Feiertage"),
+                         QSize(ClientWidth, ClientHeight), ui, files, TSchemeKind::Holidays,
+                         TImportLeftOver::Ranges) {
     RegionFolders = RegionSchemeFolders();
     CreateControls();
 }
 
 TDialogHolidays::~TDialogHolidays() = default;
 
-// In a frame: the list of names with "Neu" and "Löschen" below it on the left,
-// the selected holiday on the right (name, kind of date, day and month,
-// difference, weekday, highlight) with what concerns the whole table below it:
-// the region, and loading, saving and importing. OK and "Abbrechen" under the
-// frame on the right.
+// The list of names and the selected holiday (name, kind of date, day and
+// month, difference, weekday, highlight) in the editor's frame, with the
+// region below the holiday: it concerns the whole table.
 void TDialogHolidays::CreateControls() {
-    BevelFrame = Named(new QFrame(this), "BevelFrame");
-    BevelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     QWidget *const frame = BevelFrame;
     const auto label = [frame](const QString &text, const char *name) {
         return Named(new QLabel(text, frame), name);
@@ -129,18 +120,12 @@ void TDialogHolidays::CreateControls() {
         UseButtonFaceWhenDisabled(control);
         return control;
     };
-    const auto button = [](QWidget *parent, const QString &caption, const char *name,
-                           int designWidth) {
-        return Designed(new QPushButton(caption, parent), name, designWidth, 21);
-    };
 
     ListBoxHolidayNames = Named(new TListBox(0, 123), "ListBoxHolidayNames");
     PanelHolidayNames =
         Named(new TWholeRowsFrame(ListBoxHolidayNames, 160, frame), "PanelHolidayNames");
 
-    LabelName = label(QStringLiteral("&Name:"), "LabelName");
-    EditName = edit("EditName", 110, QStringLiteral("2. Weihnachtstag"));
-    LabelName->setBuddy(EditName);
+    DesignNameWidth(QStringLiteral("2. Weihnachtstag"));
 
     RadioButtonDateFix = Designed(new QRadioButton(QStringLiteral("&Fixes Datum"), frame),
                                   "RadioButtonDateFix", 161, 17);
@@ -181,19 +166,6 @@ void TDialogHolidays::CreateControls() {
     ComboBoxRegion->installEventFilter(this);
     LabelRegion->setBuddy(ComboBoxRegion);
 
-    ButtonNew = button(frame, QStringLiteral("Neu"), "ButtonNew", 60);
-    ButtonDelete = button(frame, QStringLiteral("Löschen"), "ButtonDelete", 60);
-    ButtonSchemeLoad = button(frame, QStringLiteral("Laden..."), "ButtonSchemeLoad", 76);
-    ButtonSchemeSave = button(frame, QStringLiteral("Speichern..."), "ButtonSchemeSave", 76);
-    ButtonImport = button(frame, QStringLiteral("Importieren..."), "ButtonImport", 76);
-    ButtonOK = button(this, QStringLiteral("OK"), "ButtonOK", 76);
-    ButtonOK->setDefault(true);
-    ButtonCancel = button(this, QStringLiteral("Abbrechen"), "ButtonCancel", 76);
-
-    auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(ButtonNew);
-    listButtons->addWidget(ButtonDelete);
-
     // Columns: label, edit, room, label of the month, its edit.
     auto *holiday = new QGridLayout;
     holiday->addWidget(LabelName, 0, 0);
@@ -214,42 +186,15 @@ void TDialogHolidays::CreateControls() {
     holiday->setRowStretch(8, 1);
     holiday->addWidget(LabelRegion, 9, 0);
     holiday->addWidget(ComboBoxRegion, 9, 1, 1, 4);
-    auto *tableButtons = new QHBoxLayout;
-    tableButtons->addWidget(ButtonSchemeLoad);
-    tableButtons->addWidget(ButtonSchemeSave);
-    tableButtons->addStretch();
-    tableButtons->addWidget(ButtonImport);
+    ArrangeEditor(PanelHolidayNames, ListBoxHolidayNames, holiday,
+                  {EditName, EditDay, EditMonth, EditDiff, RadioButtonDateFix,
+                   RadioButtonDateEaster, RadioButtonDateOther, ComboBoxWeekday,
+                   CheckBoxHighLighted},
+                  {ComboBoxRegion});
 
-    ArrangeEditorFrame(BevelFrame, PanelHolidayNames, holiday, listButtons, tableButtons);
-
-    auto *closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(ButtonOK);
-    closing->addWidget(ButtonCancel);
-    auto *content = new QVBoxLayout;
-    content->addWidget(BevelFrame);
-    content->addLayout(closing);
-    SetContent(content);
-
-    // clang-format off
-    QWidget *const order[] = {ButtonOK, ButtonCancel, ListBoxHolidayNames, EditName, EditDay,
-                              EditMonth, EditDiff, RadioButtonDateFix, RadioButtonDateEaster,
-                              RadioButtonDateOther, ComboBoxWeekday, CheckBoxHighLighted,
-                              ButtonNew, ButtonDelete, ComboBoxRegion, ButtonSchemeLoad,
-                              ButtonSchemeSave, ButtonImport};
-    // clang-format on
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    // Arrow keys and clicks alike; a selection made by the program is quiet.
-    ConnectGuarded(ListBoxHolidayNames, &QListWidget::currentRowChanged, this, FServices,
-                   [this] { ListBoxClick(); });
-    ConnectGuarded(EditName, &TDialogEdit::Changed, this, FServices,
-                   [this](const QString &text) { EditNameChange(text); });
     EditName->OnExit = [this](QWidget *next) {
         RunGuarded(FServices, [this, next] { EditNameExit(next); });
     };
-    EditName->RefuseUnsavable(true, [this](const QString &reason) { RefusedTyping(reason); });
 
     // Checked by the user or by the program (which stores what the holiday
     // already has); only the user's click takes the focus to the date.
@@ -301,18 +246,6 @@ void TDialogHolidays::CreateControls() {
             RunGuarded(FServices, [=] { EditNumExit(control, minimum, member, maximum, next); });
         };
     }
-
-    ConnectGuarded(ButtonNew, &QPushButton::clicked, this, FServices, [this] { ButtonNewClick(); });
-    ConnectGuarded(ButtonDelete, &QPushButton::clicked, this, FServices,
-                   [this] { ButtonDeleteClick(); });
-    ConnectGuarded(ButtonSchemeLoad, &QPushButton::clicked, this, FServices,
-                   [this] { SchemeLoadClick(); });
-    ConnectGuarded(ButtonSchemeSave, &QPushButton::clicked, this, FServices,
-                   [this] { SchemeSaveClick(); });
-    ConnectGuarded(ButtonImport, &QPushButton::clicked, this, FServices, [this] { ImportClick(); });
-    ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-    FocusOnShow(ListBoxHolidayNames);
 }
 
 void TDialogHolidays::SetHolidays(const std::vector<std::string> &lines,
@@ -342,11 +275,7 @@ void TDialogHolidays::FillListBox() {
     ListBoxHolidayNames->clear();
     for (std::size_t i = 0; i < HolidayLines.size(); ++i)
         InsertSorted(ToQString(TextToHoliday(HolidayLines[i]).Name), static_cast<int>(i));
-    ListBoxHolidayNames->setCurrentRow(-1);
-    ListBoxHolidayNames->clearSelection();
-    // Wide enough for the longest name.
-    ListBoxHolidayNames->updateGeometry();
-    PanelHolidayNames->updateGeometry();
+    ListFilled();
 }
 
 int TDialogHolidays::InsertSorted(const QString &name, int lineIndex) {
@@ -359,13 +288,6 @@ int TDialogHolidays::InsertSorted(const QString &name, int lineIndex) {
     const QSignalBlocker quiet(ListBoxHolidayNames);
     ListBoxHolidayNames->insertItem(row, item);
     return row;
-}
-
-void TDialogHolidays::SelectQuietly(int row) {
-    const QSignalBlocker quiet(ListBoxHolidayNames);
-    ListBoxHolidayNames->setCurrentRow(row);
-    if (row < 0)
-        ListBoxHolidayNames->clearSelection();
 }
 
 int TDialogHolidays::SelectedHolidayIndex() {
@@ -448,11 +370,6 @@ void TDialogHolidays::RefreshEditor() {
         CheckBoxHighLighted->setChecked(record.HighLighted);
     }
     ButtonSchemeSave->setEnabled(true);
-}
-
-void TDialogHolidays::ListBoxClick() {
-    RefreshEditor();
-    ListBoxHolidayNames->setFocus();
 }
 
 void TDialogHolidays::EditNameChange(const QString &text) {
@@ -582,13 +499,6 @@ void TDialogHolidays::PullFocusBack(QWidget *edit) {
     FPullingFocus = false;
 }
 
-void TDialogHolidays::RefusedTyping(const QString &reason) {
-    RunGuarded(FServices, [this, &reason] {
-        FServices.Ui().ShowError(FromQString(reason), TypedTextRefusalCaption);
-        EditName->setFocus();
-    });
-}
-
 void TDialogHolidays::ButtonNewClick() {
     THolidayRec record;
     record.Name = NewHolidayName;
@@ -685,12 +595,6 @@ void TDialogHolidays::OkClick() {
     accept();
 }
 
-bool TDialogHolidays::ReadSchemeFile(const std::string &path) {
-    // Every line is checked before anything is taken: an unreadable one throws
-    // and leaves the table as it was.
-    return ::ReadSchemeFile(path, TSchemeKind::Holidays, LoadedLines);
-}
-
 void TDialogHolidays::ApplyLoadedScheme() {
     HolidayLines = LoadedLines;
     FillListBox();
@@ -704,16 +608,12 @@ void TDialogHolidays::WriteSchemeFile(const std::string &path) {
 }
 
 void TDialogHolidays::SchemeLoadClick() {
-    LoadSchemeClick(
-        FServices, TSchemeKind::Holidays, SchemeFileName,
-        [this](const std::string &path) { return ReadSchemeFile(path); },
-        [this] { ApplyLoadedScheme(); });
+    TTableEditorDialog::SchemeLoadClick();
     ShowRegionInUse();
 }
 
 void TDialogHolidays::SchemeSaveClick() {
-    SaveSchemeClick(FServices, TSchemeKind::Holidays, SchemeFileName,
-                    [this](const std::string &path) { WriteSchemeFile(path); });
+    TTableEditorDialog::SchemeSaveClick();
     ShowRegionInUse();
 }
 
@@ -753,14 +653,11 @@ void TDialogHolidays::ShowRegionInUse() {
 
 // The birthdays and yearly events come into the table as fixed holidays; the
 // ranges of the file are the range editor's.
-void TDialogHolidays::ImportClick() {
-    std::optional<TImportResult> imported = AskImportFile(FServices, ImportFileName);
-    if (!imported)
-        return;
+TImportReport TDialogHolidays::MergeImported(const TImportResult &imported) {
     std::vector<THolidayRec> holidays;
     for (const std::string &line : HolidayLines)
         holidays.push_back(TextToHoliday(line));
-    TImportResult holidaysOnly = *imported;
+    TImportResult holidaysOnly = imported;
     holidaysOnly.Ranges.clear();
     std::vector<TDateRange> noRanges;
     const TImportReport report = MergeImport(holidaysOnly, noRanges, holidays);
@@ -770,18 +667,11 @@ void TDialogHolidays::ImportClick() {
         FillListBox();
         RefreshEditor();
     }
-    FServices.Ui().ShowInformation(ImportMessage(report, *imported, TImportLeftOver::Ranges),
-                                   "Information");
+    return report;
 }
 
 bool TDialogHolidays::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ComboBoxRegion && event->type() == QEvent::Wheel)
         return true;
-    return TFixedDialog::eventFilter(watched, event);
-}
-
-void TDialogHolidays::showEvent(QShowEvent *event) {
-    if (!event->spontaneous())
-        RunGuarded(FServices, [this] { RefreshEditor(); });
-    TFixedDialog::showEvent(event);
+    return TTableEditorDialog::eventFilter(watched, event);
 }

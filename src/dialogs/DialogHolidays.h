@@ -16,10 +16,9 @@
 // another date steps to is chosen beside the difference. A region's table,
 // or the birthdays and yearly events of a calendar or address book, come into
 // the working list as a loaded scheme does.
-#include "DialogServices.h"
-#include "FixedDialog.h"
 #include "HolidayRec.h"
 #include "ListBox.h"
+#include "TableEditorDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -27,17 +26,15 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidgetItem;
-class QPushButton;
 class QRadioButton;
 class TDialogEdit;
 class TFileDialogs;
 class TUiServices;
 
-class TDialogHolidays : public TFixedDialog {
+class TDialogHolidays : public TTableEditorDialog {
     Q_OBJECT
 public:
     // Without ui or files the dialog shows Qt's message boxes and file dialogs itself.
@@ -55,21 +52,11 @@ public:
     std::vector<THolidayRec> HolidayDates;
     // Some line is Easter Sunday (relative, day 0, difference 0).
     bool EasterExists = false;
-    // Receives a scheme file's lines while it is read and checked.
-    std::vector<std::string> LoadedLines;
-    // The holiday scheme in use: set before each call, replaced by every scheme
-    // loaded or saved here.
-    std::string SchemeFileName;
     // Where the regions' holiday schemes are looked for.
     std::vector<std::string> RegionFolders;
-    // The calendar or address book imported last; the next import starts there.
-    std::string ImportFileName;
 
-    QFrame *BevelFrame = nullptr;
     TWholeRowsFrame *PanelHolidayNames = nullptr; // holds the list in whole rows
     TListBox *ListBoxHolidayNames = nullptr;
-    QLabel *LabelName = nullptr;
-    TDialogEdit *EditName = nullptr;
     QRadioButton *RadioButtonDateFix = nullptr;
     QRadioButton *RadioButtonDateEaster = nullptr;
     QRadioButton *RadioButtonDateOther = nullptr;
@@ -84,13 +71,6 @@ public:
     QCheckBox *CheckBoxHighLighted = nullptr;
     QLabel *LabelRegion = nullptr;
     QComboBox *ComboBoxRegion = nullptr; // in the order of Regions()
-    QPushButton *ButtonNew = nullptr;
-    QPushButton *ButtonDelete = nullptr;
-    QPushButton *ButtonSchemeLoad = nullptr;
-    QPushButton *ButtonSchemeSave = nullptr;
-    QPushButton *ButtonImport = nullptr;
-    QPushButton *ButtonOK = nullptr;
-    QPushButton *ButtonCancel = nullptr;
 
     // The main window's hand-over: the lines, the default records and the scheme
     // file name; the list holds every line's name, none selected. Throws
@@ -103,32 +83,29 @@ public:
     // The line bound to the selected entry; -1 for an empty list. With none
     // selected the first entry is selected (quietly) first.
     int SelectedHolidayIndex();
-    // Enables the controls and shows the selected holiday.
-    void RefreshEditor();
+    void RefreshEditor() override;
 
-    bool ReadSchemeFile(const std::string &path);
-    void ApplyLoadedScheme();
-    void WriteSchemeFile(const std::string &path);
+    void ApplyLoadedScheme() override;
+    // An empty table writes no file.
+    void WriteSchemeFile(const std::string &path) override;
 
-    void ListBoxClick();
-    void ButtonNewClick();
-    void ButtonDeleteClick();
-    void SchemeLoadClick();
-    void SchemeSaveClick();
+    void ButtonNewClick() override;
+    void ButtonDeleteClick() override;
+    // Both show afterwards which region's scheme is in use.
+    void SchemeLoadClick() override;
+    void SchemeSaveClick() override;
     // Loads the table of Regions()[index] as "Laden..." loads a scheme.
     void RegionChoice(int index);
-    void ImportClick();
-    void OkClick();
+    void OkClick() override;
 
     // The region whose scheme is SchemeFileName is shown as chosen, or none.
     void ShowRegionInUse();
 
-    void SetUiServices(TUiServices *ui) { FServices.SetUi(ui); }
-    void SetFileDialogs(TFileDialogs *files) { FServices.SetFiles(files); }
-
 protected:
+    TImportReport MergeImported(const TImportResult &imported) override;
+    void EditNameChange(const QString &text) override;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateControls();
@@ -136,7 +113,6 @@ private:
     void FillListBox();
     // Inserts at the sorted place and gives the entry's row.
     int InsertSorted(const QString &name, int lineIndex);
-    void SelectQuietly(int row);
     static int LineIndexOf(const QListWidgetItem *item);
 
     THolidayRec Holiday(int index) const;
@@ -144,7 +120,6 @@ private:
     // Reads the selected holiday, lets change alter it and writes it back.
     template <typename Change> void ChangeSelected(Change &&change);
 
-    void EditNameChange(const QString &text);
     void EditNameExit(QWidget *next);
     void DateKindClick(QRadioButton *button);
     void EditNumChange(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
@@ -157,8 +132,6 @@ private:
     void RefuseDayInNoYear(QLineEdit *edit, int day, int month);
     void ShowWeekday(bool enabled, std::int32_t weekday);
     void PullFocusBack(QWidget *edit);
-    void RefusedTyping(const QString &reason);
 
-    TDialogServices FServices;
     bool FPullingFocus = false;
 };

@@ -3,13 +3,10 @@
 #include "CommandGuard.h"
 #include "DialogEdit.h"
 #include "DialogTools.h"
-#include "ImportButton.h"
 #include "ImportMerge.h"
 #include "ListBox.h"
-#include "NameSchemeFile.h"
 #include "QtCanvas.h"
 #include "QtText.h"
-#include "SchemeButtons.h"
 #include "TypedTextRule.h"
 #include "UiServices.h"
 
@@ -17,13 +14,11 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -52,29 +47,21 @@ bool ChooseWithQt(QWidget *parent, TColor &color) {
 } // namespace
 
 TDialogRanges::TDialogRanges(QWidget *parent, TUiServices *ui, TFileDialogs *files)
-    : TFixedDialog(parent, "DialogRanges", QStringLiteral("Zeiträume"),
-                   QSize(ClientWidth, ClientHeight)),
-      FServices(this, ui, files) {
+    : TTableEditorDialog(parent, "DialogRanges", QStringLiteral("Zeiträume"),
+                         QSize(ClientWidth, ClientHeight), ui, files, TSchemeKind::Ranges,
+                         TImportLeftOver::Holidays) {
     ChooseColor = [this](TColor &color) { return ChooseWithQt(this, color); };
     CreateControls();
 }
 
 TDialogRanges::~TDialogRanges() = default;
 
-// In a frame: the list of ranges with "Neu" and "Löschen" below it on the
-// left, the selected range on the right (name, first and last day, colour)
-// with loading, saving and importing below it. OK and "Abbrechen" under the
-// frame on the right.
+// The list of ranges and the selected range (name, first and last day,
+// colour) in the editor's frame.
 void TDialogRanges::CreateControls() {
-    BevelFrame = Named(new QFrame(this), "BevelFrame");
-    BevelFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     QWidget *const frame = BevelFrame;
     const auto label = [frame](const QString &text, const char *name) {
         return Named(new QLabel(text, frame), name);
-    };
-    const auto button = [](QWidget *parent, const QString &caption, const char *name,
-                           int designWidth) {
-        return Designed(new QPushButton(caption, parent), name, designWidth, 21);
     };
     const auto dateEdit = [frame](const char *name) {
         auto *edit = Designed(new QDateEdit(frame), name, 90, 21);
@@ -91,12 +78,7 @@ void TDialogRanges::CreateControls() {
     ListBoxRanges = Named(new TListBox(0, 123), "ListBoxRanges");
     PanelRanges = Named(new TWholeRowsFrame(ListBoxRanges, 120, frame), "PanelRanges");
 
-    LabelName = label(QStringLiteral("&Name:"), "LabelName");
-    EditName = Named(new TDialogEdit(frame), "EditName");
-    EditName->SetDesignWidth(110, QStringLiteral("Weihnachtsferien"));
-    EditName->setMinimumHeight(21);
-    UseButtonFaceWhenDisabled(EditName);
-    LabelName->setBuddy(EditName);
+    DesignNameWidth(QStringLiteral("Weihnachtsferien"));
 
     LabelFirstDay = label(QStringLiteral("&Erster Tag:"), "LabelFirstDay");
     DateEditFirstDay = dateEdit("DateEditFirstDay");
@@ -111,21 +93,9 @@ void TDialogRanges::CreateControls() {
     PanelColor->setAutoFillBackground(true);
     PanelColor->setToolTip(QStringLiteral("Zur Auswahl der Farbe anklicken..."));
     PanelColor->installEventFilter(this);
-    ButtonColor = button(frame, QStringLiteral("Ändern..."), "ButtonColor", 76);
+    ButtonColor =
+        Designed(new QPushButton(QStringLiteral("Ändern..."), frame), "ButtonColor", 76, 21);
     LabelColor->setBuddy(ButtonColor);
-
-    ButtonNew = button(frame, QStringLiteral("Neu"), "ButtonNew", 60);
-    ButtonDelete = button(frame, QStringLiteral("Löschen"), "ButtonDelete", 60);
-    ButtonSchemeLoad = button(frame, QStringLiteral("Laden..."), "ButtonSchemeLoad", 76);
-    ButtonSchemeSave = button(frame, QStringLiteral("Speichern..."), "ButtonSchemeSave", 76);
-    ButtonImport = button(frame, QStringLiteral("Importieren..."), "ButtonImport", 76);
-    ButtonOK = button(this, QStringLiteral("OK"), "ButtonOK", 76);
-    ButtonOK->setDefault(true);
-    ButtonCancel = button(this, QStringLiteral("Abbrechen"), "ButtonCancel", 76);
-
-    auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(ButtonNew);
-    listButtons->addWidget(ButtonDelete);
 
     auto *range = new QGridLayout;
     range->addWidget(LabelName, 0, 0);
@@ -139,53 +109,14 @@ void TDialogRanges::CreateControls() {
     range->addWidget(ButtonColor, 3, 2, Qt::AlignLeft);
     range->setColumnStretch(3, 1);
     range->setRowStretch(4, 1);
-    auto *tableButtons = new QHBoxLayout;
-    tableButtons->addWidget(ButtonSchemeLoad);
-    tableButtons->addWidget(ButtonSchemeSave);
-    tableButtons->addStretch();
-    tableButtons->addWidget(ButtonImport);
+    ArrangeEditor(PanelRanges, ListBoxRanges, range,
+                  {EditName, DateEditFirstDay, DateEditLastDay, ButtonColor});
 
-    ArrangeEditorFrame(BevelFrame, PanelRanges, range, listButtons, tableButtons);
-
-    auto *closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(ButtonOK);
-    closing->addWidget(ButtonCancel);
-    auto *content = new QVBoxLayout;
-    content->addWidget(BevelFrame);
-    content->addLayout(closing);
-    SetContent(content);
-
-    // clang-format off
-    QWidget *const order[] = {ButtonOK, ButtonCancel, ListBoxRanges, EditName, DateEditFirstDay,
-                              DateEditLastDay, ButtonColor, ButtonNew, ButtonDelete,
-                              ButtonSchemeLoad, ButtonSchemeSave, ButtonImport};
-    // clang-format on
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    ConnectGuarded(ListBoxRanges, &QListWidget::currentRowChanged, this, FServices,
-                   [this] { ListBoxClick(); });
-    ConnectGuarded(EditName, &TDialogEdit::Changed, this, FServices,
-                   [this](const QString &text) { EditNameChange(text); });
-    EditName->RefuseUnsavable(true, [this](const QString &reason) { RefusedTyping(reason); });
     ConnectGuarded(DateEditFirstDay, &QDateEdit::dateChanged, this, FServices,
                    [this](const QDate &date) { FirstDayChange(date); });
     ConnectGuarded(DateEditLastDay, &QDateEdit::dateChanged, this, FServices,
                    [this](const QDate &date) { LastDayChange(date); });
     ConnectGuarded(ButtonColor, &QPushButton::clicked, this, FServices, [this] { ColorClick(); });
-
-    ConnectGuarded(ButtonNew, &QPushButton::clicked, this, FServices, [this] { ButtonNewClick(); });
-    ConnectGuarded(ButtonDelete, &QPushButton::clicked, this, FServices,
-                   [this] { ButtonDeleteClick(); });
-    ConnectGuarded(ButtonSchemeLoad, &QPushButton::clicked, this, FServices,
-                   [this] { SchemeLoadClick(); });
-    ConnectGuarded(ButtonSchemeSave, &QPushButton::clicked, this, FServices,
-                   [this] { SchemeSaveClick(); });
-    ConnectGuarded(ButtonImport, &QPushButton::clicked, this, FServices, [this] { ImportClick(); });
-    ConnectGuarded(ButtonOK, &QPushButton::clicked, this, FServices, [this] { OkClick(); });
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-    FocusOnShow(ListBoxRanges);
 }
 
 void TDialogRanges::SetRanges(const std::vector<TDateRange> &ranges,
@@ -201,18 +132,7 @@ void TDialogRanges::FillListBox() {
     ListBoxRanges->clear();
     for (const TDateRange &range : Ranges)
         ListBoxRanges->addItem(ToQString(range.Name));
-    ListBoxRanges->setCurrentRow(-1);
-    ListBoxRanges->clearSelection();
-    // Wide enough for the longest name.
-    ListBoxRanges->updateGeometry();
-    PanelRanges->updateGeometry();
-}
-
-void TDialogRanges::SelectQuietly(int row) {
-    const QSignalBlocker quiet(ListBoxRanges);
-    ListBoxRanges->setCurrentRow(row);
-    if (row < 0)
-        ListBoxRanges->clearSelection();
+    ListFilled();
 }
 
 int TDialogRanges::SelectedRangeIndex() {
@@ -255,11 +175,6 @@ void TDialogRanges::RefreshEditor() {
     ShowDay(DateEditFirstDay, range.FirstDay);
     ShowDay(DateEditLastDay, range.LastDay);
     ShowColor(range.Color);
-}
-
-void TDialogRanges::ListBoxClick() {
-    RefreshEditor();
-    ListBoxRanges->setFocus();
 }
 
 void TDialogRanges::EditNameChange(const QString &text) {
@@ -314,13 +229,6 @@ void TDialogRanges::LastDayChange(const QDate &date) {
             });
         },
         Qt::QueuedConnection);
-}
-
-void TDialogRanges::RefusedTyping(const QString &reason) {
-    RunGuarded(FServices, [this, &reason] {
-        FServices.Ui().ShowError(FromQString(reason), TypedTextRefusalCaption);
-        EditName->setFocus();
-    });
 }
 
 void TDialogRanges::ColorClick() {
@@ -379,12 +287,6 @@ void TDialogRanges::OkClick() {
     accept();
 }
 
-bool TDialogRanges::ReadSchemeFile(const std::string &path) {
-    // Every line is checked before anything is taken: an unreadable one throws
-    // and leaves the ranges as they were.
-    return ::ReadSchemeFile(path, TSchemeKind::Ranges, LoadedLines);
-}
-
 void TDialogRanges::ApplyLoadedScheme() {
     std::vector<TDateRange> loaded;
     for (const std::string &line : LoadedLines)
@@ -401,25 +303,10 @@ void TDialogRanges::WriteSchemeFile(const std::string &path) {
     ::WriteSchemeFile(path, TSchemeKind::Ranges, lines);
 }
 
-void TDialogRanges::SchemeLoadClick() {
-    LoadSchemeClick(
-        FServices, TSchemeKind::Ranges, SchemeFileName,
-        [this](const std::string &path) { return ReadSchemeFile(path); },
-        [this] { ApplyLoadedScheme(); });
-}
-
-void TDialogRanges::SchemeSaveClick() {
-    SaveSchemeClick(FServices, TSchemeKind::Ranges, SchemeFileName,
-                    [this](const std::string &path) { WriteSchemeFile(path); });
-}
-
 // The ranges come into the list after the ones it has; the birthdays and
 // yearly events of the file are the holiday editor's.
-void TDialogRanges::ImportClick() {
-    std::optional<TImportResult> imported = AskImportFile(FServices, ImportFileName);
-    if (!imported)
-        return;
-    TImportResult rangesOnly = *imported;
+TImportReport TDialogRanges::MergeImported(const TImportResult &imported) {
+    TImportResult rangesOnly = imported;
     rangesOnly.Holidays.clear();
     std::vector<THolidayRec> noHolidays;
     const int before = static_cast<int>(Ranges.size());
@@ -429,21 +316,19 @@ void TDialogRanges::ImportClick() {
         SelectQuietly(before);
         RefreshEditor();
     }
-    FServices.Ui().ShowInformation(ImportMessage(report, *imported, TImportLeftOver::Holidays),
-                                   "Information");
+    return report;
 }
 
 bool TDialogRanges::eventFilter(QObject *watched, QEvent *event) {
     if (watched == PanelColor && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && PanelColor->isEnabled())
         RunGuarded(FServices, [this] { ColorClick(); });
-    return TFixedDialog::eventFilter(watched, event);
+    return TTableEditorDialog::eventFilter(watched, event);
 }
 
 void TDialogRanges::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
+    // A refusal still to come belongs to the last showing.
+    if (!event->spontaneous())
         FRefusalPending = false;
-        RunGuarded(FServices, [this] { RefreshEditor(); });
-    }
-    TFixedDialog::showEvent(event);
+    TTableEditorDialog::showEvent(event);
 }

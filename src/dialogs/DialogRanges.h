@@ -9,8 +9,7 @@
 // day past the last takes the last day along, so the range keeps its length.
 // Names may not hold "|" nor characters the files cannot hold.
 #include "DateRange.h"
-#include "DialogServices.h"
-#include "FixedDialog.h"
+#include "TableEditorDialog.h"
 
 #include <functional>
 #include <string>
@@ -21,13 +20,12 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QPushButton;
-class TDialogEdit;
 class TFileDialogs;
 class TListBox;
 class TUiServices;
 class TWholeRowsFrame;
 
-class TDialogRanges : public TFixedDialog {
+class TDialogRanges : public TTableEditorDialog {
     Q_OBJECT
 public:
     // Without ui or files the dialog shows Qt's message boxes and file dialogs itself.
@@ -41,24 +39,14 @@ public:
 
     // The working copy of the ranges.
     std::vector<TDateRange> Ranges;
-    // Receives a scheme file's lines while it is read and checked.
-    std::vector<std::string> LoadedLines;
-    // The range scheme in use: set before each call, replaced by every scheme
-    // loaded or saved here.
-    std::string SchemeFileName;
-    // The calendar or address book imported last; the next import starts there.
-    std::string ImportFileName;
     // Where a new range starts and ends (a day of the month on the sheet).
     int NewRangeDay = 0;
     // The colour dialog on a colour; true with the chosen one. Qt's own
     // dialog unless the window hands in its chooser.
     std::function<bool(TColor &color)> ChooseColor;
 
-    QFrame *BevelFrame = nullptr;
     TWholeRowsFrame *PanelRanges = nullptr; // holds the list in whole rows
     TListBox *ListBoxRanges = nullptr;
-    QLabel *LabelName = nullptr;
-    TDialogEdit *EditName = nullptr;
     QLabel *LabelFirstDay = nullptr;
     QDateEdit *DateEditFirstDay = nullptr;
     QLabel *LabelLastDay = nullptr;
@@ -66,13 +54,6 @@ public:
     QLabel *LabelColor = nullptr;
     QFrame *PanelColor = nullptr; // the swatch; a click chooses as the button does
     QPushButton *ButtonColor = nullptr;
-    QPushButton *ButtonNew = nullptr;
-    QPushButton *ButtonDelete = nullptr;
-    QPushButton *ButtonSchemeLoad = nullptr;
-    QPushButton *ButtonSchemeSave = nullptr;
-    QPushButton *ButtonImport = nullptr;
-    QPushButton *ButtonOK = nullptr;
-    QPushButton *ButtonCancel = nullptr;
 
     // The main window's hand-over: the ranges, the range scheme in use and the
     // day new ranges start on; the list holds every range, none selected.
@@ -82,42 +63,32 @@ public:
     // The range of the selected entry; with none selected the first entry is
     // selected (quietly) first. -1 for an empty list.
     int SelectedRangeIndex();
-    // Enables the controls and shows the selected range.
-    void RefreshEditor();
+    void RefreshEditor() override;
 
-    bool ReadSchemeFile(const std::string &path);
-    void ApplyLoadedScheme();
-    void WriteSchemeFile(const std::string &path);
+    void ApplyLoadedScheme() override;
+    void WriteSchemeFile(const std::string &path) override;
 
-    void ListBoxClick();
-    void ButtonNewClick();
-    void ButtonDeleteClick();
+    void ButtonNewClick() override;
+    void ButtonDeleteClick() override;
     void ColorClick();
-    void SchemeLoadClick();
-    void SchemeSaveClick();
-    void ImportClick();
-    void OkClick();
-
-    void SetUiServices(TUiServices *ui) { FServices.SetUi(ui); }
-    void SetFileDialogs(TFileDialogs *files) { FServices.SetFiles(files); }
+    void OkClick() override;
 
 protected:
+    TImportReport MergeImported(const TImportResult &imported) override;
+    void EditNameChange(const QString &text) override;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void CreateControls();
     void FillListBox();
-    void SelectQuietly(int row);
     void ShowDay(QDateEdit *edit, int daySerial);
     void ShowColor(TColor color);
 
-    void EditNameChange(const QString &text);
     void FirstDayChange(const QDate &date);
     void LastDayChange(const QDate &date);
-    void RefusedTyping(const QString &reason);
 
-    TDialogServices FServices;
     // A refused last day is reported once its key or focus change is handled;
     // OK waits for that.
     bool FRefusalPending = false;

@@ -6,7 +6,7 @@
 #include "Arrangement.h"
 #include "DialogEdit.h"
 #include "DialogHolidays.h"
-#include "DialogTestTools.h"
+#include "EditorTestTools.h"
 #include "ImportFile.h"
 #include "NameSchemeFile.h"
 #include "RegionSchemes.h"
@@ -42,6 +42,9 @@ struct TEditorFixture {
     TRecordingUi Ui;
     TScriptedFileDialogs Files;
     TDialogHolidays Dialog{nullptr, &Ui, &Files};
+    std::vector<std::string> KeptLines;
+    QStringList KeptEntries;
+    std::string KeptScheme;
 
     TEditorFixture() {
         Dialog.RegionFolders = {RegionFolder};
@@ -56,12 +59,7 @@ struct TEditorFixture {
     }
     // As a click or the arrow keys select it.
     void Select(const QString &name) { Dialog.ListBoxHolidayNames->setCurrentRow(Row(name)); }
-    QStringList Entries() const {
-        QStringList entries;
-        for (int row = 0; row < Dialog.ListBoxHolidayNames->count(); ++row)
-            entries << Dialog.ListBoxHolidayNames->item(row)->text();
-        return entries;
-    }
+    QStringList Entries() const { return ListEntries(Dialog.ListBoxHolidayNames); }
     QStringList LineNames() const {
         QStringList names;
         for (const std::string &line : Dialog.HolidayLines)
@@ -69,12 +67,32 @@ struct TEditorFixture {
         return names;
     }
     int LineOf(const QString &name) const { return static_cast<int>(LineNames().indexOf(name)); }
+    // Selects the holiday and gives its line.
+    int SelectLine(const QString &name) {
+        Select(name);
+        return LineOf(name);
+    }
     THolidayRec Line(int index) const {
         return TextToHoliday(Dialog.HolidayLines[static_cast<std::size_t>(index)]);
     }
-    void Rename(const QString &name) {
-        ClearByKeyboard(Dialog.EditName);
-        TypeText(Dialog.EditName, name);
+    void Rename(const QString &name) { Retype(Dialog.EditName, name); }
+    // Puts the scheme in use and remembers it with the table and the list, so
+    // that Changes() names what a step altered of them.
+    void Remember(const std::string &scheme) {
+        Dialog.SchemeFileName = scheme;
+        KeptLines = Dialog.HolidayLines;
+        KeptEntries = Entries();
+        KeptScheme = scheme;
+    }
+    QString Changes() const {
+        QStringList changed;
+        if (Dialog.HolidayLines != KeptLines)
+            changed << "lines";
+        if (Entries() != KeptEntries)
+            changed << "list";
+        if (Dialog.SchemeFileName != KeptScheme)
+            changed << "scheme " + Q(Dialog.SchemeFileName);
+        return changed.join(", ");
     }
     void New(const QString &name) {
         Dialog.ButtonNew->click();
@@ -192,13 +210,7 @@ void HolidayEditorTest::opensOnTheTable() {
 
     // Tab visits the controls in their intended order; of the date kinds only
     // the checked one, and the two hidden switches not at all.
-    f.Dialog.ButtonOK->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 17; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(visited,
+    QCOMPARE(TabVisits(f.Dialog.ButtonOK, 17, false),
              (QStringList{"ButtonOK", "ButtonCancel", "ListBoxHolidayNames", "EditName", "EditDay",
                           "EditMonth", "EditDiff", "RadioButtonDateOther", "ComboBoxWeekday",
                           "CheckBoxHighLighted", "ButtonNew", "ButtonDelete", "ComboBoxRegion",
@@ -293,8 +305,7 @@ void HolidayEditorTest::numberEdits() {
 
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select(holiday);
-    const int line = f.LineOf(holiday);
+    const int line = f.SelectLine(holiday);
     TDialogEdit *control = NumberEdit(f.Dialog, edit);
     QVERIFY(control && control->isEnabled());
     control->setFocus();
@@ -311,7 +322,7 @@ void HolidayEditorTest::numberEdits() {
 
     LeaveByTab(control);
     QCOMPARE(QApplication::focusWidget() == control, focusKept);
-    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(BoxTexts(f.Ui), BoxOrNone(box));
     QCOMPARE(Member(f.Line(line), edit), stored);
 }
 
@@ -320,8 +331,7 @@ void HolidayEditorTest::numberEdits() {
 void HolidayEditorTest::dateKindButtons() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select("Neujahr");
-    const int line = f.LineOf("Neujahr");
+    const int line = f.SelectLine("Neujahr");
     QTest::mouseClick(f.Dialog.RadioButtonDateEaster, Qt::LeftButton);
     THolidayRec r = f.Line(line);
     QVERIFY(r.Relative);
@@ -376,8 +386,7 @@ void HolidayEditorTest::dayInNoYear() {
 
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select(holiday);
-    const int line = f.LineOf(holiday);
+    const int line = f.SelectLine(holiday);
     f.Dialog.EditDay->setText(start.section('.', 0, 0));
     f.Dialog.EditMonth->setText(start.section('.', 1, 1));
     QCOMPARE(QString("%1.%2").arg(f.Line(line).Day).arg(f.Line(line).Month), start);
@@ -393,7 +402,7 @@ void HolidayEditorTest::dayInNoYear() {
     }
     f.Dialog.CheckBoxHighLighted->setFocus();
 
-    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(BoxTexts(f.Ui), BoxOrNone(box));
     QCOMPARE(QString("%1.%2").arg(f.Line(line).Day).arg(f.Line(line).Month), stored);
     QCOMPARE(QApplication::focusWidget(),
              box.isEmpty() ? static_cast<QWidget *>(f.Dialog.CheckBoxHighLighted) : last);
@@ -404,8 +413,7 @@ void HolidayEditorTest::dayInNoYear() {
 void HolidayEditorTest::okRefusesDayInNoYear() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Select("Neujahr");
-    const int line = f.LineOf("Neujahr");
+    const int line = f.SelectLine("Neujahr");
     f.Dialog.EditMonth->setText("2");
     f.Dialog.EditDay->setFocus();
     f.Dialog.EditDay->selectAll();
@@ -599,7 +607,7 @@ void HolidayEditorTest::okChecksTheName() {
         f.Rename(name);
     f.Dialog.ButtonOK->click();
 
-    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(BoxTexts(f.Ui), BoxOrNone(box));
     QCOMPARE(f.Dialog.isVisible(), !box.isEmpty());
     if (box.isEmpty())
         QCOMPARE(f.Dialog.result(), int(QDialog::Accepted));
@@ -694,7 +702,7 @@ void HolidayEditorTest::refusedCharacters() {
     QCOMPARE(f.Dialog.EditName->text(), name);
     QCOMPARE(Q(f.Line(1).Name), name);
     QCOMPARE(f.Dialog.ListBoxHolidayNames->currentItem()->text(), name);
-    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(BoxTexts(f.Ui), BoxOrNone(box));
     // Typing goes on where it stopped.
     TypeText(f.Dialog.EditName, "X");
     QCOMPARE(f.Dialog.EditName->text(), name + "X");
@@ -721,8 +729,7 @@ void HolidayEditorTest::loadScheme() {
 
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Dialog.SchemeFileName = "alt.hsc";
-    const std::vector<std::string> before = f.Dialog.HolidayLines;
+    f.Remember("alt.hsc");
     const std::string path = Fixture(qPrintable(file));
     f.Files.OpenAnswers.push_back(path);
     f.Dialog.ButtonSchemeLoad->click();
@@ -730,9 +737,7 @@ void HolidayEditorTest::loadScheme() {
     if (lines.isEmpty()) {
         QCOMPARE(BoxTexts(f.Ui),
                  QStringList{Q("error:Fehler:Fehler beim Laden des Feiertagsschemas:\r\n" + path)});
-        QVERIFY(f.Dialog.HolidayLines == before);
-        QCOMPARE(f.Dialog.ListBoxHolidayNames->count(), 20);
-        QCOMPARE(f.Dialog.SchemeFileName, std::string("alt.hsc"));
+        QCOMPARE(f.Changes(), QString());
         return;
     }
     QVERIFY(f.Ui.Boxes.empty());
@@ -750,22 +755,15 @@ void HolidayEditorTest::loadScheme() {
 void HolidayEditorTest::unreadableLineChangesNothing() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Dialog.SchemeFileName = "alt.hsc";
-    const std::vector<std::string> before = f.Dialog.HolidayLines;
-    const QStringList entries = f.Entries();
+    f.Remember("alt.hsc");
     const std::string path = Fixture("Feiertage-kaputt.hsc");
     f.Files.OpenAnswers.push_back(path);
     f.Dialog.ButtonSchemeLoad->click();
 
-    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
-    const TRecordingUi::TBox &box = f.Ui.Boxes[0];
-    QCOMPARE(box.Kind + ":" + box.Caption, std::string("error:Fehler"));
-    QVERIFY(Q(box.Text).contains(Q(path)));
-    QVERIFY(Q(box.Text).contains("'x' ist kein gültiger ganzzahliger Wert."));
-    QCOMPARE(f.Ui.BusyDepth, 0);
-    QVERIFY(f.Dialog.HolidayLines == before);
-    QCOMPARE(f.Entries(), entries);
-    QCOMPARE(f.Dialog.SchemeFileName, std::string("alt.hsc"));
+    const QString problems =
+        RefusedFileProblems(f.Ui, {Q(path), "'x' ist kein gültiger ganzzahliger Wert."});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    QCOMPARE(f.Changes(), QString());
 }
 
 void HolidayEditorTest::saveAndLoadGiveEveryLineBack() {
@@ -820,29 +818,25 @@ void HolidayEditorTest::saveEmptyTableWritesNothing() {
 void HolidayEditorTest::failedSaveKeepsTheSchemeName() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Dialog.SchemeFileName = "alt.hsc";
-    const std::vector<std::string> before = f.Dialog.HolidayLines;
+    f.Remember("alt.hsc");
     f.Files.SaveAnswers.push_back(std::string("/kein/solcher/ordner/Feiertage.hsc"));
     f.Dialog.ButtonSchemeSave->click();
 
     QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
     QCOMPARE(f.Ui.Boxes[0].Kind, std::string("error"));
     QCOMPARE(f.Ui.BusyDepth, 0); // the busy cursor is back
-    QCOMPARE(f.Dialog.SchemeFileName, std::string("alt.hsc"));
-    QVERIFY(f.Dialog.HolidayLines == before);
+    QCOMPARE(f.Changes(), QString());
 }
 
 void HolidayEditorTest::cancelledFileDialogsChangeNothing() {
     TEditorFixture f;
     QVERIFY(ShowActive(f.Dialog));
-    f.Dialog.SchemeFileName = "/daten/alt.hsc";
-    const std::vector<std::string> before = f.Dialog.HolidayLines;
+    f.Remember("/daten/alt.hsc");
     f.Dialog.ButtonSchemeLoad->click();
     f.Dialog.ButtonSchemeSave->click();
 
     QVERIFY(f.Ui.Boxes.empty());
-    QVERIFY(f.Dialog.HolidayLines == before);
-    QCOMPARE(f.Dialog.SchemeFileName, std::string("/daten/alt.hsc"));
+    QCOMPARE(f.Changes(), QString());
     // Both dialogs start from the scheme in use, with the holiday scheme's kind.
     QCOMPARE(f.Files.OpenRequests.size(), std::size_t(1));
     QCOMPARE(f.Files.SaveRequests.size(), std::size_t(1));
@@ -875,14 +869,13 @@ void HolidayEditorTest::regionChoice() {
     QComboBox *choice = f.Dialog.ComboBoxRegion;
     QCOMPARE(choice->currentIndex(), -1);
     QCOMPARE(choice->count(), 17);
-    f.Dialog.SchemeFileName = "alt.hsc";
-    const std::vector<std::string> before = f.Dialog.HolidayLines;
+    f.Remember("alt.hsc");
     // The wheel turned over the choice on the way elsewhere loads nothing.
     QWheelEvent wheel(QPointF(5, 5), choice->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(choice, &wheel);
     QCOMPARE(choice->currentIndex(), -1);
-    QVERIFY(f.Dialog.HolidayLines == before);
+    QCOMPARE(f.Changes(), QString());
     const int index = choice->findText(region);
     QVERIFY(index >= 0);
     choice->setCurrentIndex(index);
@@ -892,8 +885,7 @@ void HolidayEditorTest::regionChoice() {
     if (!found) {
         QCOMPARE(BoxTexts(f.Ui), QStringList{"error:Fehler:Das Feiertagsschema der Region " +
                                              region + " wurde nicht gefunden."});
-        QVERIFY(f.Dialog.HolidayLines == before);
-        QCOMPARE(f.Dialog.SchemeFileName, std::string("alt.hsc"));
+        QCOMPARE(f.Changes(), QString());
         QCOMPARE(choice->currentIndex(), -1);
         return;
     }
@@ -956,9 +948,8 @@ void HolidayEditorTest::import() {
     QCOMPARE(f.Files.OpenRequests[0].Filter, std::string(ImportFileFilter));
     QCOMPARE(f.Ui.BusyDepth, 0);
     if (box.isEmpty()) {
-        QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
-        QCOMPARE(f.Ui.Boxes[0].Kind + ":" + f.Ui.Boxes[0].Caption, std::string("error:Fehler"));
-        QVERIFY(Q(f.Ui.Boxes[0].Text).contains(Q(path)));
+        const QString problems = RefusedFileProblems(f.Ui, {Q(path)});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QVERIFY(f.Dialog.HolidayLines == before);
         QVERIFY(f.Dialog.ImportFileName.empty());
         return;

@@ -5,7 +5,7 @@
 #include "Arrangement.h"
 #include "DialogEdit.h"
 #include "DialogRanges.h"
-#include "DialogTestTools.h"
+#include "EditorTestTools.h"
 #include "ImportFile.h"
 #include "ListBox.h"
 
@@ -51,12 +51,7 @@ struct TRangesFixture {
                          "", Day(2024, 5, 1));
     }
 
-    QStringList Entries() const {
-        QStringList entries;
-        for (int row = 0; row < Dialog.ListBoxRanges->count(); ++row)
-            entries << Dialog.ListBoxRanges->item(row)->text();
-        return entries;
-    }
+    QStringList Entries() const { return ListEntries(Dialog.ListBoxRanges); }
     QStringList Names() const {
         QStringList names;
         for (const TDateRange &range : Dialog.Ranges)
@@ -64,10 +59,7 @@ struct TRangesFixture {
         return names;
     }
     void Select(int row) { Dialog.ListBoxRanges->setCurrentRow(row); }
-    void Rename(const QString &name) {
-        ClearByKeyboard(Dialog.EditName);
-        TypeText(Dialog.EditName, name);
-    }
+    void Rename(const QString &name) { Retype(Dialog.EditName, name); }
     QColor Swatch() const { return Dialog.PanelColor->palette().color(QPalette::Window); }
 };
 } // namespace
@@ -127,18 +119,11 @@ void RangeEditorTest::opensOnTheRanges() {
 
     // Tab visits the controls in their order; in a date field it steps from
     // day to month to year first.
-    f.Dialog.ButtonOK->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 17; ++i) {
-        const QString name = QApplication::focusWidget()->objectName();
-        if (visited.isEmpty() || visited.last() != name)
-            visited << name;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(visited, (QStringList{"ButtonOK", "ButtonCancel", "ListBoxRanges", "EditName",
-                                   "DateEditFirstDay", "DateEditLastDay", "ButtonColor",
-                                   "ButtonNew", "ButtonDelete", "ButtonSchemeLoad",
-                                   "ButtonSchemeSave", "ButtonImport", "ButtonOK"}));
+    QCOMPARE(
+        TabVisits(f.Dialog.ButtonOK, 17, true),
+        (QStringList{"ButtonOK", "ButtonCancel", "ListBoxRanges", "EditName", "DateEditFirstDay",
+                     "DateEditLastDay", "ButtonColor", "ButtonNew", "ButtonDelete",
+                     "ButtonSchemeLoad", "ButtonSchemeSave", "ButtonImport", "ButtonOK"}));
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -216,7 +201,7 @@ void RangeEditorTest::lastDayBeforeFirst() {
     f.Dialog.DateEditLastDay->setDate(last);
     QCoreApplication::processEvents(); // the box comes once the change is handled
 
-    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(BoxTexts(f.Ui), BoxOrNone(box));
     QCOMPARE(f.Dialog.DateEditLastDay->date(), kept);
     QCOMPARE(f.Dialog.Ranges[0].LastDay, Day(kept.year(), kept.month(), kept.day()));
     QCOMPARE(f.Dialog.Ranges[0].FirstDay, Day(2024, 5, 21));
@@ -312,7 +297,7 @@ void RangeEditorTest::names() {
     QCOMPARE(f.Entries()[row], name);
     f.Dialog.ButtonOK->click();
 
-    QCOMPARE(BoxTexts(f.Ui), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(BoxTexts(f.Ui), BoxOrNone(box));
     QCOMPARE(f.Dialog.isVisible(), !closes);
     if (!closes) {
         QCOMPARE(f.Dialog.ListBoxRanges->currentRow(), row);
@@ -378,10 +363,8 @@ void RangeEditorTest::unusableSchemes() {
     f.Files.OpenAnswers.push_back(Fixture(qPrintable(file)));
     f.Dialog.ButtonSchemeLoad->click();
 
-    QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
-    QCOMPARE(f.Ui.Boxes[0].Kind + ":" + f.Ui.Boxes[0].Caption, std::string("error:Fehler"));
-    QVERIFY2(Q(f.Ui.Boxes[0].Text).contains(message), f.Ui.Boxes[0].Text.c_str());
-    QCOMPARE(f.Ui.BusyDepth, 0);
+    const QString problems = RefusedFileProblems(f.Ui, {message});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
     QVERIFY(f.Dialog.Ranges == before);
     QCOMPARE(f.Entries(), (QStringList{"Pfingstferien", "Herbstferien"}));
     QCOMPARE(f.Dialog.SchemeFileName, std::string("alt.rsc"));
@@ -429,9 +412,8 @@ void RangeEditorTest::import() {
     QCOMPARE(f.Files.OpenRequests[0].Filter, std::string(ImportFileFilter));
     QCOMPARE(f.Ui.BusyDepth, 0);
     if (box.isEmpty()) {
-        QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
-        QCOMPARE(f.Ui.Boxes[0].Kind + ":" + f.Ui.Boxes[0].Caption, std::string("error:Fehler"));
-        QVERIFY(Q(f.Ui.Boxes[0].Text).contains(Q(path)));
+        const QString problems = RefusedFileProblems(f.Ui, {Q(path)});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QVERIFY(f.Dialog.Ranges == before);
         QCOMPARE(f.Entries().size(), 2);
         return;
