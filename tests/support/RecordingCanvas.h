@@ -104,17 +104,8 @@ private:
         state = value;
     }
     void Record(const char *kind, std::vector<int> args, const std::string &text = {}) {
-        TCanvasCall call;
-        call.Kind = kind;
-        call.Args = std::move(args);
-        call.Text = text;
-        call.Font = FFont;
-        call.PenColor = FPenColor;
-        call.PenStyle = FPenStyle;
-        call.PenWidth = FPenWidth;
-        call.BrushColor = FBrushColor;
-        call.BrushStyle = FBrushStyle;
-        Calls.push_back(std::move(call));
+        Calls.push_back({kind, std::move(args), text, FFont, FPenColor, FPenStyle, FPenWidth,
+                         FBrushColor, FBrushStyle});
     }
 
     TCanvasFont FFont;
