@@ -1,16 +1,14 @@
 // One typed change in a numeric settings field, as the user meets it: the
 // edit's change rule, RefreshSheet(false) and the repaint of the preview in a
 // 1280 x 800 window. Prints the median of several runs in milliseconds.
+#include "BenchApp.h"
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
 #include "MedianTime.h"
 #include "PaintBoxPreview.h"
 #include "QtLocale.h"
-#include "QtPrinterPort.h"
 #include "QtUiServices.h"
-#include "SystemClock.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -29,13 +27,9 @@ double MedianTypedChangeMs(TFormLorvaneMain &window, const char *editName, int l
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TSystemClock clock;
-    TQtPrinterPort printer;
+    TBenchApp bench(argc, argv);
     TQtUiServices ui;
-    TLorvaneModel model(printer, clock, SystemLocaleNames(), &ui);
+    TLorvaneModel model(bench.Printer, bench.Clock, SystemLocaleNames(), &ui);
     TFormLorvaneMain window(model, ui, {});
     window.show();
     window.activateWindow();

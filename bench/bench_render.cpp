@@ -1,14 +1,12 @@
 // Drawing speed of one sheet: the preview at a typical window size, and an A4
 // page at 600 dpi into a PDF. Prints the median of several runs in milliseconds.
+#include "BenchApp.h"
 #include "LorvaneModel.h"
 #include "MedianTime.h"
 #include "QtCanvas.h"
 #include "QtLocale.h"
-#include "QtPrinterPort.h"
 #include "SheetRenderer.h"
-#include "SystemClock.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -16,12 +14,8 @@
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TSystemClock clock;
-    TQtPrinterPort printer;
-    TLorvaneModel model(printer, clock, SystemLocaleNames());
+    TBenchApp bench(argc, argv);
+    TLorvaneModel model(bench.Printer, bench.Clock, SystemLocaleNames());
     model.Create();
     model.SetOrientation(true);
     model.SetPickerDate(EncodeDate(2024, 12, 10));

@@ -33,6 +33,7 @@
 #include "SettingsPanel.h"
 #include "SettingsRecords.h"
 #include "SystemClock.h"
+#include "WindowTools.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,15 +108,7 @@ struct TProgram {
                            w->ActHelpAbout});
         const TExecDialog exec = [this](QDialog &dialog) {
             ++Shown;
-            dialog.setResult(QDialog::Rejected);
-            dialog.show();
-            dialog.activateWindow();
-            (void)QTest::qWaitForWindowActive(&dialog);
-            if (Script)
-                Script(dialog);
-            if (dialog.isVisible())
-                dialog.reject();
-            return dialog.result();
+            return RunScripted(dialog, Script);
         };
         Commands->ExecDialog = exec;
         Window->PrintCommands().ExecDialog = exec;
@@ -152,14 +145,7 @@ struct TProgram {
         return Window->findChild<Control *>(QString::fromLatin1(name));
     }
 
-    // The settings page holding the control in front, as the user clicks its tab.
-    void ShowPageOf(QWidget *control) {
-        QTabWidget *pages = Window->PageControlSettings;
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(control))
-                pages->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-    }
+    void ShowPageOf(QWidget *control) { ::ShowPageOf(Window->PageControlSettings, control); }
 };
 
 // Replaces an edit's text by keyboard and leaves the edit with Tab.

@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/program-checks.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -26,17 +26,4 @@ for line in "Name=Lorvane" "Exec=lorvane" "Icon=lorvane" "Categories=Office;Cale
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 
-elsewhere="$work/elsewhere"
-mkdir -p "$elsewhere"
-cd "$elsewhere"
-
-"$prefix/bin/lorvane-export" --year 2024 --months 1 --output x.pdf
-pdftotext x.pdf - | grep -qF "JANUAR 2024" || fail "the installed exporter's page lacks JANUAR 2024"
-
-# The window program runs until it is stopped: timeout's status 124. A crash on
-# start (a missing plugin, an unreadable resource) ends it early.
-set +e
-QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/lorvane" >"$work/lorvane.log" 2>&1
-status=$?
-set -e
-[ "$status" = 124 ] || { cat "$work/lorvane.log" >&2; fail "installed lorvane ended with status $status"; }
+check_programs_start "$prefix/bin" "$work" installed

@@ -10,6 +10,7 @@
 #include "RecordingUi.h"
 #include "ScriptedChooser.h"
 #include "SettingsPanel.h"
+#include "WindowTools.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -42,14 +43,8 @@ public:
     TSheetSettings &S() { return Model.Settings; }
 
     bool ShowActive(int width = 1280, int height = 800) {
-        Window->show();
-        Window->activateWindow();
-        if (!QTest::qWaitForWindowActive(Window.get()))
+        if (!ShowActiveAt(*Window, QSize(width, height)))
             return false;
-        const int dx = Window->frameGeometry().width() - Window->width();
-        const int dy = Window->frameGeometry().height() - Window->height();
-        Window->resize(width - dx, height - dy);
-        QCoreApplication::processEvents();
         Repaints = 0; // showing and arranging draw the sheet
         return true;
     }
@@ -58,13 +53,13 @@ public:
         return Window->findChild<Control *>(name);
     }
     TNumericEdit *Edit(TNumericKind kind) { return Panel->Row(kind).Edit; }
-
-    // The page that holds the control comes to the front.
-    void ShowPageOf(QWidget *control) {
-        QTabWidget *pages = Window->PageControlSettings;
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(control))
-                pages->setCurrentIndex(i);
-        QCoreApplication::processEvents();
+    // The edit as the user types into it: its page in front, the focus in it.
+    TNumericEdit *FocusEdit(TNumericKind kind) {
+        TNumericEdit *edit = Edit(kind);
+        ShowPageOf(edit);
+        edit->setFocus();
+        return edit;
     }
+
+    void ShowPageOf(QWidget *control) { ::ShowPageOf(Window->PageControlSettings, control); }
 };

@@ -97,9 +97,7 @@ void SettingsHandlersTest::typedText() {
     QFETCH(int, stored);
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    TNumericEdit *edit = f.Edit(kind);
-    f.ShowPageOf(edit);
-    edit->setFocus();
+    TNumericEdit *edit = f.FocusEdit(kind);
     f.Repaints = 0;
     edit->setText(text);
     QCOMPARE(NumericSetting(f.S(), kind), stored);
@@ -153,9 +151,7 @@ void SettingsHandlersTest::lettersNeverGetIn() {
     QFETCH(bool, focusKept);
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    TNumericEdit *edit = f.Edit(kind);
-    f.ShowPageOf(edit);
-    edit->setFocus();
+    TNumericEdit *edit = f.FocusEdit(kind);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, keys);

@@ -13,6 +13,7 @@
 #include "QtPrinterPort.h"
 #include "RecordingUi.h"
 #include "RunProgress.h"
+#include "WindowTools.h"
 
 #include <QAction>
 #include <QDialog>
@@ -41,16 +42,7 @@ public:
                                   DaySerialFromCivil(2026, 10, 30), DefaultRangeColor},
                                  {"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
                                   DaySerialFromCivil(2027, 1, 2), 0x00FFE0C0}};
-        const auto show = [this](QDialog &dialog) {
-            dialog.show();
-            dialog.activateWindow();
-            (void)QTest::qWaitForWindowActive(&dialog);
-            if (OnDialog)
-                OnDialog(dialog);
-            if (dialog.isVisible())
-                dialog.reject();
-            return dialog.result();
-        };
+        const auto show = [this](QDialog &dialog) { return RunScripted(dialog, OnDialog); };
         Windows->CalendarCommands->ExecDialog = show;
         Window().PrintCommands().ExecDialog = show;
         Window().ExportCommands().ExecDialog = show;
@@ -69,15 +61,7 @@ public:
     // Shows the main window at the given outer size, active.
     bool ShowWindow(const QSize &size) {
         Window().move(0, 0);
-        Window().show();
-        Window().activateWindow();
-        if (!QTest::qWaitForWindowActive(&Window()))
-            return false;
-        const int dx = Window().frameGeometry().width() - Window().width();
-        const int dy = Window().frameGeometry().height() - Window().height();
-        Window().resize(size.width() - dx, size.height() - dy);
-        QCoreApplication::processEvents();
-        return true;
+        return ShowActiveAt(Window(), size);
     }
 
     // The commands that open the dialogs, each under a name of its own.

@@ -17,7 +17,7 @@ version=$3
 out="$build/package-test"
 deb="$out/lorvane_${version}_$(dpkg --print-architecture).deb"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/program-checks.sh"
 
 # A fresh temporary folder for the steps that unpack the package.
 extract() {
@@ -127,19 +127,7 @@ lintian)
     ;;
 start)
     extract
-    root="$work/root"
-    mkdir "$work/elsewhere"
-    cd "$work/elsewhere"
-    "$root/usr/bin/lorvane-export" --year 2024 --months 1 --output x.pdf ||
-        fail "the packaged exporter failed"
-    pdftotext x.pdf - | grep -qF "JANUAR 2024" || fail "the packaged exporter's page lacks JANUAR 2024"
-    # The window program runs until it is stopped (timeout's 124); a missing
-    # plugin or resource ends it early.
-    set +e
-    QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/lorvane" >"$work/lorvane.log" 2>&1
-    status=$?
-    set -e
-    [ "$status" = 124 ] || { cat "$work/lorvane.log" >&2; fail "packaged lorvane ended with status $status"; }
+    check_programs_start "$work/root/usr/bin" "$work" packaged
     ;;
 usage)
     extract

@@ -2,7 +2,7 @@
 // tests/e2e/run-with-cups.sh sets up: LorvaneBorders (A4, unprintable borders
 // left 5, top 15, right 10, bottom 10 mm, PostScript into a file) and
 // LorvanePDF (cups-pdf). What arrives is read back with Ghostscript and poppler.
-#include "PdfTools.h"
+#include "PrintOutput.h"
 #include "PrinterMetrics.h"
 #include "QtPrinterPort.h"
 
@@ -10,11 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -24,38 +22,6 @@ const char *const PdfQueue = "LorvanePDF";
 // The LorvaneBorders PPD's ImageableArea in points, from the paper's bottom-left.
 const QRectF BordersImageable(QPointF(14.17, 28.35), QPointF(566.93, 799.37));
 
-QString UserName() {
-    return ToolOutput("id", {"-un"}).trimmed();
-}
-
-// Waits until the queue has no job left and `ready` holds.
-bool WaitForQueue(const char *queue, const std::function<bool()> &ready) {
-    for (int i = 0; i < 600; ++i) {
-        if (ready() && ToolOutput("lpstat", {"-o", queue}).trimmed().isEmpty())
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
-// Ghostscript's bounding box of what the pages ink (all pages together), in
-// points from the bottom-left.
-QRectF InkBox(const QString &file) {
-    QProcess gs;
-    gs.start("gs", {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=bbox", file});
-    if (!gs.waitForFinished(60000))
-        return {};
-    static const QRegularExpression box(
-        "%%HiResBoundingBox: (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)");
-    QRectF ink;
-    for (auto it = box.globalMatch(QString::fromUtf8(gs.readAllStandardError())); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        ink |= QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    }
-    return ink;
-}
-
 bool Near(const QRectF &a, const QRectF &b, double tolerance) {
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
            std::abs(a.right() - b.right()) <= tolerance &&
@@ -64,43 +30,6 @@ bool Near(const QRectF &a, const QRectF &b, double tolerance) {
 
 QString Describe(const QRectF &r) {
     return QString("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
-}
-
-// job-name and copies of the queue's completed jobs, by job id.
-QMap<int, QPair<QString, int>> CompletedJobs(const char *queue) {
-    QTemporaryFile request;
-    if (!request.open())
-        return {};
-    request.write(QString("{\n"
-                          "  OPERATION Get-Jobs\n"
-                          "  GROUP operation-attributes-tag\n"
-                          "  ATTR charset attributes-charset utf-8\n"
-                          "  ATTR language attributes-natural-language en\n"
-                          "  ATTR uri printer-uri $uri\n"
-                          "  ATTR name requesting-user-name %1\n"
-                          "  ATTR keyword which-jobs completed\n"
-                          "  ATTR keyword requested-attributes job-id,job-name,copies\n"
-                          "  STATUS successful-ok\n"
-                          "  DISPLAY job-id\n"
-                          "  DISPLAY job-name\n"
-                          "  DISPLAY copies\n"
-                          "}\n")
-                      .arg(UserName())
-                      .toUtf8());
-    request.close();
-    const QString csv = ToolOutput(
-        "ipptool", {"-c", QString("ipp://localhost/printers/%1").arg(queue), request.fileName()});
-    QMap<int, QPair<QString, int>> jobs;
-    // A job without a copies attribute makes one copy.
-    static const QRegularExpression row("^([0-9]+),\"?([^\"]*)\"?,([0-9]*)$");
-    for (const QString &line : csv.split('\n')) {
-        const QRegularExpressionMatch m = row.match(line.trimmed());
-        if (m.hasMatch()) {
-            const int copies = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
-            jobs.insert(m.captured(1).toInt(), {m.captured(2), copies});
-        }
-    }
-    return jobs;
 }
 
 } // namespace
@@ -277,10 +206,10 @@ void CupsPrintingTest::pdfQueueDocument() {
 
     // The job carries the title as its name and the copy count.
     bool found = false;
-    for (const auto &job : CompletedJobs(PdfQueue)) {
-        if (job.first == title) {
+    for (const TCupsJob &job : CompletedJobs(PdfQueue)) {
+        if (job.Name == title) {
             found = true;
-            QCOMPARE(job.second, copies);
+            QCOMPARE(job.Copies, copies);
         }
     }
     QVERIFY2(found, qPrintable("no completed job named " + title));

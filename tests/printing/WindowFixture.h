@@ -12,6 +12,7 @@
 #include "LorvaneModel.h"
 #include "PrintCommands.h"
 #include "RecordingUi.h"
+#include "WindowTools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,14 +41,7 @@ template <typename Printer> struct TWindowFixture {
         Window.SetDialogQueryPrint(&Dialog);
         const auto exec = [this](QDialog &dialog) {
             ++Shown;
-            dialog.show();
-            dialog.activateWindow();
-            (void)QTest::qWaitForWindowActive(&dialog);
-            if (Script)
-                Script(dialog);
-            if (dialog.isVisible())
-                dialog.reject();
-            return dialog.result();
+            return RunScripted(dialog, Script);
         };
         Window.PrintCommands().ExecDialog = exec;
         Window.ExportCommands().ExecDialog = exec;

@@ -33,35 +33,17 @@ public:
     int StateChanges = 0; // setter calls, to see that nothing was touched
 
     TCanvasFont Font() const override { return FFont; }
-    void SetFont(const TCanvasFont &font) override {
-        ++StateChanges;
-        FFont = font;
-    }
+    void SetFont(const TCanvasFont &font) override { Change(FFont, font); }
     TColor PenColor() const override { return FPenColor; }
-    void SetPenColor(TColor color) override {
-        ++StateChanges;
-        FPenColor = color;
-    }
+    void SetPenColor(TColor color) override { Change(FPenColor, color); }
     TPenStyle PenStyle() const override { return FPenStyle; }
-    void SetPenStyle(TPenStyle style) override {
-        ++StateChanges;
-        FPenStyle = style;
-    }
+    void SetPenStyle(TPenStyle style) override { Change(FPenStyle, style); }
     int PenWidth() const override { return FPenWidth; }
-    void SetPenWidth(int pixels) override {
-        ++StateChanges;
-        FPenWidth = pixels;
-    }
+    void SetPenWidth(int pixels) override { Change(FPenWidth, pixels); }
     TColor BrushColor() const override { return FBrushColor; }
-    void SetBrushColor(TColor color) override {
-        ++StateChanges;
-        FBrushColor = color;
-    }
+    void SetBrushColor(TColor color) override { Change(FBrushColor, color); }
     TBrushStyle BrushStyle() const override { return FBrushStyle; }
-    void SetBrushStyle(TBrushStyle style) override {
-        ++StateChanges;
-        FBrushStyle = style;
-    }
+    void SetBrushStyle(TBrushStyle style) override { Change(FBrushStyle, style); }
 
     void Line(int x1, int y1, int x2, int y2) override { Record("Line", {x1, y1, x2, y2}); }
     void Rectangle(int x1, int y1, int x2, int y2) override {
@@ -117,18 +99,13 @@ public:
     }
 
 private:
+    template <typename T> void Change(T &state, const T &value) {
+        ++StateChanges;
+        state = value;
+    }
     void Record(const char *kind, std::vector<int> args, const std::string &text = {}) {
-        TCanvasCall call;
-        call.Kind = kind;
-        call.Args = std::move(args);
-        call.Text = text;
-        call.Font = FFont;
-        call.PenColor = FPenColor;
-        call.PenStyle = FPenStyle;
-        call.PenWidth = FPenWidth;
-        call.BrushColor = FBrushColor;
-        call.BrushStyle = FBrushStyle;
-        Calls.push_back(std::move(call));
+        Calls.push_back({kind, std::move(args), text, FFont, FPenColor, FPenStyle, FPenWidth,
+                         FBrushColor, FBrushStyle});
     }
 
     TCanvasFont FFont;

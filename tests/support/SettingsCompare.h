@@ -7,31 +7,27 @@
 #include <QString>
 #include <QStringList>
 
+// Adds the member, after prefix, to out when a and b differ in it.
+#define LORVANE_COMPARE(member)                                                                    \
+    if (a.member != b.member)                                                                      \
+        out << prefix + QStringLiteral(#member);
+
 namespace settings_compare {
 inline void Font(QStringList &out, const char *name, const TFontRec &a, const TFontRec &b) {
-    const QString n = QString::fromLatin1(name);
-    if (a.Charset != b.Charset)
-        out << n + ".Charset";
-    if (a.Color != b.Color)
-        out << n + ".Color";
-    if (a.Height != b.Height)
-        out << n + ".Height";
-    if (a.Name != b.Name)
-        out << n + ".Name";
-    if (a.Pitch != b.Pitch)
-        out << n + ".Pitch";
-    if (a.Size != b.Size)
-        out << n + ".Size";
-    if (a.Style != b.Style)
-        out << n + ".Style";
+    const QString prefix = QString::fromLatin1(name) + QLatin1Char('.');
+    LORVANE_COMPARE(Charset)
+    LORVANE_COMPARE(Color)
+    LORVANE_COMPARE(Height)
+    LORVANE_COMPARE(Name)
+    LORVANE_COMPARE(Pitch)
+    LORVANE_COMPARE(Size)
+    LORVANE_COMPARE(Style)
 }
 } // namespace settings_compare
 
 inline QStringList SettingsDifferences(const TSheetSettings &a, const TSheetSettings &b) {
     QStringList out;
-#define LORVANE_COMPARE(member)                                                                    \
-    if (a.member != b.member)                                                                      \
-        out << QStringLiteral(#member);
+    const QString prefix;
     LORVANE_COMPARE(MaxWidth)
     LORVANE_COMPARE(MaxHeight)
     LORVANE_COMPARE(MarginLeft)
@@ -80,13 +76,13 @@ inline QStringList SettingsDifferences(const TSheetSettings &a, const TSheetSett
     LORVANE_COMPARE(ShowPrintableArea)
     LORVANE_COMPARE(HolidayTextColor)
     LORVANE_COMPARE(ShowHolidayText)
-#undef LORVANE_COMPARE
     settings_compare::Font(out, "DateFont", a.DateFont, b.DateFont);
     settings_compare::Font(out, "MonthFont", a.MonthFont, b.MonthFont);
     settings_compare::Font(out, "WeekFont", a.WeekFont, b.WeekFont);
     settings_compare::Font(out, "ExtraFont", a.ExtraFont, b.ExtraFont);
     return out;
 }
+#undef LORVANE_COMPARE
 
 // Every setting a record stores changed away from its default (none of the
 // unsaved members), with font names holding blanks and an umlaut.
