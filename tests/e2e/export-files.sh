@@ -107,6 +107,18 @@ run --import "$data/import/Schulferien.ics" --import "$data/import/Thunderbird.v
 expect 0 "imports"
 grep -q "Zeitr" <<<"$err" || fail "no import summary: $err"
 pdftotext ferien.pdf - | grep -qF "Herbstferien" || fail "the imported range's name is not on October"
+# An imported birthday stands in its own day's field: under the day number
+# 12 of May 2024, above the 19 of the next row.
+run --import "$data/import/Thunderbird.vcf" --year 2024 --months 5 --output mai.pdf
+expect 0 "a birthday import"
+pdftotext -bbox mai.pdf - | python3 -c '
+import re, sys
+words = {}
+for x, y, w in re.findall(r"xMin=\"([\d.]+)\" yMin=\"([\d.]+)\".*>([^<]+)</word>", sys.stdin.read()):
+    words.setdefault(w, (float(x), float(y)))
+(dx, dy), (nx, ny), (bx, by) = words["12"], words["19"], words["Geburtstag"]
+sys.exit(0 if abs(bx - dx) < 1 and abs(nx - dx) < 1 and dy < by < ny else 1)
+' || fail "the birthday of 12 May is not in the field of 12 May"
 run --import "$data/import/Kaputt.ics" --output x.pdf
 expect 1 "a broken calendar"
 [ ! -e x.pdf ] || fail "a broken import wrote a file"
