@@ -72,23 +72,32 @@ void TPrintJob::Fail(int year, int month, TPrintFailureKind kind, const std::str
     FFailures.push_back({year, month, kind, reason});
 }
 
+std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, int shownMonth) {
+    if (params.CurrentSheet)
+        return {{shownYear, shownMonth}};
+    std::vector<TRunMonth> months;
+    for (int month = params.MonthStart; month <= params.MonthEnd; ++month)
+        months.push_back({params.Year, month});
+    if (params.Reverse)
+        std::reverse(months.begin(), months.end());
+    return months;
+}
+
 bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
     FPagesPrinted = 0;
     FStopped = false;
     FFailures.clear();
     TPrinterPort &printer = FModel.Printer();
     TMonthGrid &grid = FModel.Calendar.CalendarGrid;
-    const int n = params.CurrentSheet ? 1 : params.MonthEnd - params.MonthStart + 1;
-    FPagesPlanned = std::max(n, 0);
+    const std::vector<TRunMonth> months =
+        RunMonths(params, grid.GetGridYear(), grid.GetGridMonth());
+    const int n = static_cast<int>(months.size());
+    FPagesPlanned = n;
 
     // A run that cannot start prints nothing; the user still learns which months are missing.
     const auto failRun = [&](TPrintFailureKind kind, const std::string &reason) {
-        for (int i = 1; i <= n; ++i) {
-            const int k = params.Reverse ? n + 1 - i : i;
-            const int year = params.CurrentSheet ? grid.GetGridYear() : params.Year;
-            const int month = params.CurrentSheet ? grid.GetGridMonth() : params.MonthStart + k - 1;
-            Fail(year, month, kind, reason);
-        }
+        for (const TRunMonth &month : months)
+            Fail(month.Year, month.Month, kind, reason);
         return false;
     };
     if (!printer.PrinterAvailable())
@@ -123,15 +132,14 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
                 FStopped = true;
                 break;
             }
-            const int k = params.Reverse ? n + 1 - i : i;
             // The window shows the month before its progress is announced.
             if (!params.CurrentSheet) {
-                grid.SetGridMonth(params.MonthStart + k - 1);
+                grid.SetGridMonth(months[static_cast<std::size_t>(i - 1)].Month);
                 ShowGridDate();
             }
             if (OnPageStarting)
                 OnPageStarting(i, n);
-            PrintOnePage(params);
+            PrintOnePage();
         }
     } catch (...) {
         // Whatever broke the run, the window shows the month it showed before.
@@ -142,7 +150,7 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
     return true;
 }
 
-bool TPrintJob::PrintOnePage(const TPrintJobParams &params) {
+bool TPrintJob::PrintOnePage() {
     TMonthGrid &grid = FModel.Calendar.CalendarGrid;
     const int year = grid.GetGridYear();
     const int month = grid.GetGridMonth();

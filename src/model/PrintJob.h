@@ -22,6 +22,16 @@ struct TPrintJobParams {
     bool Reverse = false;
 };
 
+// One month of a run.
+struct TRunMonth {
+    int Year = 0;
+    int Month = 0;
+};
+
+// The months of a run in the order they are printed; the current sheet is
+// the month shown.
+std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, int shownMonth);
+
 enum class TPrintFailureKind {
     NoPrinter,   // no printer at all: nothing of the run was printed
     PrinterBusy, // the printer was still printing: nothing of the run was printed
@@ -73,7 +83,7 @@ public:
     bool PrintSheets(const TPrintJobParams &params);
     // The month the grid shows as one document; false when it failed
     // (recorded in Failures; the run goes on).
-    bool PrintOnePage(const TPrintJobParams &params);
+    bool PrintOnePage();
 
     // Whether the last run was ended by StopRequested.
     bool Stopped() const { return FStopped; }

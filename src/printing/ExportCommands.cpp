@@ -54,18 +54,6 @@ const char *FilterOf(TSheetFileFormat format) {
     return "PDF-Dokument (*.pdf)|*.pdf";
 }
 
-// The months of a run in the order they are written.
-std::vector<std::pair<int, int>> MonthsOf(const TPrintJobParams &run, int shownYear,
-                                          int shownMonth) {
-    std::vector<std::pair<int, int>> months;
-    if (run.CurrentSheet)
-        months.emplace_back(shownYear, shownMonth);
-    else
-        for (int month = run.MonthStart; month <= run.MonthEnd; ++month)
-            months.emplace_back(run.Year, month);
-    return months;
-}
-
 QString Pages(int count) {
     return count == 1 ? QStringLiteral("1 Seite") : QString::number(count) + " Seiten";
 }
@@ -89,11 +77,11 @@ QPageSize TExportCommands::Paper() const {
     if (qtPort && qtPort->Paper() != QPageSize::Custom)
         return QPageSize(qtPort->Paper());
     // Another printer: its paper as the metrics give it, the short side across.
-    const TPrinterMetricsRec &m = FModel.Page().Metrics();
-    if (!m.Valid())
+    const TPage &page = FModel.Page();
+    if (!page.Metrics().Valid())
         return QPageSize(QPageSize::A4);
-    const double width = m.PhysicalWidth * 25.4 / m.LogPixelsX;
-    const double height = m.PhysicalHeight * 25.4 / m.LogPixelsY;
+    const double width = page.PaperWidthDmm() / 10.0;
+    const double height = page.PaperHeightDmm() / 10.0;
     return QPageSize(QSizeF(std::min(width, height), std::max(width, height)),
                      QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
@@ -160,9 +148,9 @@ void TExportCommands::ActFileExportExecute() {
     params.Run = dialog.ChosenRun();
     params.Format = dialog.Format();
     params.Paper = paper;
-    const std::vector<std::pair<int, int>> months =
-        MonthsOf(params.Run, calendar.CurrentYear(), calendar.CurrentMonth());
-    const int year = months.front().first;
+    const std::vector<TRunMonth> months =
+        RunMonths(params.Run, calendar.CurrentYear(), calendar.CurrentMonth());
+    const int year = months.front().Year;
     // A PDF is named after the year; the files of a month carry it already.
     const QString name = params.Format == TSheetFileFormat::Pdf
                              ? ToQString(ExportTitle(year)) + QStringLiteral(".pdf")
@@ -173,8 +161,8 @@ void TExportCommands::ActFileExportExecute() {
         SheetFileFormatOf(path, format);
         const TSheetFilePort port(paper, VectorDpi, format, path, "");
         std::vector<std::string> files;
-        for (const auto &[y, m] : months) {
-            const std::string file = port.FileFor(PrintDocumentTitle(y, m));
+        for (const TRunMonth &month : months) {
+            const std::string file = port.FileFor(PrintDocumentTitle(month.Year, month.Month));
             if (std::find(files.begin(), files.end(), file) == files.end())
                 files.push_back(file);
         }
