@@ -20,7 +20,6 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -85,11 +84,6 @@ std::string DayInNoYearText(int day, int month) {
         month == 2 ? "höchstens 29" : "nur " + std::to_string(DaysInMonth(2000, month));
     return "Den " + std::to_string(day) + ". " + name + " gibt es in keinem Jahr: Der " + name +
            " hat " + length + " Tage.";
-}
-
-bool SameFile(const std::string &a, const std::string &b) {
-    const QString canonical = QFileInfo(ToQString(a)).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(ToQString(b)).canonicalFilePath();
 }
 
 constexpr int LineIndexRole = Qt::UserRole;
@@ -630,9 +624,7 @@ void TDialogHolidays::RegionChoice(int index) {
                 [this](const std::string &file) { return ReadSchemeFile(file); },
                 [this] { ApplyLoadedScheme(); });
         else
-            FServices.Ui().ShowError(std::string("Das Feiertagsschema der Region ") + region.Name +
-                                         " wurde nicht gefunden.",
-                                     "Fehler");
+            FServices.Ui().ShowError(RegionSchemeMissingText(region), "Fehler");
     } catch (...) {
         ShowRegionInUse();
         throw;
@@ -641,14 +633,8 @@ void TDialogHolidays::RegionChoice(int index) {
 }
 
 void TDialogHolidays::ShowRegionInUse() {
-    int shown = -1;
-    const std::vector<TRegion> &regions = Regions();
-    for (std::size_t i = 0; i < regions.size() && shown < 0 && !SchemeFileName.empty(); ++i) {
-        const std::optional<std::string> path = FindRegionScheme(RegionFolders, regions[i].Code);
-        if (path && SameFile(*path, SchemeFileName))
-            shown = static_cast<int>(i);
-    }
-    ComboBoxRegion->setCurrentIndex(shown);
+    const TRegion *region = RegionOfScheme(RegionFolders, SchemeFileName);
+    ComboBoxRegion->setCurrentIndex(region ? static_cast<int>(region - Regions().data()) : -1);
 }
 
 // The birthdays and yearly events come into the table as fixed holidays; the

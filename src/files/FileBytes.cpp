@@ -111,6 +111,14 @@ bool FileExistsNonEmpty(const std::string &path) {
     return !path.empty() && FileExists(path);
 }
 
+bool SameFile(const std::string &a, const std::string &b) {
+    struct stat first {};
+    struct stat second {};
+    return !a.empty() && !b.empty() && stat(a.c_str(), &first) == 0 &&
+           stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 std::string ReadFileBytes(const std::string &path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -14,6 +14,8 @@ public:
 bool FileExists(const std::string &path);
 // False for an empty path, otherwise FileExists.
 bool FileExistsNonEmpty(const std::string &path);
+// Whether both paths name the same existing file, whatever way they reach it.
+bool SameFile(const std::string &a, const std::string &b);
 
 // The file's bytes. Throws EFileError when it is missing, unreadable, no
 // regular file or larger than any file of ours could be.

@@ -1,5 +1,6 @@
 #include "RegionSchemes.h"
 
+#include "FileBytes.h"
 #include "TextLines.h"
 
 const std::vector<TRegion> &Regions() {
@@ -61,4 +62,17 @@ std::optional<std::string> FindRegionScheme(const std::vector<std::string> &fold
             return path;
     }
     return std::nullopt;
+}
+
+const TRegion *RegionOfScheme(const std::vector<std::string> &folders, const std::string &path) {
+    for (const TRegion &region : Regions()) {
+        const std::optional<std::string> found = FindRegionScheme(folders, region.Code);
+        if (found && SameFile(*found, path))
+            return &region;
+    }
+    return nullptr;
+}
+
+std::string RegionSchemeMissingText(const TRegion &region) {
+    return std::string("Das Feiertagsschema der Region ") + region.Name + " wurde nicht gefunden.";
 }

@@ -21,3 +21,10 @@ const TRegion *FindRegion(const std::string &code);
 // none for an unknown code or when no folder has it. Empty folders are skipped.
 std::optional<std::string> FindRegionScheme(const std::vector<std::string> &folders,
                                             const std::string &code);
+
+// The region whose scheme, as found among the folders, is the file at path;
+// nullptr when it is no region's.
+const TRegion *RegionOfScheme(const std::vector<std::string> &folders, const std::string &path);
+
+// The message for a region whose scheme is in none of the folders.
+std::string RegionSchemeMissingText(const TRegion &region);

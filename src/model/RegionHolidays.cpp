@@ -29,7 +29,6 @@ std::string LoadRegionHolidays(TLorvaneModel &model, const std::string &code,
                "' gibt es nicht (lorvane-export --list-regions nennt alle).";
     const std::optional<std::string> path = FindRegionScheme(folders, region->Code);
     if (!path)
-        return std::string("Das Feiertagsschema der Region ") + region->Name +
-               " wurde nicht gefunden.";
+        return RegionSchemeMissingText(*region);
     return LoadHolidaySchemeFile(model, *path);
 }

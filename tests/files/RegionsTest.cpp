@@ -7,6 +7,7 @@
 #include "RegionSchemes.h"
 #include "TextLines.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <set>
@@ -172,6 +173,20 @@ void RegionsTest::findRegionScheme() {
     QCOMPARE(FindRegionScheme({}, "DE-SN"), std::nullopt);
     QCOMPARE(FindRegionScheme({LORVANE_REGIONS_DIR}, "at"),
              std::optional<std::string>(LORVANE_REGIONS_DIR "/AT.hsc"));
+
+    // The region a scheme file in use belongs to, however its path is written;
+    // a copy of a region's file is no region's.
+    const auto regionOf = [&](const std::string &path) {
+        const TRegion *region = RegionOfScheme({a, b}, path);
+        return region ? std::string(region->Code) : std::string();
+    };
+    QCOMPARE(regionOf(a + "/DE-SN.hsc"), std::string("DE-SN"));
+    QCOMPARE(regionOf(a + "/../" + Std(QFileInfo(first.path()).fileName()) + "/DE-SN.hsc"),
+             std::string("DE-SN"));
+    QCOMPARE(regionOf(b + "/DE-SN.hsc"), std::string()); // hidden by the first folder's file
+    QCOMPARE(regionOf(b + "/XX.hsc"), std::string());
+    QCOMPARE(regionOf(a + "/fehlt.hsc"), std::string());
+    QCOMPARE(regionOf(""), std::string());
 }
 
 void RegionsTest::everySchemeIsAProgramWrittenHolidayScheme() {
