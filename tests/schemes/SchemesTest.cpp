@@ -659,6 +659,8 @@ void SchemesTest::referenceFoundBesideTheScheme() {
 void SchemesTest::openAndSaveKeepsTheBytes_data() {
     QTest::addColumn<QString>("fixture");
     QTest::newRow("Garten") << "Garten.csc";
+    QTest::newRow("15 lines") << "Lang.csc";
+    QTest::newRow("misspelt keys of the right length") << "Vertippt.csc";
     QTest::newRow("references that cannot be read") << "Verweise.csc";
     QTest::newRow("short configuration") << "KurzeKonfig.csc";
     QTest::newRow("fitted to the page") << "FuerA3.csc";
