@@ -11,14 +11,16 @@ Lorvane 1.2.1 Feiertagsschema
 9|Tag der Arbeit|1|5|0|0|0|1|1|1|0|
 10|Augsburger Friedensfest|8|8|0|0|0|0|0|1|0|
 11|Mariä Himmelfahrt|15|8|0|0|0|0|1|0|0|
-12|Tag der Deutschen Einheit|3|10|0|0|0|1|1|1|0|
-13|Allerheiligen|1|11|0|0|0|1|1|0|0|
-14|1. Advent|25|12|0|-29|1|0|1|1|1|
-15|2. Advent|25|12|0|-22|1|0|1|1|1|
-16|3. Advent|25|12|0|-15|1|0|1|1|1|
-17|4. Advent|25|12|0|-8|1|0|1|1|1|
-18|Nikolaus|6|12|0|0|0|0|1|1|0|
-19|Heiligabend|24|12|0|0|0|0|1|1|0|
-20|1. Weihnachtstag|25|12|0|0|0|1|1|1|0|
-21|2. Weihnachtstag|26|12|0|0|0|1|1|1|0|
-22|Silvester|31|12|0|0|0|0|1|1|0|
+12|Tag der Deutschen Einheit|3|10|0|0|0|1|1|1|0|1|1990||
+13|Reformationstag|31|10|0|0|0|1|0|1|0|1|2017|2017|
+14|Allerheiligen|1|11|0|0|0|1|1|0|0|
+15|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4||1994|
+16|1. Advent|25|12|0|-29|1|0|1|1|1|
+17|2. Advent|25|12|0|-22|1|0|1|1|1|
+18|3. Advent|25|12|0|-15|1|0|1|1|1|
+19|4. Advent|25|12|0|-8|1|0|1|1|1|
+20|Nikolaus|6|12|0|0|0|0|1|1|0|
+21|Heiligabend|24|12|0|0|0|0|1|1|0|
+22|1. Weihnachtstag|25|12|0|0|0|1|1|1|0|
+23|2. Weihnachtstag|26|12|0|0|0|1|1|1|0|
+24|Silvester|31|12|0|0|0|0|1|1|0|

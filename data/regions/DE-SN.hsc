@@ -8,7 +8,7 @@ Lorvane 1.2.1 Feiertagsschema
 6|Fronleichnam|0|0|0|60|1|0|1|0|0|
 7|Neujahr|1|1|0|0|0|1|1|1|0|
 8|Tag der Arbeit|1|5|0|0|0|1|1|1|0|
-9|Tag der Deutschen Einheit|3|10|0|0|0|1|1|1|0|
+9|Tag der Deutschen Einheit|3|10|0|0|0|1|1|1|0|1|1990||
 10|Reformationstag|31|10|0|0|0|1|0|1|0|
 11|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|
 12|1. Advent|25|12|0|-29|1|0|1|1|1|

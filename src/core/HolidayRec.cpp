@@ -7,10 +7,58 @@ EHolidayWeekdayError::EHolidayWeekdayError(const std::string &text)
     : EConvertError(text),
       FMessage("'" + text + "' ist kein gültiger Wochentag (1 = Sonntag bis 7 = Samstag).") {}
 
+EHolidayYearError::EHolidayYearError(const std::string &message)
+    : EConvertError(message), FMessage(message) {}
+
+namespace {
+std::string YearText(std::int32_t year) {
+    return year == 0 ? std::string() : std::to_string(year);
+}
+
+// An empty field leaves the end open.
+std::int32_t YearFromText(const std::string &field) {
+    if (field.find_first_not_of(' ') == std::string::npos)
+        return 0;
+    const int year = StrToInt(field);
+    if (year < MinYear || year > MaxYear)
+        throw EHolidayYearError("'" + field + "' ist kein gültiges Jahr (1 bis 9999).");
+    return year;
+}
+
+// The next field of the text after the eleventh "|"; false when none is left.
+// Unlike SplitFirstField it never repeats the last field.
+bool TakeField(std::string &rest, std::string &field) {
+    if (rest.empty())
+        return false;
+    const std::size_t bar = rest.find('|');
+    field = rest.substr(0, bar);
+    rest.erase(0, bar == std::string::npos ? rest.size() : bar + 1);
+    return true;
+}
+
+// The fields after the eleventh: the weekday, then the first and last year.
+void ReadTrailingFields(std::string rest, THolidayRec &r) {
+    std::string field;
+    if (!TakeField(rest, field))
+        return;
+    r.Weekday = StrToInt(field);
+    if (r.Weekday < 1 || r.Weekday > 7)
+        throw EHolidayWeekdayError(field);
+    if (TakeField(rest, field))
+        r.FirstYear = YearFromText(field);
+    if (TakeField(rest, field))
+        r.LastYear = YearFromText(field);
+    if (r.FirstYear != 0 && r.LastYear != 0 && r.FirstYear > r.LastYear)
+        throw EHolidayYearError("Das erste Jahr " + std::to_string(r.FirstYear) +
+                                " liegt nach dem letzten Jahr " + std::to_string(r.LastYear) + ".");
+}
+} // namespace
+
 bool THolidayRec::operator==(const THolidayRec &o) const {
     return Name == o.Name && Day == o.Day && Month == o.Month && Date == o.Date && Diff == o.Diff &&
            Relative == o.Relative && HighLighted == o.HighLighted && Catholic == o.Catholic &&
-           Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark && Weekday == o.Weekday;
+           Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark && Weekday == o.Weekday &&
+           FirstYear == o.FirstYear && LastYear == o.LastYear;
 }
 
 std::string HolidayToText(int number, const THolidayRec &r) {
@@ -24,8 +72,10 @@ std::string HolidayToText(int number, const THolidayRec &r) {
         text += field;
         text += '|';
     }
-    if (r.Weekday != 1)
+    if (r.Weekday != 1 || r.IsBounded())
         text += std::to_string(r.Weekday) + '|';
+    if (r.IsBounded())
+        text += YearText(r.FirstYear) + '|' + YearText(r.LastYear) + '|';
     return text;
 }
 
@@ -42,16 +92,12 @@ THolidayRec TextToHoliday(const std::string &line) {
     r.HighLighted = SwitchFromText(SplitFirstField(rest));
     r.Catholic = SwitchFromText(SplitFirstField(rest));
     r.Evangelic = SwitchFromText(SplitFirstField(rest));
-    // Only text after the eleventh "|" is a twelfth field: a line that ran out
+    // Only text after the eleventh "|" is a further field: a line that ran out
     // of fields earlier repeats its last one, which must not count as a weekday.
     const bool eleventhEndsWithBar = rest.find('|') != std::string::npos;
     r.OtherDateMark = SwitchFromText(SplitFirstField(rest));
-    if (eleventhEndsWithBar && !rest.empty()) {
-        const std::string field = SplitFirstField(rest);
-        r.Weekday = StrToInt(field);
-        if (r.Weekday < 1 || r.Weekday > 7)
-            throw EHolidayWeekdayError(field);
-    }
+    if (eleventhEndsWithBar)
+        ReadTrailingFields(rest, r);
     return r;
 }
 
@@ -67,7 +113,7 @@ std::string HolidayLineWithoutYear(const std::string &line) {
 }
 
 std::optional<int> HolidayDayInYear(const THolidayRec &h, int year) {
-    if (year < MinYear || year > MaxYear)
+    if (year < MinYear || year > MaxYear || !h.HoldsIn(year))
         return std::nullopt;
     if (!h.Relative) {
         if (!IsValidDate(year, h.Month, h.Day))
@@ -99,6 +145,8 @@ std::optional<int> HolidayDayInYear(const THolidayRec &h, int year) {
 }
 
 bool HolidayMatches(const THolidayRec &h, int daySerial, int day, int month) {
+    if (h.IsBounded() && !h.HoldsIn(CivilFromDaySerial(daySerial).Year))
+        return false;
     if (h.Relative)
         return WholeDay(h.Date) == daySerial;
     return h.Day == day && h.Month == month;

@@ -1,7 +1,9 @@
 #pragma once
 // One holiday and its one-line text form
 //   number|Name|Day|Month|date|Diff|Relative|HighLighted|Catholic|Evangelic|OtherDateMark|
-// followed by Weekday| when the holiday steps to another weekday than Sunday.
+// followed by Weekday| when the holiday steps to another weekday than Sunday, and
+// by FirstYear|LastYear| (either may be empty) when the holiday holds only in
+// some years.
 #include "DateSerial.h"
 #include "TextFields.h"
 
@@ -23,24 +25,43 @@ struct THolidayRec {
     bool OtherDateMark = false;
     // Relative to a date: the weekday the date steps to, 1 = Sunday ... 7 = Saturday.
     std::int32_t Weekday = 1;
+    // The years the holiday holds in, both included; 0 leaves that end open.
+    std::int32_t FirstYear = 0;
+    std::int32_t LastYear = 0;
 
+    bool HoldsIn(int year) const {
+        return (FirstYear == 0 || year >= FirstYear) && (LastYear == 0 || year <= LastYear);
+    }
+    bool IsBounded() const { return FirstYear != 0 || LastYear != 0; }
     // Relative with Day 0 and Diff 0: the Easter Sunday line.
     bool IsEasterSunday() const { return Relative && Day == 0 && Diff == 0; }
     bool operator==(const THolidayRec &o) const;
 };
 
-// Eleven fields while Weekday is Sunday, so that such lines stay readable by
-// programs that know only eleven; a twelfth for any other weekday.
+// Eleven fields while Weekday is Sunday and no year bounds it, so that such
+// lines stay readable by programs that know only eleven; a twelfth for any
+// other weekday; the thirteenth and fourteenth only for a bounded holiday.
 std::string HolidayToText(int number, const THolidayRec &record);
-// Throws EConvertError for a piece that is no integer, and EHolidayWeekdayError
-// (an EConvertError) for a twelfth field outside 1..7. Eleven fields, or fewer
-// with the last repeated, leave Weekday Sunday.
+// Throws EConvertError for a piece that is no integer, EHolidayWeekdayError
+// (an EConvertError) for a twelfth field outside 1..7 and EHolidayYearError for
+// a year field outside 1..9999 or a first year after the last. Eleven fields,
+// or fewer with the last repeated, leave Weekday Sunday and the years open.
 THolidayRec TextToHoliday(const std::string &line);
 
 // A twelfth field that is an integer but no weekday.
 class EHolidayWeekdayError : public EConvertError {
 public:
     explicit EHolidayWeekdayError(const std::string &text);
+    const char *what() const noexcept override { return FMessage.c_str(); }
+
+private:
+    std::string FMessage;
+};
+
+// A thirteenth or fourteenth field that is no year, or years in the wrong order.
+class EHolidayYearError : public EConvertError {
+public:
+    explicit EHolidayYearError(const std::string &message);
     const char *what() const noexcept override { return FMessage.c_str(); }
 
 private:
@@ -57,10 +78,12 @@ std::string HolidayLineWithoutYear(const std::string &line);
 // Sunday + Diff; or the first Weekday strictly after Day.Month + Diff days,
 // where a reference day the year lacks counts from the first of its month and
 // months beyond 1..12 run into the neighbour years. None for a year outside
-// 1..9999. Absurd numbers from a file give a day far outside that range.
+// 1..9999 and for a year the holiday does not hold in. Absurd numbers from a
+// file give a day far outside that range.
 std::optional<int> HolidayDayInYear(const THolidayRec &holiday, int year);
 
-// Whether the holiday falls on the day daySerial, which has the given day and month.
+// Whether the holiday falls on the day daySerial, which has the given day and
+// month, in a year it holds in.
 bool HolidayMatches(const THolidayRec &holiday, int daySerial, int day, int month);
 
 // The twenty default holidays, line 0 Easter Sunday; every Date is 0.

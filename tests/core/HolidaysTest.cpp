@@ -43,6 +43,8 @@ private slots:
     void textFormRepeatsLastFieldAndRejectsNonIntegers();
     void weekdayField_data();
     void weekdayField();
+    void yearBounds_data();
+    void yearBounds();
     void weekdayFieldRefused_data();
     void weekdayFieldRefused();
     void elevenFieldReaderSkipsTheWeekday();
@@ -291,8 +293,10 @@ void HolidaysTest::weekdayField_data() {
         << "7|Fest|3|4|0|0|1|0|0|0|0| 2|" << 2 << "7|Fest|3|4|0|0|1|0|0|0|0|2|";
     QTest::newRow("twelve fields naming Sunday are written as eleven")
         << "7|Fest|3|4|0|0|1|0|0|0|0|1|" << 1 << "7|Fest|3|4|0|0|1|0|0|0|0|";
-    QTest::newRow("fields beyond the twelfth are ignored")
-        << "7|Fest|3|4|0|0|1|0|0|0|0|6|x|" << 6 << "7|Fest|3|4|0|0|1|0|0|0|0|6|";
+    QTest::newRow("fields beyond the fourteenth are ignored")
+        << "7|Fest|3|4|0|0|1|0|0|0|0|6|||x|" << 6 << "7|Fest|3|4|0|0|1|0|0|0|0|6|";
+    QTest::newRow("empty year fields leave the holiday unbounded")
+        << "7|Fest|3|4|0|0|1|0|0|0|0|1|||" << 1 << "7|Fest|3|4|0|0|1|0|0|0|0|";
     // clang-format on
 }
 
@@ -315,17 +319,64 @@ void HolidaysTest::weekdayField() {
     QVERIFY(HolidayLineWithoutYear(HolidayToText(7, other)) != normal);
 }
 
+void HolidaysTest::yearBounds_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<int>("lastYear");
+    // clang-format off
+    QTest::newRow("from 2018, fixed")
+        << "7|Reformationstag|31|10|0|0|0|1|0|1|0|1|2018||" << 2018 << 0;
+    QTest::newRow("until 1994, stepping to Wednesday")
+        << "7|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4||1994|" << 0 << 1994;
+    QTest::newRow("one year, relative to Easter")
+        << "7|Fest|0|0|0|3|1|1|0|0|0|1|2020|2020|" << 2020 << 2020;
+    // clang-format on
+}
+
+void HolidaysTest::yearBounds() {
+    QFETCH(QString, line);
+    QFETCH(int, firstYear);
+    QFETCH(int, lastYear);
+    const THolidayRec holiday = TextToHoliday(line.toStdString());
+    QCOMPARE(holiday.FirstYear, firstYear);
+    QCOMPARE(holiday.LastYear, lastYear);
+    QCOMPARE(QString::fromStdString(HolidayToText(7, holiday)), line);
+    // Whatever a year computes, the bounds decide whether there is a day at all,
+    // in the day asked for and in the sheet's matching alike.
+    for (const int year : {1, 1994, 1995, 2017, 2018, 2019, 2020, 2021, 9999}) {
+        const bool holds =
+            (firstYear == 0 || year >= firstYear) && (lastYear == 0 || year <= lastYear);
+        const std::optional<int> day = HolidayDayInYear(holiday, year);
+        QCOMPARE(day.has_value(), holds);
+        THolidayRec unbounded = holiday;
+        unbounded.FirstYear = unbounded.LastYear = 0;
+        const int serial = *HolidayDayInYear(unbounded, year);
+        const TCivilDate civil = CivilFromDaySerial(serial);
+        unbounded.Date = holiday.Relative ? serial : 0;
+        THolidayRec withDate = holiday;
+        withDate.Date = unbounded.Date;
+        QCOMPARE(HolidayMatches(withDate, serial, civil.Day, civil.Month), holds);
+        QVERIFY(HolidayMatches(unbounded, serial, civil.Day, civil.Month));
+    }
+}
+
 void HolidaysTest::weekdayFieldRefused_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("message");
     const QString noInteger = "'%1' ist kein gültiger ganzzahliger Wert.";
     const QString noWeekday = "'%1' ist kein gültiger Wochentag (1 = Sonntag bis 7 = Samstag).";
+    const QString noYear = "'%1' ist kein gültiges Jahr (1 bis 9999).";
     // clang-format off
     QTest::newRow("0")     << "0|Fest|3|4|0|0|1|0|0|0|0|0|"  << noWeekday.arg("0");
     QTest::newRow("8")     << "0|Fest|3|4|0|0|1|0|0|0|0|8|"  << noWeekday.arg("8");
     QTest::newRow("-1")    << "0|Fest|3|4|0|0|1|0|0|0|0|-1|" << noWeekday.arg("-1");
     QTest::newRow("word")  << "0|Fest|3|4|0|0|1|0|0|0|0|Mi|" << noInteger.arg("Mi");
     QTest::newRow("empty") << "0|Fest|3|4|0|0|1|0|0|0|0||"   << noInteger.arg("");
+    QTest::newRow("year 0")     << "0|Fest|3|4|0|0|1|0|0|0|0|1|0|"      << noYear.arg("0");
+    QTest::newRow("year 10000") << "0|Fest|3|4|0|0|1|0|0|0|0|1||10000|" << noYear.arg("10000");
+    QTest::newRow("year word")  << "0|Fest|3|4|0|0|1|0|0|0|0|1|ab|"     << noInteger.arg("ab");
+    QTest::newRow("years swapped") << "0|Fest|3|4|0|0|1|0|0|0|0|1|2020|2019|"
+        << "Das erste Jahr 2020 liegt nach dem letzten Jahr 2019.";
     // clang-format on
 }
 

@@ -97,6 +97,8 @@ private slots:
     void everySchemeIsAProgramWrittenHolidayScheme();
     void highlightedDays_data();
     void highlightedDays();
+    void lawChanges_data();
+    void lawChanges();
     void listedOnly_data();
     void listedOnly();
     void namesPeopleUse_data();
@@ -210,10 +212,11 @@ void RegionsTest::everySchemeIsAProgramWrittenHolidayScheme() {
         QVERIFY2(TextToHoliday(lines.front()).IsEasterSunday(), region.Code);
         QCOMPARE(QString::fromStdString(TextToHoliday(lines.front()).Name),
                  QString("Ostersonntag"));
-        std::set<std::string> names;
+        // A name twice only for days of different years (Tag der Befreiung).
+        std::set<std::pair<std::string, int>> names;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const THolidayRec holiday = TextToHoliday(lines[i]);
-            QVERIFY2(names.insert(holiday.Name).second, holiday.Name.c_str());
+            QVERIFY2(names.insert({holiday.Name, holiday.FirstYear}).second, holiday.Name.c_str());
             // Each line as the editor writes it, numbered by position, without a year's dates.
             QCOMPARE(QString::fromStdString(lines[i]),
                      QString::fromStdString(HolidayToText(static_cast<int>(i), holiday)));
@@ -226,8 +229,7 @@ void RegionsTest::highlightedDays_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("year");
     QTest::addColumn<QStringList>("beyondGermany"); // days besides GermanyEverywhere
-    // Austria lists all its days. One-off holidays (8 May 2025 in Berlin) are no
-    // part of a scheme that repeats every year.
+    // Austria lists all its days. 8 May 2025 was a holiday in Berlin for that year only.
     // clang-format off
     const QList<int> years = {2025, 2026, 2027, 2038, 2285};
     //                                     2025     2026     2027     2038     2285
@@ -249,7 +251,7 @@ void RegionsTest::highlightedDays_data() {
         };
         row("DE-BW") << QStringList{"01-06", corpusChristi[k], "11-01"};
         row("DE-BY") << QStringList{"01-06", corpusChristi[k], "11-01"};
-        row("DE-BE") << QStringList{"03-08"};
+        row("DE-BE") << (y == 2025 ? QStringList{"03-08", "05-08"} : QStringList{"03-08"});
         row("DE-BB") << QStringList{easterSunday[k], whitSunday[k], "10-31"};
         row("DE-HB") << QStringList{"10-31"};
         row("DE-HH") << QStringList{"10-31"};
@@ -277,6 +279,51 @@ void RegionsTest::highlightedDays() {
         expected += GermanyEverywhere(year);
     expected.sort();
     QCOMPARE(TRegionYear(code, year).Days(true), expected);
+}
+
+void RegionsTest::lawChanges_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<bool>("holiday");
+    // clang-format off
+    // Reformationstag: the 500th anniversary in every state, then a holiday in the north.
+    QTest::newRow("DE-BY 2016 10-31") << "DE-BY" << 2016 << "10-31" << false;
+    QTest::newRow("DE-BY 2017 10-31") << "DE-BY" << 2017 << "10-31" << true;
+    QTest::newRow("DE-BY 2018 10-31") << "DE-BY" << 2018 << "10-31" << false;
+    QTest::newRow("DE-NI 2016 10-31") << "DE-NI" << 2016 << "10-31" << false;
+    QTest::newRow("DE-NI 2017 10-31") << "DE-NI" << 2017 << "10-31" << true;
+    QTest::newRow("DE-HB 2018 10-31") << "DE-HB" << 2018 << "10-31" << true;
+    QTest::newRow("DE-SN 2016 10-31") << "DE-SN" << 2016 << "10-31" << true;
+    // Frauentag and Weltkindertag from the year their laws began.
+    QTest::newRow("DE-BE 2018 03-08") << "DE-BE" << 2018 << "03-08" << false;
+    QTest::newRow("DE-BE 2019 03-08") << "DE-BE" << 2019 << "03-08" << true;
+    QTest::newRow("DE-MV 2022 03-08") << "DE-MV" << 2022 << "03-08" << false;
+    QTest::newRow("DE-MV 2023 03-08") << "DE-MV" << 2023 << "03-08" << true;
+    QTest::newRow("DE-TH 2018 09-20") << "DE-TH" << 2018 << "09-20" << false;
+    QTest::newRow("DE-TH 2019 09-20") << "DE-TH" << 2019 << "09-20" << true;
+    // 8 May in Berlin: two single years.
+    QTest::newRow("DE-BE 2019 05-08") << "DE-BE" << 2019 << "05-08" << false;
+    QTest::newRow("DE-BE 2020 05-08") << "DE-BE" << 2020 << "05-08" << true;
+    QTest::newRow("DE-BE 2021 05-08") << "DE-BE" << 2021 << "05-08" << false;
+    QTest::newRow("DE-BE 2025 05-08") << "DE-BE" << 2025 << "05-08" << true;
+    // Buß- und Bettag, the Wednesday before 23 November, everywhere until 1994.
+    QTest::newRow("DE-BW 1994 11-16") << "DE-BW" << 1994 << "11-16" << true;
+    QTest::newRow("DE-BW 1995 11-22") << "DE-BW" << 1995 << "11-22" << false;
+    QTest::newRow("DE-TH 1993 11-17") << "DE-TH" << 1993 << "11-17" << true;
+    QTest::newRow("DE-SN 1995 11-22") << "DE-SN" << 1995 << "11-22" << true;
+    // Tag der Deutschen Einheit on 3 October since 1990.
+    QTest::newRow("DE-HE 1989 10-03") << "DE-HE" << 1989 << "10-03" << false;
+    QTest::newRow("DE-HE 1990 10-03") << "DE-HE" << 1990 << "10-03" << true;
+    // clang-format on
+}
+
+void RegionsTest::lawChanges() {
+    QFETCH(QString, code);
+    QFETCH(int, year);
+    QFETCH(QString, day);
+    QFETCH(bool, holiday);
+    QCOMPARE(TRegionYear(code, year).Days(true).contains(day), holiday);
 }
 
 void RegionsTest::listedOnly_data() {
