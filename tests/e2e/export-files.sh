@@ -127,6 +127,17 @@ expect 0 "--ics"
 grep -q "^SUMMARY:Buß- und Bettag" jahr.ics && grep -q "DTSTART;VALUE=DATE:20271117" jahr.ics ||
     fail "the calendar file lacks Buß- und Bettag on 17 November 2027"
 grep -q "^SUMMARY:Vollmond" jahr.ics || fail "the calendar file lacks the full moons"
+# A holiday of single years is written only in its years, on the sheet and in the file.
+for year in 2020 2021; do
+    run --region DE-BE --year $year --ics berlin-$year.ics
+    expect 0 "Berlin's calendar file of $year"
+    run --region DE-BE --year $year --months 5 --output berlin-$year.pdf
+    expect 0 "Berlin's May $year"
+done
+grep -q "^SUMMARY:Tag der Befreiung" berlin-2020.ics && pdftotext berlin-2020.pdf - | grep -q "Tag der Befreiung" ||
+    fail "8 May 2020 is no holiday in Berlin's calendar"
+! grep -q "^SUMMARY:Tag der Befreiung" berlin-2021.ics && ! pdftotext berlin-2021.pdf - | grep -q "Tag der Befreiung" ||
+    fail "8 May 2021 is a holiday in Berlin's calendar"
 
 # --- the built-in PDF printer names what it wrote
 export HOME="$work/home"
