@@ -89,6 +89,7 @@ public:
         FCanvas.SetPenWidth(FGeometry.LineWidth);
         // From here on texts have no background and frames are not filled.
         FCanvas.SetBrushStyle(TBrushStyle::Clear);
+        DrawRangeTints();
         if (FSettings.MonthVisible)
             DrawMonthBand();
         if (FSettings.WeekVisible)
@@ -266,6 +267,21 @@ private:
         return field;
     }
 
+    // All tints before any band or frame: a tint drawn later would cover the
+    // half of a frame line that lies in its field.
+    void DrawRangeTints() {
+        for (int t = 1; t <= 6; ++t)
+            for (int i = 1; i <= 7; ++i) {
+                const TFieldDay field = FieldDayOf(i, t);
+                if (field.Day.empty())
+                    continue;
+                const TFieldBox box = FieldBox(i, t);
+                const int left = FGeometry.GridLeft, top = FGeometry.GridTop;
+                DrawRangeTint(field.Serial, field.Neighbour, left + box.ColL + 1,
+                              top + box.RowT + 1, left + box.ColR, top + box.RowB);
+            }
+    }
+
     void DrawGrid() {
         for (int t = 1; t <= 6; ++t) {
             for (int i = 1; i <= 7; ++i)
@@ -284,10 +300,6 @@ private:
         if (FSettings.DateBorder)
             FCanvas.SetPenColor(FSettings.DateBorderColor);
         const TFieldDay field = FieldDayOf(i, t);
-        if (!field.Day.empty())
-            DrawRangeTint(field.Serial, field.Neighbour, FGeometry.GridLeft + box.ColL + 1,
-                          FGeometry.GridTop + box.RowT + 1, FGeometry.GridLeft + box.ColR,
-                          FGeometry.GridTop + box.RowB);
 
         // Texts begin below the day number and the moon symbol under it.
         int textTop = box.RowT + 1;

@@ -233,6 +233,8 @@ private slots:
     void lineWidth();
     void dateRanges_data();
     void dateRanges();
+    void framesLieOverTints_data();
+    void framesLieOverTints();
     void moonSymbols_data();
     void moonSymbols();
     void monthBand_data();
@@ -632,6 +634,58 @@ void SheetRendererTest::dateRanges() {
             for (const QString &text : FieldSmallTexts(canvas, i, t))
                 found << QString("%1,%2:%3").arg(i).arg(t).arg(text.section('@', 0, 0));
     QCOMPARE(found, names);
+}
+
+void SheetRendererTest::framesLieOverTints_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("lineWidth");
+    QTest::newRow("600 dpi") << 600 << 3;
+    QTest::newRow("1200 dpi") << 1200 << 5;
+}
+
+// A frame line is as wide on a tinted field as elsewhere: no tint is drawn
+// after a line whose pixels it touches.
+void SheetRendererTest::framesLieOverTints() {
+    QFETCH(int, dpi);
+    QFETCH(int, lineWidth);
+    TSheetFixture f(2024, 3);
+    f.Page = TPage(PaperMetrics(dpi, 4958 * dpi / 600, 7017 * dpi / 600, 50, 50, 50, 50));
+    // Tinted fields below the weekday band, beside and below each other, and
+    // neighbour days.
+    f.Calendar.Ranges = {
+        {"Ferien", DaySerialFromCivil(2024, 2, 26), DaySerialFromCivil(2024, 3, 12), 0x00BBDDFF}};
+    TRecordingCanvas canvas;
+    f.Draw(canvas);
+
+    int overlaps = 0;
+    for (std::size_t l = 0; l < canvas.Calls.size(); ++l) {
+        const TCanvasCall &line = canvas.Calls[l];
+        if (line.Kind != "Line")
+            continue;
+        QCOMPARE(line.PenWidth, lineWidth);
+        // The pixels of a line n wide: up to, not including, its end point,
+        // n / 2 on either side of it and beyond its ends.
+        const int half = line.PenWidth / 2;
+        const QRect along =
+            QRect(QPoint(line.Args[0], line.Args[1]), QPoint(line.Args[2], line.Args[3]))
+                .normalized();
+        const QRect pixels =
+            along.adjusted(0, 0, along.width() > 1 ? -1 : 0, along.height() > 1 ? -1 : 0)
+                .adjusted(-half, -half, half, half);
+        for (std::size_t r = 0; r < canvas.Calls.size(); ++r) {
+            const TCanvasCall &tint = canvas.Calls[r];
+            if (tint.Kind != "Rectangle" || tint.BrushStyle != TBrushStyle::Solid)
+                continue;
+            const QRect box(QPoint(tint.Args[0], tint.Args[1]),
+                            QPoint(tint.Args[2] - 1, tint.Args[3] - 1));
+            if (!box.intersects(pixels))
+                continue;
+            ++overlaps;
+            QVERIFY2(r < l,
+                     qPrintable(QString("tint %1 drawn over line %2").arg(Args(tint), Args(line))));
+        }
+    }
+    QVERIFY(overlaps > 20);
 }
 
 void SheetRendererTest::moonSymbols_data() {
