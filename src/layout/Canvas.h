@@ -48,6 +48,10 @@ public:
 
     // Text with its top-left corner at (x, y), without background under a clear brush.
     virtual void TextOut(int x, int y, const std::string &text) = 0;
+    // The text as one run scaled horizontally to span exactly width pixels, its
+    // top-left corner at (x, y): the letters narrow instead of overlapping, and
+    // a PDF or SVG keeps the words and their spaces.
+    virtual void TextOutInWidth(int x, int y, const std::string &text, int width) = 0;
     virtual int TextWidth(const std::string &text) = 0;
     virtual int TextHeight(const std::string &text) = 0;
     // Weight of the current font as the device reports it (400 normal, 700 bold),

@@ -1,7 +1,5 @@
 #include "DrawPrimitives.h"
 
-#include <cstddef>
-
 void DrawLine(TCanvas *canvas, int x1, int y1, int x2, int y2) {
     if (canvas)
         canvas->Line(x1, y1, x2, y2);
@@ -16,53 +14,6 @@ void DrawPie(TCanvas *canvas, int x1, int y1, int x2, int y2, int x3, int y3, in
     if (canvas)
         canvas->Pie(x1, y1, x2, y2, x3, y3, x4, y4);
 }
-
-std::vector<std::string> SplitCodePoints(const std::string &text) {
-    std::vector<std::string> points;
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        if (lead >= 0xF0 && lead <= 0xF7)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = lead <= 0xEF ? 3 : 1;
-        else if (lead >= 0xC0)
-            length = 2;
-        // Take only as many continuation bytes as are really there, so a broken
-        // sequence never swallows the next character.
-        std::size_t taken = 1;
-        while (taken < length && i + taken < n &&
-               (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80)
-            ++taken;
-        points.push_back(text.substr(i, taken));
-        i += taken;
-    }
-    return points;
-}
-
-namespace {
-void SqueezeText(TCanvas &canvas, int x, int y, const std::string &text, int width, double factor) {
-    const std::vector<std::string> points = SplitCodePoints(text);
-    std::size_t restStart = 0;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const std::string &c = points[k];
-        canvas.TextOut(x, y, c);
-        if (k + 1 == points.size())
-            break;
-        const int advance = static_cast<int>(canvas.TextWidth(c) * factor); // toward zero
-        x += advance;
-        width -= advance;
-        restStart += c.size();
-        // Recomputed from what is left, so the truncation of earlier characters is
-        // given back and the last one ends at the right edge.
-        const int restWidth = canvas.TextWidth(text.substr(restStart));
-        if (restWidth > 0)
-            factor = static_cast<double>(width) / restWidth;
-    }
-}
-} // namespace
 
 void DrawTextInBox(TCanvas *canvas, int x, int y, const std::string &text, bool warn, int width,
                    int hAlign, int height, int vAlign, std::vector<std::string> *tooWide) {
@@ -91,7 +42,7 @@ void DrawTextInBox(TCanvas *canvas, int x, int y, const std::string &text, bool 
 
     if (warn && tooWide)
         tooWide->push_back(text);
-    SqueezeText(*canvas, x, top, text, width, factor);
+    canvas->TextOutInWidth(x, top, text, width);
 }
 
 int FontWeightOf(TCanvas *canvas) {

@@ -29,9 +29,9 @@ void DrawPie(TCanvas *canvas, int x1, int y1, int x2, int y2, int x3, int y3, in
 
 // Places text in the box at (x, y) of the given width and height: hAlign 0 left,
 // 1 right, 2 centre; vAlign 1 centred, 2 bottom, else top. A width of 0 or less
-// sets no limit. A text wider than the box is squeezed character by character
-// from x to the right edge and, with warn, added to tooWide: a box shown in the
-// middle of a paint would re-enter it, so the caller shows them afterwards.
+// sets no limit. A text wider than the box is squeezed: scaled horizontally to
+// run from x to the right edge, and with warn added to tooWide (a box shown in
+// the middle of a paint would re-enter it, so the caller shows them afterwards).
 void DrawTextInBox(TCanvas *canvas, int x, int y, const std::string &text, bool warn, int width,
                    int hAlign, int height, int vAlign, std::vector<std::string> *tooWide = nullptr);
 
@@ -47,6 +47,3 @@ int FontWeightOf(TCanvas *canvas);
 // unknown phase draws nothing.
 void DrawMoonSymbol(TCanvas *canvas, int x1, int y1, int x2, int y2, TColor fullColor,
                     TColor newColor, int phase);
-
-// The text split into its UTF-8 code points; a malformed byte stands alone.
-std::vector<std::string> SplitCodePoints(const std::string &text);

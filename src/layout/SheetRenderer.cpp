@@ -1,6 +1,7 @@
 #include "SheetRenderer.h"
 
 #include "DrawPrimitives.h"
+#include "FieldTexts.h"
 #include "GermanCase.h"
 #include "Rounding.h"
 #include "TextTemplate.h"
@@ -88,6 +89,7 @@ public:
         FCanvas.SetPenWidth(FGeometry.LineWidth);
         // From here on texts have no background and frames are not filled.
         FCanvas.SetBrushStyle(TBrushStyle::Clear);
+        DrawRangeTints();
         if (FSettings.MonthVisible)
             DrawMonthBand();
         if (FSettings.WeekVisible)
@@ -224,99 +226,132 @@ private:
         }
     }
 
-    void DrawGrid() {
+    // A field's edges inside the grid.
+    struct TFieldBox {
+        int ColL, ColR, RowT, RowB;
+        int Width() const { return ColR - ColL; }
+    };
+    TFieldBox FieldBox(int i, int t) const {
         const int spanX = FGeometry.SheetRight - FGeometry.GridLeft;
         const int spanY = FGeometry.SheetBottom - FGeometry.GridTop;
-        for (int t = 1; t <= 6; ++t) {
-            for (int i = 1; i <= 7; ++i)
-                DrawField(i, t, spanX, spanY);
-            if (FSettings.DateBorder) {
-                const int x = FGeometry.GridLeft + ColumnRight(spanX, 7);
-                DrawLine(P(), x, FGeometry.GridTop + RowTop(spanY, t), x,
-                         FGeometry.GridTop + RowBottom(spanY, t));
-            }
-        }
+        return {ColumnLeft(spanX, i), ColumnRight(spanX, i), RowTop(spanY, t), RowBottom(spanY, t)};
     }
 
-    void DrawField(int i, int t, int spanX, int spanY) {
-        const int left = FGeometry.GridLeft, top = FGeometry.GridTop;
-        const int colL = ColumnLeft(spanX, i), colR = ColumnRight(spanX, i);
-        const int colW = colR - colL, colMid = colL + colW / 2;
-        const int rowT = RowTop(spanY, t), rowB = RowBottom(spanY, t);
-
-        UseFont(FSettings.DateFont, FGeometry.DateFontSize);
-        if (FSettings.DateBorder)
-            FCanvas.SetPenColor(FSettings.DateBorderColor);
-
-        std::string day = FCalendar.CalendarGrid.CellText(i - 1, t);
-        const bool inMonth = !day.empty();
-        bool neighbour = false;
-        int cellMonth = FCalendar.CurrentMonth();
-        const int serial = FCalendar.FieldDay(i - 1, t);
-        int dayNumber = 0;
-        if (inMonth) {
-            SetFontColor(FSettings.DateFont.Color);
-            dayNumber = serial - FCalendar.MonthFirst() + 1;
+    // The day a field shows: one of the month, of a shown neighbour month, or none.
+    struct TFieldDay {
+        std::string Day; // the number as text; empty when the field shows no day
+        bool InMonth = false;
+        bool Neighbour = false;
+        int CellMonth = 0;
+        int Serial = 0;
+        int DayNumber = 0;
+    };
+    TFieldDay FieldDayOf(int i, int t) const {
+        TFieldDay field;
+        field.Day = FCalendar.CalendarGrid.CellText(i - 1, t);
+        field.InMonth = !field.Day.empty();
+        field.CellMonth = FCalendar.CurrentMonth();
+        field.Serial = FCalendar.FieldDay(i - 1, t);
+        if (field.InMonth) {
+            field.DayNumber = field.Serial - FCalendar.MonthFirst() + 1;
         } else if (FSettings.ShowNeighbourDays) {
             // Empty fields in the first two rows precede the month, later ones follow it.
             const bool previous = t <= 2;
             if (previous ? FCalendar.PrevMonthExists() : FCalendar.NextMonthExists()) {
-                SetFontColor(FSettings.DayLowColor);
-                neighbour = true;
-                dayNumber = CivilFromDaySerial(serial).Day;
-                day = std::to_string(dayNumber);
-                cellMonth = previous ? FCalendar.PrevMonth() : FCalendar.NextMonth();
+                field.Neighbour = true;
+                field.DayNumber = CivilFromDaySerial(field.Serial).Day;
+                field.Day = std::to_string(field.DayNumber);
+                field.CellMonth = previous ? FCalendar.PrevMonth() : FCalendar.NextMonth();
             }
         }
+        return field;
+    }
 
-        if (FSettings.ShowRanges && !day.empty())
-            DrawRangeTint(serial, neighbour, left + colL + 1, top + rowT + 1, left + colR,
-                          top + rowB);
-
-        int dayHeight = 0;
-        if (!day.empty()) {
-            std::uint8_t style = FSettings.DateFont.Style;
-            bool high = i == 7; // Sunday
-            for (const THolidayRec &h : FHolidays)
-                if (h.HighLighted && HolidayMatches(h, serial, dayNumber, cellMonth))
-                    high = true;
-            if (high) {
-                if (!neighbour && FSettings.UseDayHighColor)
-                    SetFontColor(FSettings.DayHighColor);
-                if (FSettings.SundayBold)
-                    style |= fsBold;
+    // All tints before any band or frame: a tint drawn later would cover the
+    // half of a frame line that lies in its field.
+    void DrawRangeTints() {
+        for (int t = 1; t <= 6; ++t)
+            for (int i = 1; i <= 7; ++i) {
+                const TFieldDay field = FieldDayOf(i, t);
+                if (field.Day.empty())
+                    continue;
+                const TFieldBox box = FieldBox(i, t);
+                const int left = FGeometry.GridLeft, top = FGeometry.GridTop;
+                DrawRangeTint(field.Serial, field.Neighbour, left + box.ColL + 1,
+                              top + box.RowT + 1, left + box.ColR, top + box.RowB);
             }
-            SetFontStyle(style);
-            const int tw = FCanvas.TextWidth(day);
-            int x = colL + 1;
-            if (FSettings.DateAlign == AlignRight)
-                x = colR - tw - 1;
-            else if (FSettings.DateAlign == AlignCenter)
-                x = colMid - tw / 2;
-            FCanvas.TextOut(left + x, top + rowT + 1, day);
-            dayHeight = FCanvas.TextHeight(day);
+    }
+
+    void DrawGrid() {
+        for (int t = 1; t <= 6; ++t) {
+            for (int i = 1; i <= 7; ++i)
+                DrawField(i, t);
+            if (FSettings.DateBorder) {
+                const TFieldBox box = FieldBox(7, t);
+                const int x = FGeometry.GridLeft + box.ColR;
+                DrawLine(P(), x, FGeometry.GridTop + box.RowT, x, FGeometry.GridTop + box.RowB);
+            }
         }
+    }
 
-        if (!neighbour && FSettings.ShowMoon && !day.empty())
-            for (const TMoonPhaseDay &phase : FView.MoonPhases)
-                if (phase.DaySerial == serial)
-                    DrawMoon(colL, colR, colW, rowT + dayHeight, phase.Phase);
+    void DrawField(int i, int t) {
+        const TFieldBox box = FieldBox(i, t);
+        UseFont(FSettings.DateFont, FGeometry.DateFontSize);
+        if (FSettings.DateBorder)
+            FCanvas.SetPenColor(FSettings.DateBorderColor);
+        const TFieldDay field = FieldDayOf(i, t);
 
-        DrawSmallTexts(i, t, colL + 1, rowB, colW - 2, !day.empty(), inMonth, serial, dayNumber,
-                       cellMonth);
+        // Texts begin below the day number and the moon symbol under it.
+        int textTop = box.RowT + 1;
+        if (!field.Day.empty()) {
+            textTop += DrawDayNumber(i, box, field);
+            if (!field.Neighbour && FSettings.ShowMoon)
+                for (const TMoonPhaseDay &phase : FView.MoonPhases)
+                    if (phase.DaySerial == field.Serial)
+                        textTop = DrawMoon(box, textTop - 1, phase.Phase) + 1;
+        }
+        DrawSmallTexts(i, t, box, textTop, field);
 
         if (FSettings.DateBorder) {
-            DrawLine(P(), left + colL, top + rowT, left + colL, top + rowB);
+            const int left = FGeometry.GridLeft, top = FGeometry.GridTop;
+            DrawLine(P(), left + box.ColL, top + box.RowT, left + box.ColL, top + box.RowB);
             // Without a weekday frame the grid closes itself at the top.
             if (t == 1 && !(FSettings.WeekVisible && FSettings.WeekBorder))
-                DrawLine(P(), left + colL, top + rowT, left + colR, top + rowT);
-            DrawLine(P(), left + colL, top + rowB, left + colR, top + rowB);
+                DrawLine(P(), left + box.ColL, top + box.RowT, left + box.ColR, top + box.RowT);
+            DrawLine(P(), left + box.ColL, top + box.RowB, left + box.ColR, top + box.RowB);
         }
+    }
+
+    // The day number in its colour and style at the field's top; its height.
+    int DrawDayNumber(int i, const TFieldBox &box, const TFieldDay &field) {
+        SetFontColor(field.Neighbour ? FSettings.DayLowColor : FSettings.DateFont.Color);
+        std::uint8_t style = FSettings.DateFont.Style;
+        bool high = i == 7; // Sunday
+        for (const THolidayRec &h : FHolidays)
+            if (h.HighLighted && HolidayMatches(h, field.Serial, field.DayNumber, field.CellMonth))
+                high = true;
+        if (high) {
+            if (!field.Neighbour && FSettings.UseDayHighColor)
+                SetFontColor(FSettings.DayHighColor);
+            if (FSettings.SundayBold)
+                style |= fsBold;
+        }
+        SetFontStyle(style);
+        const int tw = FCanvas.TextWidth(field.Day);
+        int x = box.ColL + 1;
+        if (FSettings.DateAlign == AlignRight)
+            x = box.ColR - tw - 1;
+        else if (FSettings.DateAlign == AlignCenter)
+            x = box.ColL + box.Width() / 2 - tw / 2;
+        FCanvas.TextOut(FGeometry.GridLeft + x, FGeometry.GridTop + box.RowT + 1, field.Day);
+        return FCanvas.TextHeight(field.Day);
     }
 
     // The field's background under everything else: the tint of the last range
     // that covers the day.
     void DrawRangeTint(int serial, bool neighbour, int x1, int y1, int x2, int y2) {
+        if (!FSettings.ShowRanges)
+            return;
         const TDateRange *tint = nullptr;
         for (const TDateRange &range : FCalendar.Ranges)
             if (Covers(range, serial))
@@ -345,70 +380,90 @@ private:
                (previous < first ? FCalendar.PrevMonthExists() : FCalendar.NextMonthExists());
     }
 
-    // Directly below the day number; the whole-dmm division of MoonSize comes
-    // before the conversion.
-    void DrawMoon(int colL, int colR, int colW, int yt, std::uint8_t phase) {
+    // Directly below the day number, whose bottom is yt; the whole-dmm division
+    // of MoonSize comes before the conversion. Its last row.
+    int DrawMoon(const TFieldBox &box, int yt, std::uint8_t phase) {
         const int size = FPage.DmmToDevX(FSettings.MoonSize) / FDivisor;
         const int quarter = FPage.DmmToDevX(FSettings.MoonSize / 4) / FDivisor;
         int xl = 0, xr = 0;
         if (FSettings.DateAlign == AlignRight) {
-            xr = colR - quarter;
+            xr = box.ColR - quarter;
             xl = xr - size;
         } else if (FSettings.DateAlign == AlignCenter) {
-            xl = colL + colW / 2 - FPage.DmmToDevX(FSettings.MoonSize / 2) / FDivisor;
+            xl = box.ColL + box.Width() / 2 - FPage.DmmToDevX(FSettings.MoonSize / 2) / FDivisor;
             xr = xl + size;
         } else {
-            xl = colL + quarter;
+            xl = box.ColL + quarter;
             xr = xl + size;
         }
         const int yb = yt + FPage.DmmToDevY(FSettings.MoonSize) / FDivisor;
         DrawMoonSymbol(P(), FGeometry.GridLeft + xl, FGeometry.GridTop + yt + 1,
                        FGeometry.GridLeft + xr, FGeometry.GridTop + yb + 1, FSettings.MoonFullColor,
                        FSettings.MoonNewColor, phase);
+        return yb;
     }
 
-    // Week number, holiday names and zodiac sign, stacked upwards from the
-    // field's bottom edge.
-    void DrawSmallTexts(int i, int t, int x, int rowB, int width, bool hasDay, bool inMonth,
-                        int serial, int dayNumber, int cellMonth) {
-        UseFont(FSettings.ExtraFont, FGeometry.ExtraFontSize);
-        int used = 0;
-        auto put = [&](const std::string &text, TColor color, bool grows) {
-            if (text.empty())
-                return;
-            SetFontColor(color);
-            DrawTextInBox(P(), FGeometry.GridLeft + x, FGeometry.GridTop + rowB - used - 1, text,
-                          FSettings.ShowWarnings, width, FSettings.ExtraAlign, 0, VAlignBottom,
-                          FView.TooWideTexts);
-            if (grows)
-                used += FCanvas.TextHeight(text);
+    // Zodiac sign, holiday names and range names in reading order.
+    std::vector<TFieldText> FieldEntries(int i, const TFieldDay &field) const {
+        std::vector<TFieldText> entries;
+        const auto add = [&entries](const std::string &text, TColor color) {
+            if (!text.empty())
+                entries.push_back({text, color});
         };
-
-        if (FSettings.ShowWeekNumbers && i == 1) {
-            const int week = FCalendar.RowWeekNumber(t);
-            if (week != 0)
-                put(FillTextTemplate(FSettings.WeekNumberTemplate, std::to_string(week)),
-                    FSettings.WeekNumberColor, true);
+        const int month = FCalendar.CurrentMonth();
+        if (FSettings.ShowZodiac && field.InMonth && month >= 1 && month <= 12) {
+            const std::size_t m = static_cast<std::size_t>(month - 1);
+            if (field.DayNumber == ZodiacStartDays[m])
+                add(NameAt(FView.ZodiacNames, m), FSettings.ZodiacColor);
         }
-        if (FSettings.ShowHolidayText && hasDay) {
+        if (field.Day.empty())
+            return entries;
+        if (FSettings.ShowHolidayText)
             for (const THolidayRec &h : FHolidays)
-                if (HolidayMatches(h, serial, dayNumber, cellMonth))
-                    put(h.Name, FSettings.HolidayTextColor, true);
-        }
+                if (HolidayMatches(h, field.Serial, field.DayNumber, field.CellMonth))
+                    add(h.Name, FSettings.HolidayTextColor);
         // A range's name in its first field on the sheet and in the first field
         // of every further row, so a range across a month or a week stays readable.
-        if (FSettings.ShowRanges && hasDay) {
-            const bool rowStarts = !PreviousFieldShown(i, serial);
+        if (FSettings.ShowRanges) {
+            const bool rowStarts = !PreviousFieldShown(i, field.Serial);
             for (const TDateRange &range : FCalendar.Ranges)
-                if (Covers(range, serial) && (rowStarts || !Covers(range, serial - 1)))
-                    put(range.Name, FSettings.HolidayTextColor, true);
+                if (Covers(range, field.Serial) && (rowStarts || !Covers(range, field.Serial - 1)))
+                    add(range.Name, FSettings.HolidayTextColor);
         }
-        const int month = FCalendar.CurrentMonth();
-        if (FSettings.ShowZodiac && inMonth && month >= 1 && month <= 12) {
-            const std::size_t m = static_cast<std::size_t>(month - 1);
-            if (dayNumber == ZodiacStartDays[m])
-                put(NameAt(FView.ZodiacNames, m), FSettings.ZodiacColor, false);
+        return entries;
+    }
+
+    TFieldText WeekNumberText(int i, int t) const {
+        const int week = FCalendar.RowWeekNumber(t);
+        if (!FSettings.ShowWeekNumbers || i != 1 || week == 0)
+            return {};
+        return {FillTextTemplate(FSettings.WeekNumberTemplate, std::to_string(week)),
+                FSettings.WeekNumberColor};
+    }
+
+    // The small texts between textTop and the field's bottom, standing on the
+    // bottom, the week number lowest.
+    void DrawSmallTexts(int i, int t, const TFieldBox &box, int textTop, const TFieldDay &field) {
+        UseFont(FSettings.ExtraFont, FGeometry.ExtraFontSize);
+        const int bottom = box.RowB - 1;
+        const int lineHeight = std::max(1, FCanvas.TextHeight("Ag"));
+        TFieldSpace space;
+        space.Width = box.Width() - 2;
+        space.MoreColor = FSettings.HolidayTextColor;
+        space.Lines = (bottom - textTop) / lineHeight;
+        const TFieldLines lines =
+            ArrangeFieldTexts(FCanvas, FieldEntries(i, field), WeekNumberText(i, t), space);
+        // Top-down, so that a PDF's text reads in the same order.
+        int y = FGeometry.GridTop + bottom - static_cast<int>(lines.Lines.size()) * lineHeight;
+        for (const TFieldText &line : lines.Lines) {
+            y += lineHeight;
+            SetFontColor(line.Color);
+            DrawTextInBox(P(), FGeometry.GridLeft + box.ColL + 1, y, line.Text, false, space.Width,
+                          FSettings.ExtraAlign, 0, VAlignBottom);
         }
+        if (FSettings.ShowWarnings && FView.TooWideTexts)
+            FView.TooWideTexts->insert(FView.TooWideTexts->end(), lines.Squeezed.begin(),
+                                       lines.Squeezed.end());
     }
 };
 } // namespace

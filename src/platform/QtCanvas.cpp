@@ -244,14 +244,37 @@ void TQtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     }
 }
 
-void TQtCanvas::TextOut(int x, int y, const std::string &text) {
-    if (!FPainter.isActive() || text.empty())
-        return;
+int TQtCanvas::PrepareText() {
     FPainter.setFont(FQtFont);
     FPainter.setPen(QColorOf(FFont.Color));
     FPainter.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetrics metrics(FQtFont, FPainter.device());
-    FPainter.drawText(QPoint(x, y + metrics.ascent()), ToQString(text));
+    return QFontMetrics(FQtFont, FPainter.device()).ascent();
+}
+
+void TQtCanvas::TextOut(int x, int y, const std::string &text) {
+    if (!FPainter.isActive() || text.empty())
+        return;
+    const int ascent = PrepareText();
+    FPainter.drawText(QPoint(x, y + ascent), ToQString(text));
+}
+
+// A horizontal scale about the text's corner: the PDF and SVG engines write it
+// as the text's matrix, so the run stays one text with its spaces.
+void TQtCanvas::TextOutInWidth(int x, int y, const std::string &text, int width) {
+    if (!FPainter.isActive() || text.empty() || width <= 0)
+        return;
+    const QString run = ToQString(text);
+    const qreal natural = QFontMetricsF(FQtFont, FPainter.device()).horizontalAdvance(run);
+    if (natural <= 0) {
+        TextOut(x, y, text);
+        return;
+    }
+    const int ascent = PrepareText();
+    FPainter.save();
+    FPainter.translate(x, y + ascent);
+    FPainter.scale(width / natural, 1.0);
+    FPainter.drawText(QPointF(0, 0), run);
+    FPainter.restore();
 }
 
 int TQtCanvas::TextWidth(const std::string &text) {

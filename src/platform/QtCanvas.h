@@ -44,6 +44,7 @@ public:
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
 
     void TextOut(int x, int y, const std::string &text) override;
+    void TextOutInWidth(int x, int y, const std::string &text, int width) override;
     int TextWidth(const std::string &text) override;
     int TextHeight(const std::string &text) override;
     int FontWeight() override;
@@ -52,6 +53,9 @@ private:
     // Pen and brush of the shapes; false when neither would paint anything.
     bool PrepareShape();
     bool PrepareEllipse();
+    // Font, colour and no background for the texts; the baseline's offset below
+    // the top-left corner.
+    int PrepareText();
 
     QPainter &FPainter;
     TCanvasFont FFont;

@@ -95,6 +95,9 @@ void TReplayCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
 void TReplayCanvas::TextOut(int x, int y, const std::string &text) {
     Record([x, y, text](TCanvas &c) { c.TextOut(x, y, text); });
 }
+void TReplayCanvas::TextOutInWidth(int x, int y, const std::string &text, int width) {
+    Record([x, y, text, width](TCanvas &c) { c.TextOutInWidth(x, y, text, width); });
+}
 int TReplayCanvas::TextWidth(const std::string &text) {
     return FTarget.TextWidth(text);
 }

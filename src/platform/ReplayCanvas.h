@@ -39,6 +39,7 @@ public:
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
 
     void TextOut(int x, int y, const std::string &text) override;
+    void TextOutInWidth(int x, int y, const std::string &text, int width) override;
     int TextWidth(const std::string &text) override;
     int TextHeight(const std::string &text) override;
     int FontWeight() override;

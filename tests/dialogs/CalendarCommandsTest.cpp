@@ -116,10 +116,11 @@ struct TCommandsFixture {
     }
 
     QStringList SheetTexts() {
-        M.Model.RefreshSheet(false);
+        // The printer's page: without a window the preview has no size, and its
+        // fields no room for a text.
+        M.Model.RefreshSheet(true);
         TRecordingCanvas canvas;
-        canvas.CharWidth = 5; // narrow enough that no name is squeezed into letters
-        DrawSheet(canvas, M.Model.SheetView(false));
+        DrawSheet(canvas, M.Model.SheetView(true));
         QStringList texts;
         for (const std::string &text : canvas.Texts())
             texts << Q(text);

@@ -9,14 +9,19 @@ std::string S(const QString &text) {
     return text.toStdString();
 }
 
-// "x,y,text" for every TextOut, in drawing order.
+// "x,y,text" for every TextOut, in drawing order; "x,y,text in w" for a text
+// scaled to w pixels.
 QStringList TextOuts(const TRecordingCanvas &canvas) {
     QStringList out;
-    for (const TCanvasCall &call : canvas.CallsOf("TextOut"))
-        out << QString("%1,%2,%3")
-                   .arg(call.Args[0])
-                   .arg(call.Args[1])
-                   .arg(QString::fromStdString(call.Text));
+    for (const TCanvasCall &call : canvas.CallsOf("TextOut")) {
+        QString entry = QString("%1,%2,%3")
+                            .arg(call.Args[0])
+                            .arg(call.Args[1])
+                            .arg(QString::fromStdString(call.Text));
+        if (call.Args.size() > 2)
+            entry += QString(" in %1").arg(call.Args[2]);
+        out << entry;
+    }
     return out;
 }
 
@@ -78,21 +83,15 @@ void DrawPrimitivesTest::textInBox_data() {
     QTest::newRow("unknown vAlign = top") << "Abc" << "" << 50 << 0 << 40 << 5 << QStringList{"100,50,Abc"};
     QTest::newRow("exact fit not squeezed") << "Abc" << "" << 30 << 1 << 0 << 0 << QStringList{"100,50,Abc"};
     QTest::newRow("empty text")           << "" << "" << 50 << 0 << 0 << 0 << QStringList{};
-    // 40 px into 30: advances 7, 7, 8; the last character's scaled 8 px end at 130.
-    QTest::newRow("squeeze ignores hAlign, ends at right edge")
-        << "Abcd" << "" << 30 << 1 << 0 << 2
-        << QStringList{"100,38,A", "107,38,b", "114,38,c", "122,38,d"};
-    // i 3 px, W 17 px: 23 into 20; the factor after each character gives the
-    // truncated pixels back, so the last i ends exactly at 120.
-    QTest::newRow("squeeze gives truncation back")
-        << "iWi" << "i=3;W=17" << 20 << 0 << 0 << 0
-        << QStringList{"100,50,i", "102,50,W", "117,50,i"};
-    QTest::newRow("squeeze keeps multi-byte characters whole")
-        << "Äöü€" << "" << 20 << 2 << 0 << 0
-        << QStringList{"100,50,Ä", "105,50,ö", "110,50,ü", "115,50,€"};
-    QTest::newRow("zero-width rest keeps the last factor")
-        << "AB\u200B\u200B" << "\u200B=0" << 15 << 0 << 0 << 0
-        << QStringList{"100,50,A", "107,50,B", "115,50,\u200B", "115,50,\u200B"};
+    // A text too wide is one run scaled into the box from x: its letters narrow
+    // instead of overlapping, its words keep their spaces.
+    QTest::newRow("squeeze ignores hAlign, fills the box")
+        << "Abcd" << "" << 30 << 1 << 0 << 2 << QStringList{"100,38,Abcd in 30"};
+    QTest::newRow("squeeze keeps words and spaces")
+        << "Hochzeitstag (2027 ausgesetzt)" << "" << 120 << 2 << 0 << 0
+        << QStringList{"100,50,Hochzeitstag (2027 ausgesetzt) in 120"};
+    QTest::newRow("squeeze keeps multi-byte characters")
+        << "Äöü€" << "" << 20 << 2 << 0 << 0 << QStringList{"100,50,Äöü€ in 20"};
     QTest::newRow("text without width fits")
         << "\u200B\u200B" << "\u200B=0" << 10 << 1 << 0 << 0 << QStringList{"110,50,\u200B\u200B"};
     // clang-format on
@@ -124,13 +123,13 @@ void DrawPrimitivesTest::squeezeWarning_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("withUi"); // a collector for the squeezed texts
     QTest::addColumn<int>("boxes");
-    QTest::addColumn<int>("textOuts");
+    QTest::addColumn<bool>("scaled");
 
     // "Grüße" is 50 px wide.
-    QTest::newRow("too wide, warn") << true << 40 << true << 1 << 5;
-    QTest::newRow("too wide, no warn") << false << 40 << true << 0 << 5;
-    QTest::newRow("fits, warn") << true << 50 << true << 0 << 1;
-    QTest::newRow("too wide, warn, no ui") << true << 40 << false << 0 << 5;
+    QTest::newRow("too wide, warn") << true << 40 << true << 1 << true;
+    QTest::newRow("too wide, no warn") << false << 40 << true << 0 << true;
+    QTest::newRow("fits, warn") << true << 50 << true << 0 << false;
+    QTest::newRow("too wide, warn, no ui") << true << 40 << false << 0 << true;
 }
 
 void DrawPrimitivesTest::squeezeWarning() {
@@ -138,7 +137,7 @@ void DrawPrimitivesTest::squeezeWarning() {
     QFETCH(int, width);
     QFETCH(bool, withUi);
     QFETCH(int, boxes);
-    QFETCH(int, textOuts);
+    QFETCH(bool, scaled);
 
     TRecordingCanvas canvas;
     std::vector<std::string> tooWide;
@@ -147,7 +146,8 @@ void DrawPrimitivesTest::squeezeWarning() {
     TRecordingUi ui;
     ShowTextWarnings(&ui, tooWide);
     QCOMPARE(int(ui.Boxes.size()), boxes);
-    QCOMPARE(int(canvas.CallsOf("TextOut").size()), textOuts);
+    QCOMPARE(int(canvas.CallsOf("TextOut").size()), 1);
+    QCOMPARE(canvas.CallsOf("TextOut")[0].Args.size() > 2, scaled);
     if (boxes > 0) {
         QCOMPARE(ui.Boxes[0].Kind, std::string("information"));
         QCOMPARE(ui.Boxes[0].Caption, std::string("Information"));

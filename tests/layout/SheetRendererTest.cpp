@@ -5,6 +5,7 @@
 #include "RecordingUi.h"
 #include "Zodiac.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The printer page used throughout: A4 at 600 pixels per inch, 50 px unprintable
@@ -163,6 +164,18 @@ QStringList FieldSmallTexts(const TRecordingCanvas &canvas, int i, int t) {
     return out;
 }
 
+// Small texts of March 2024's row 2 with small texts 100 px high (ExtraSize
+// 254 dmm is 600 px, 100 pt), every other holiday removed and the given names
+// on the day.
+TSheetFixture RowTwoOfMarch(int day, const QStringList &names) {
+    TSheetFixture f(2024, 3);
+    f.Settings.ExtraSize = 254;
+    f.Calendar.Holidays.clear();
+    for (const QString &name : names)
+        f.AddHoliday(S(name), day, 3, false);
+    return f;
+}
+
 // The tinted fields as "i,t=colour" in drawing order, colours in hex.
 QStringList TintedFields(const TRecordingCanvas &canvas) {
     QStringList out;
@@ -210,12 +223,18 @@ private slots:
     void dayNumberPosition();
     void smallTexts_data();
     void smallTexts();
+    void fullFieldKeepsItsTexts_data();
+    void fullFieldKeepsItsTexts();
+    void longNameOnANarrowField_data();
+    void longNameOnANarrowField();
     void weekNumbers_data();
     void weekNumbers();
     void lineWidth_data();
     void lineWidth();
     void dateRanges_data();
     void dateRanges();
+    void framesLieOverTints_data();
+    void framesLieOverTints();
     void moonSymbols_data();
     void moonSymbols();
     void monthBand_data();
@@ -341,26 +360,26 @@ void SheetRendererTest::smallTexts_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("expected");
 
-    // Small texts are 10 px high; the first stands with its bottom on the line
-    // one pixel above the field's bottom edge, each further one on top of it.
-    // Row 1 ends at 992 (y 1624), row 4 at 3970 (4602), row 5 at 4962 (5594),
-    // row 6 at 5955 (6587).
-    QTest::newRow("week number, then holiday")
+    // Small texts are 10 px high and read top-down; the last stands with its
+    // bottom on the line one pixel above the field's bottom edge, the week
+    // number lowest. Row 1 ends at 992 (y 1624), row 4 at 3970 (4602), row 5 at
+    // 4962 (5594), row 6 at 5955 (6587).
+    QTest::newRow("holiday, then week number")
         << 2024 << 4 << "" << true << 1 << 1
-        << QStringList{"14. Woche@1614#W", "Ostermontag@1604#H"};
+        << QStringList{"Ostermontag@1604#H", "14. Woche@1614#W"};
     QTest::newRow("holiday names switched off")
         << 2024 << 4 << "" << false << 1 << 1 << QStringList{"14. Woche@1614#W"};
-    QTest::newRow("two holidays, table order upwards")
+    QTest::newRow("two holidays in table order")
         << 2024 << 12 << "Testfest 25.12" << true << 3 << 5
-        << QStringList{"1. Weihnachtstag@5584#H", "Testfest@5574#H"};
+        << QStringList{"1. Weihnachtstag@5574#H", "Testfest@5584#H"};
     QTest::newRow("zodiac on top")
         << 2025 << 12 << "Testtag 22.12" << true << 1 << 4
-        << QStringList{"52. Woche@4592#W", "Testtag@4582#H", "Steinbock@4572#Z"};
+        << QStringList{"Steinbock@4572#Z", "Testtag@4582#H", "52. Woche@4592#W"};
     QTest::newRow("Krebs on 22 June")
         << 2024 << 6 << "" << true << 6 << 4 << QStringList{"Krebs@4592#Z"};
     QTest::newRow("holiday on a shown neighbour day")
         << 2024 << 3 << "" << true << 1 << 6
-        << QStringList{"14. Woche@6577#W", "Ostermontag@6567#H"};
+        << QStringList{"Ostermontag@6567#H", "14. Woche@6577#W"};
 }
 
 void SheetRendererTest::smallTexts() {
@@ -382,6 +401,97 @@ void SheetRendererTest::smallTexts() {
     TRecordingCanvas canvas;
     f.Draw(canvas);
     QCOMPARE(FieldSmallTexts(canvas, column, row), expected);
+}
+
+void SheetRendererTest::fullFieldKeepsItsTexts_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("firstTop");
+
+    // Row 2 (4 to 10 March) runs from 992 to 1985, y 1625 to 2618 on the page;
+    // the day number ends at 1658, the new moon of the 10th at 1800. Nine lines
+    // of 100 px fit between number and bottom, eight under the moon.
+    QStringList ten;
+    for (int n = 1; n <= 10; ++n)
+        ten << QString("Termin Nummer %1").arg(n);
+    QTest::newRow("ten on a Tuesday")
+        << 5 << 10 << ten.mid(0, 8) + QStringList{"+2 weitere"} << 1717;
+    QTest::newRow("nine fit") << 5 << 9 << ten.mid(0, 9) << 1717;
+    QTest::newRow("over the week number")
+        << 4 << 10 << ten.mid(0, 7) + QStringList{"+3 weitere", "10. Woche"} << 1717;
+    QTest::newRow("under the moon")
+        << 10 << 10 << ten.mid(0, 7) + QStringList{"+3 weitere"} << 1817;
+}
+
+// More texts than a field holds stay in it, below its number and moon, in
+// the order listed; the last line counts the rest.
+void SheetRendererTest::fullFieldKeepsItsTexts() {
+    QFETCH(int, day);
+    QFETCH(int, count);
+    QFETCH(QStringList, expected);
+    QFETCH(int, firstTop);
+
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QString("Termin Nummer %1").arg(n);
+    TSheetFixture f = RowTwoOfMarch(day, names);
+    TRecordingCanvas canvas;
+    f.Draw(canvas);
+
+    QStringList found;
+    int y = firstTop;
+    for (const QString &text : FieldSmallTexts(canvas, day - 3, 2)) {
+        found << text.section('@', 0, 0);
+        QCOMPARE(text.section('@', 1).section('#', 0, 0).toInt(), y);
+        y += 100;
+    }
+    QCOMPARE(found, expected);
+    QCOMPARE(y, GridTop + RowEdge[2] - 1); // the last one stands on the bottom
+    // None of them anywhere else on the sheet.
+    int holidayLines = 0;
+    for (const TCanvasCall &call : TextsInFont(canvas, "ExtraFont"))
+        holidayLines += call.Font.Color == HolidayTextColor;
+    QCOMPARE(holidayLines, int(expected.filter(QRegularExpression("^(Termin|\\+)")).size()));
+}
+
+void SheetRendererTest::longNameOnANarrowField_data() {
+    QTest::addColumn<int>("charWidth");
+    QTest::addColumn<int>("before");           // other names listed first
+    QTest::addColumn<QStringList>("expected"); // "x,y text", " in w" when scaled
+
+    // 5 March: column 2 from 684, 683 px for texts centred on 1059; bottom 2617.
+    // 30 letters of 40 px are 1200 px, a factor of 0.57: two lines of 480 and
+    // 680 px. At 30 px the factor is 0.76: one line, narrowed.
+    const QString wedding = "Hochzeitstag (2027 ausgesetzt)";
+    QTest::newRow("broken at a space")
+        << 40 << 0 << QStringList{"819,2417 Hochzeitstag", "719,2517 (2027 ausgesetzt)"};
+    QTest::newRow("narrowed on one line")
+        << 30 << 0 << QStringList{"718,2517 " + wedding + " in 683"};
+    QTest::newRow("no line to spare") << 40 << 8 << QStringList{"718,2517 " + wedding + " in 683"};
+}
+
+void SheetRendererTest::longNameOnANarrowField() {
+    QFETCH(int, charWidth);
+    QFETCH(int, before);
+    QFETCH(QStringList, expected);
+
+    QStringList names;
+    for (int n = 1; n <= before; ++n)
+        names << QString("T%1").arg(n);
+    TSheetFixture f = RowTwoOfMarch(5, names << "Hochzeitstag (2027 ausgesetzt)");
+    TRecordingCanvas canvas;
+    canvas.CharWidth = charWidth;
+    f.Draw(canvas);
+    QStringList shown;
+    for (const TCanvasCall &call : TextsInFont(canvas, "ExtraFont"))
+        if (call.Font.Color == HolidayTextColor && call.Text[0] != 'T')
+            shown << QString("%1,%2 %3%4")
+                         .arg(call.Args[0])
+                         .arg(call.Args[1])
+                         .arg(Q(call.Text),
+                              call.Args.size() > 2 ? QString(" in %1").arg(call.Args[2]) : "");
+    QCOMPARE(shown, expected);
 }
 
 void SheetRendererTest::weekNumbers_data() {
@@ -524,6 +634,58 @@ void SheetRendererTest::dateRanges() {
             for (const QString &text : FieldSmallTexts(canvas, i, t))
                 found << QString("%1,%2:%3").arg(i).arg(t).arg(text.section('@', 0, 0));
     QCOMPARE(found, names);
+}
+
+void SheetRendererTest::framesLieOverTints_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("lineWidth");
+    QTest::newRow("600 dpi") << 600 << 3;
+    QTest::newRow("1200 dpi") << 1200 << 5;
+}
+
+// A frame line is as wide on a tinted field as elsewhere: no tint is drawn
+// after a line whose pixels it touches.
+void SheetRendererTest::framesLieOverTints() {
+    QFETCH(int, dpi);
+    QFETCH(int, lineWidth);
+    TSheetFixture f(2024, 3);
+    f.Page = TPage(PaperMetrics(dpi, 4958 * dpi / 600, 7017 * dpi / 600, 50, 50, 50, 50));
+    // Tinted fields below the weekday band, beside and below each other, and
+    // neighbour days.
+    f.Calendar.Ranges = {
+        {"Ferien", DaySerialFromCivil(2024, 2, 26), DaySerialFromCivil(2024, 3, 12), 0x00BBDDFF}};
+    TRecordingCanvas canvas;
+    f.Draw(canvas);
+
+    int overlaps = 0;
+    for (std::size_t l = 0; l < canvas.Calls.size(); ++l) {
+        const TCanvasCall &line = canvas.Calls[l];
+        if (line.Kind != "Line")
+            continue;
+        QCOMPARE(line.PenWidth, lineWidth);
+        // The pixels of a line n wide: up to, not including, its end point,
+        // n / 2 on either side of it and beyond its ends.
+        const int half = line.PenWidth / 2;
+        const QRect along =
+            QRect(QPoint(line.Args[0], line.Args[1]), QPoint(line.Args[2], line.Args[3]))
+                .normalized();
+        const QRect pixels =
+            along.adjusted(0, 0, along.width() > 1 ? -1 : 0, along.height() > 1 ? -1 : 0)
+                .adjusted(-half, -half, half, half);
+        for (std::size_t r = 0; r < canvas.Calls.size(); ++r) {
+            const TCanvasCall &tint = canvas.Calls[r];
+            if (tint.Kind != "Rectangle" || tint.BrushStyle != TBrushStyle::Solid)
+                continue;
+            const QRect box(QPoint(tint.Args[0], tint.Args[1]),
+                            QPoint(tint.Args[2] - 1, tint.Args[3] - 1));
+            if (!box.intersects(pixels))
+                continue;
+            ++overlaps;
+            QVERIFY2(r < l,
+                     qPrintable(QString("tint %1 drawn over line %2").arg(Args(tint), Args(line))));
+        }
+    }
+    QVERIFY(overlaps > 20);
 }
 
 void SheetRendererTest::moonSymbols_data() {
@@ -794,9 +956,18 @@ void SheetRendererTest::printerPage() {
 
 void SheetRendererTest::warnings_data() {
     QTest::addColumn<bool>("showWarnings");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("charWidth");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("on") << true << 1;
-    QTest::newRow("off") << false << 0;
+    // Fields are 682 px wide for texts.
+    const QString x80(80, 'x'); // 800 px
+    const QString wedding = "Hochzeitstag (2027 ausgesetzt)";
+    QTest::newRow("on") << true << x80 << 10 << 1;
+    QTest::newRow("off") << false << x80 << 10 << 0;
+    // 1200 px: broken into lines of 480 and 680 px, nothing squeezed.
+    QTest::newRow("broken, fits") << true << wedding << 40 << 0;
+    // 1500 px: broken into 600 and 850 px, the second still squeezed.
+    QTest::newRow("broken, still squeezed") << true << wedding << 50 << 1;
 }
 
 void SheetRendererTest::damagedContentDrawsWhatItCan() {
@@ -820,18 +991,21 @@ void SheetRendererTest::damagedContentDrawsWhatItCan() {
 
 void SheetRendererTest::warnings() {
     QFETCH(bool, showWarnings);
+    QFETCH(QString, name);
+    QFETCH(int, charWidth);
     QFETCH(int, boxes);
 
     TSheetFixture f(2024, 3);
     f.Settings.ShowWarnings = showWarnings;
-    const std::string longName(80, 'x'); // 800 px in a 682 px field
-    f.AddHoliday(longName, 12, 3, false);
+    f.Settings.MonthVisible = f.Settings.WeekVisible = false; // only the name is wide
+    f.Calendar.Holidays.clear();
+    f.AddHoliday(S(name), 12, 3, false);
     TRecordingCanvas canvas;
+    canvas.CharWidth = charWidth;
     f.Draw(canvas);
     QCOMPARE(int(f.Ui.Boxes.size()), boxes);
-    if (boxes)
-        QCOMPARE(f.Ui.Boxes[0].Text,
-                 "Text wird eventuell unterschnitten: \r\n\"" + longName + "\"");
+    if (boxes) // the whole name, also when it stands on two lines
+        QCOMPARE(f.Ui.Boxes[0].Text, "Text wird eventuell unterschnitten: \r\n\"" + S(name) + "\"");
 }
 
 void SheetRendererTest::canvasStateRestored() {

@@ -1,10 +1,16 @@
 // The canvas over QPainter, on images: the pixel rules of lines and shapes, the
-// pie's direction, text placement and metrics, font weight, colours and fonts.
+// pie's direction, text placement and metrics, font weight, colours and fonts;
+// on PDF and SVG: narrowed texts that keep their words.
 #include "QtCanvas.h"
+#include "PdfTools.h"
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -76,6 +82,9 @@ private slots:
     void textTopLeftIsTheCellCorner();
     void textHasNoBackground();
     void textMetricsFollowTheResolution();
+    void textInWidthNarrowsTheRun();
+    void textInWidthKeepsItsWords_data();
+    void textInWidthKeepsItsWords();
     void fontWeight_data();
     void fontWeight();
     void fontWeightWithoutDevice();
@@ -311,6 +320,84 @@ void QtCanvasTest::textMetricsFollowTheResolution() {
     QVERIFY2(std::abs(widthRatio - 2.0) < 0.05, qPrintable(QString::number(widthRatio)));
     // 12 pt at 600 dpi is 100 pixels to the em.
     QVERIFY(fine.Canvas->TextHeight("Mai") >= 100 && fine.Canvas->TextHeight("Mai") <= 130);
+}
+
+void QtCanvasTest::textInWidthNarrowsTheRun() {
+    // The same text at its own width and narrowed to 60 %: the letters
+    // narrow, the line stays where it was.
+    const std::string text = "Hochzeitstag (2027 ausgesetzt)";
+    TCanvasFont font;
+    font.Size = 10;
+    font.Color = clBlack;
+    TImageCanvas natural(700, 80, 300);
+    TImageCanvas narrowed(700, 80, 300);
+    natural.Canvas->SetFont(font);
+    narrowed.Canvas->SetFont(font);
+    const int width = natural.Canvas->TextWidth(text) * 6 / 10;
+    natural.Canvas->TextOut(10, 20, text);
+    narrowed.Canvas->TextOutInWidth(10, 20, text, width);
+    const QRect wide = InkBox(natural.Done());
+    const QRect narrow = InkBox(narrowed.Done());
+
+    QVERIFY(!narrow.isEmpty());
+    // Glyphs drawn through a scale are hinted a little differently.
+    QVERIFY(std::abs(narrow.top() - wide.top()) <= 1);
+    QVERIFY(std::abs(narrow.bottom() - wide.bottom()) <= 1);
+    QVERIFY(narrow.left() >= 10 && narrow.left() <= wide.left());
+    QVERIFY2(narrow.right() < 10 + width && narrow.right() >= 10 + width - 4,
+             qPrintable(QString("ink ends at %1, box at %2").arg(narrow.right()).arg(10 + width)));
+    QVERIFY(std::abs(narrow.width() - wide.width() * 0.6) <= 3);
+}
+
+void QtCanvasTest::textInWidthKeepsItsWords_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("SVG") << "svg";
+}
+
+// A narrowed text stays one text with its words and spaces: a PDF's text reads
+// and searches as written, an SVG holds it as one element.
+void QtCanvasTest::textInWidthKeepsItsWords() {
+    QFETCH(QString, format);
+    const QString text = "Hochzeitstag (2027 ausgesetzt)";
+    TCanvasFont font;
+    font.Size = 10;
+    font.Color = clBlack;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("narrowed.pdf");
+    QBuffer svg;
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setResolution(600);
+    generator.setSize(QSize(4000, 1000));
+    QPainter painter;
+    QVERIFY(format == "pdf" ? painter.begin(&writer) : painter.begin(&generator));
+    TQtCanvas canvas(painter);
+    canvas.SetFont(font);
+    // Half its width: well below the point where a field breaks it in two.
+    const int width = canvas.TextWidth(text.toStdString()) / 2;
+    canvas.TextOutInWidth(600, 600, text.toStdString(), width);
+    painter.end();
+
+    if (format == "svg") {
+        const QString written = QString::fromUtf8(svg.data());
+        QCOMPARE(written.count("<text"), 1);
+        QVERIFY(written.contains(">" + text + "</text>"));
+        return;
+    }
+    QCOMPARE(PdfText(pdf).trimmed(), text);
+    QStringList words;
+    QRectF run;
+    for (const TPdfWord &word : PdfWords(pdf)) {
+        words << word.Text;
+        run |= word.Box;
+    }
+    QCOMPARE(words, (QStringList{"Hochzeitstag", "(2027", "ausgesetzt)"}));
+    // As wide as the box: 600 dpi pixels in points.
+    QVERIFY2(std::abs(run.width() - width * 72.0 / 600) < 1,
+             qPrintable(QString::number(run.width())));
 }
 
 void QtCanvasTest::fontWeight_data() {

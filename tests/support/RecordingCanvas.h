@@ -12,6 +12,7 @@
 
 struct TCanvasCall {
     std::string Kind; // Line, Rectangle, Ellipse, Pie, TextOut
+    // TextOut: x, y and, for a text scaled into a width, that width.
     std::vector<int> Args;
     std::string Text;
     TCanvasFont Font;
@@ -57,6 +58,11 @@ public:
         if (ThrowOnText)
             throw std::runtime_error("Zeichenfläche verloren");
         Record("TextOut", {x, y}, text);
+    }
+    void TextOutInWidth(int x, int y, const std::string &text, int width) override {
+        if (ThrowOnText)
+            throw std::runtime_error("Zeichenfläche verloren");
+        Record("TextOut", {x, y, width}, text);
     }
 
     int TextWidth(const std::string &text) override {
