@@ -308,20 +308,28 @@ void ImportTest::savableText_data() {
     QTest::addColumn<bool>("asName");
     // clang-format off
     QTest::newRow("Windows-1252 as it is")  << QByteArray("Größe € „Zitat“ – œ") << "Größe € „Zitat“ – œ" << 0 << false;
-    QTest::newRow("Polish")                 << QByteArray("Łódź, Wrocław")       << "Lódz, Wroclaw" << 3 << false;
+    QTest::newRow("Polish")                 << QByteArray("Łódź, Wrocław, Łukasz") << "Lódz, Wroclaw, Lukasz" << 4 << false;
     QTest::newRow("Hungarian")              << QByteArray("Erdős, Győr, Űrhajó") << "Erdös, Györ, Ürhajó" << 3 << false;
     QTest::newRow("Czech")                  << QByteArray("Dvořák, Čapek")       << "Dvorák, Capek" << 2 << false;
     QTest::newRow("Turkish")                << QByteArray("Ağaoğlu, Işık")       << "Agaoglu, Isik" << 4 << false;
     QTest::newRow("Romanian comma below")   << QByteArray("Timișoara, Constanța") << "Timisoara, Constanta" << 2 << false;
     QTest::newRow("Vietnamese marks")       << QByteArray("Nguyễn")              << "Nguyên" << 1 << false;
     QTest::newRow("ligature, two letters")  << QByteArray("ﬁnal")                << "final" << 1 << false;
+    QTest::newRow("full-width letters")     << QByteArray("ＡＢＣ１")             << "ABC1" << 4 << false;
     QTest::newRow("decomposed umlaut")      << QByteArray("Mu\xCC\x88ller")       << "Müller" << 0 << false;
     QTest::newRow("mark without a pair")    << QByteArray("q\xCC\x88")           << "q" << 1 << false;
-    QTest::newRow("no letter near")         << QByteArray("Иван 🎂")             << "???? ?" << 5 << false;
-    QTest::newRow("emoji with selector")    << QByteArray("❤️")                   << "?" << 2 << false;
-    QTest::newRow("broken UTF-8")           << QByteArray("A\xFF" "B")           << "A?B" << 1 << false;
+    QTest::newRow("Chinese: words capitalised") << QByteArray("王小明")           << "Wang Xiao Ming" << 3 << false;
+    QTest::newRow("Chinese among German")   << QByteArray("Herr 王小明, Müller") << "Herr Wang Xiao Ming, Müller" << 3 << false;
+    QTest::newRow("Cyrillic keeps its case") << QByteArray("Сергей ИВАНОВ")      << "Sergej IVANOV" << 12 << false;
+    QTest::newRow("Greek")                  << QByteArray("Σωκράτης")            << "Sokrates" << 8 << false;
+    QTest::newRow("emoji dropped")          << QByteArray("Иван 🎂")             << "Ivan " << 5 << false;
+    QTest::newRow("emoji with selector")    << QByteArray("❤️")                   << "" << 2 << false;
+    QTest::newRow("broken UTF-8 dropped")   << QByteArray("A\xFF" "B")           << "AB" << 1 << false;
+    QTest::newRow("beyond what is written out") << QByteArray("王").repeated(2001) + "!"
+                                                << QString("Wang ").repeated(1999) + "Wang!" << 2001 << false;
     QTest::newRow("name: bar and breaks")   << QByteArray(" Jana | Tim\r\n\tund  Co ") << "Jana / Tim und Co" << 0 << true;
     QTest::newRow("name: wide spaces")      << QByteArray("Anna\xE2\x80\x83\xE2\x80\xAFMaria\xE2\x80\xA8") << "Anna Maria" << 2 << true;
+    QTest::newRow("name: emoji at the end") << QByteArray("Oma Erna 🎂")         << "Oma Erna" << 1 << true;
     QTest::newRow("name: only controls")    << QByteArray("\r\n\t") << "" << 0 << true;
     // clang-format on
 }
