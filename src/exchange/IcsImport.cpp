@@ -3,6 +3,7 @@
 #include "DateSerial.h"
 #include "FileBytes.h"
 #include "IcalComponent.h"
+#include "ImportedText.h"
 #include "SavableText.h"
 
 #include <algorithm>
@@ -60,6 +61,23 @@ std::string Unfolded(const std::string &bytes) {
             continue;
         }
         out += bytes[k];
+    }
+    return out;
+}
+
+// Each line in its own character set: valid UTF-8 as it is, else Windows-1252,
+// so one Latin-1 byte in one description spoils no other line.
+std::string DecodedLines(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::string::size_type start = 0; start < text.size();) {
+        std::string::size_type end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        out += ImportedValue(text.substr(start, end - start));
+        const std::string::size_type next = text.find_first_not_of("\r\n", end);
+        out.append(text, end, (next == std::string::npos ? text.size() : next) - end);
+        start = next == std::string::npos ? text.size() : next;
     }
     return out;
 }
@@ -164,7 +182,7 @@ void TIcsReader::ReadEvent(icalcomponent *event) {
 TImportResult ImportIcsText(const std::string &bytes, const std::string &path) {
     MakeIcalErrorsNonFatal();
     const TIcalTemporaryBuffers buffers;
-    const std::string text = ImportedText(Unfolded(bytes));
+    const std::string text = DecodedLines(Unfolded(ImportedFileText(bytes)));
     TIcalComponentPtr root(icalparser_parse_string(text.c_str()));
 
     // Several calendars in one file come back under one artificial root.

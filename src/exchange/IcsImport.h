@@ -10,6 +10,8 @@
 //   is not kept: a holiday has none);
 // - timed events, other repetitions, changed occurrences of a series,
 //   cancelled events and events without a start are left out and counted.
+// Each line is decoded on its own (UTF-8, else Windows-1252); a file in UTF-16
+// with a byte order mark is read too.
 #include "ImportResult.h"
 
 #include <string>

@@ -44,7 +44,3 @@ public:
 
 // A fixed-date, unhighlighted holiday on day.month.
 THolidayRec FixedHoliday(const std::string &name, int day, int month);
-
-// The file's bytes as UTF-8 text: text that is valid UTF-8 stays as it is (a
-// byte order mark removed), anything else is taken as Windows-1252.
-std::string ImportedText(const std::string &bytes);

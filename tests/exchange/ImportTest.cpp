@@ -7,6 +7,7 @@
 #include "SavableText.h"
 #include "VcardImport.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TSkipReason)
@@ -54,6 +55,8 @@ private slots:
     void eventShapes();
     void brokenCalendars_data();
     void brokenCalendars();
+    void byteOrderMarks_data();
+    void byteOrderMarks();
     void addressBooks_data();
     void addressBooks();
     void brokenAddressBooks_data();
@@ -86,6 +89,12 @@ void ImportTest::calendarFiles_data() {
     QTest::newRow("appointments") << "Termine.ics"
         << QStringList{"Flohmarkt|2024-09-28|2024-09-28"}
         << QStringList{"timed=2", "recurrence=3", "cancelled=1"} << 0;
+    QTest::newRow("each line in its own character set") << "Abfuhr.ics"
+        << QStringList{"Müllabfuhr|2025-01-07|2025-01-07", "Müllabfuhr|2025-01-14|2025-01-14",
+                       "Müllabfuhr|2025-01-21|2025-01-21", "Müllabfuhr|2025-01-28|2025-01-28",
+                       "Gelbe Säcke|2025-01-10|2025-01-10", "Grünschnitt|2025-01-17|2025-01-17",
+                       "Altpapier – Tonne|2025-01-24|2025-01-24"}
+        << QStringList{} << 0;
     // clang-format on
 }
 
@@ -205,6 +214,39 @@ void ImportTest::brokenCalendars() {
     }
 }
 
+void ImportTest::byteOrderMarks_data() {
+    QTest::addColumn<bool>("calendar");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("entry");
+    const QString calendar =
+        QString(Calendar) + "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20250117\r\n" +
+        QStringLiteral("SUMMARY:Grünschnitt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString card = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jörg Groß\r\n"
+                                        "BDAY:--1009\r\nEND:VCARD\r\n");
+    const auto encoded = [](const QString &text, QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    const QString grass = QStringLiteral("Grünschnitt|2025-01-17|2025-01-17");
+    const QString birthday = QStringLiteral("Geburtstag Jörg Groß|9.10");
+    // clang-format off
+    QTest::newRow("calendar, UTF-8")    << true  << encoded(calendar, QStringConverter::Utf8) << grass;
+    QTest::newRow("calendar, UTF-16LE") << true  << encoded(calendar, QStringConverter::Utf16LE) << grass;
+    QTest::newRow("calendar, UTF-16BE") << true  << encoded(calendar, QStringConverter::Utf16BE) << grass;
+    QTest::newRow("contacts, UTF-16BE") << false << encoded(card, QStringConverter::Utf16BE) << birthday;
+    QTest::newRow("contacts, UTF-32LE") << false << encoded(card, QStringConverter::Utf32LE) << birthday;
+    // clang-format on
+}
+
+void ImportTest::byteOrderMarks() {
+    QFETCH(bool, calendar);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, entry);
+    const TImportResult result = calendar ? ImportIcsText(bytes.toStdString(), "/k/t.ics")
+                                          : ImportVcardText(bytes.toStdString(), "/k/t.vcf");
+    QCOMPARE(Entries(result), QStringList{entry});
+}
+
 void ImportTest::addressBooks_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("entries");
@@ -224,6 +266,21 @@ void ImportTest::addressBooks_data() {
         << QStringList{"Geburtstag Petra Schulz|12.5", "Geburtstag Antonín Dvorák|8.9",
                        "Geburtstag Eva Wagner|2.4"}
         << QStringList{"unreadable=1"} << 1;
+    QTest::newRow("vCard 2.1 in the character sets it names") << "Nokia.vcf"
+        << QStringList{"Geburtstag Jirí Dvorák|15.3", "Geburtstag Lech Walesa|29.9",
+                       "Geburtstag Sergej Petrov|7.2", "Geburtstag Jürgen Weiß|4.7",
+                       "Geburtstag Zoë Brandt|22.11"}
+        << QStringList{} << 16;
+    QTest::newRow("vCard 3.0 with a byte order mark") << "MitBOM.vcf"
+        << QStringList{"Geburtstag Anna Schmidt|1.6", "Geburtstag Jörg Groß|9.10"}
+        << QStringList{} << 0;
+    QTest::newRow("UTF-16 with its mark") << "Outlook.vcf"
+        << QStringList{"Geburtstag Jürgen Weiß|4.7", "Geburtstag Ewa Lukasiewicz|24.12"}
+        << QStringList{} << 1;
+    QTest::newRow("names in other scripts") << "Weltweit.vcf"
+        << QStringList{"Geburtstag Wang Xiao Ming|1.5", "Geburtstag Wang Xiao Ming|1.5",
+                       "Geburtstag Sokrates Papadopoulos|30.8", "Geburtstag Oma Erna|3.3"}
+        << QStringList{"noname=1"} << 27;
     // clang-format on
 }
 
