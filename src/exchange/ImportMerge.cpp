@@ -25,6 +25,7 @@ const TSkipWords SkipWords[SkipReasonCount] = {
     {"Termin mit Uhrzeit", "Termine mit Uhrzeit"},
     {"Serientermin", "Serientermine"},
     {"Termin ohne Datum", "Termine ohne Datum"},
+    {"Termin mit unlesbarem Datum", "Termine mit unlesbarem Datum"},
     {"abgesagter Termin", "abgesagte Termine"},
     {"Kontakt ohne Geburtstag", "Kontakte ohne Geburtstag"},
     {"Kontakt mit unlesbarem Geburtstag", "Kontakte mit unlesbarem Geburtstag"},

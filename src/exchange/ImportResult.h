@@ -13,13 +13,14 @@ enum class TSkipReason {
     TimedEvent,         // an appointment with a time of day
     OtherRecurrence,    // repeats other than once a year on one day
     NoDate,             // an event without a start
+    UnreadableDate,     // an event whose dates or repetition cannot be read
     Cancelled,          // an event marked as cancelled
     NoBirthday,         // a contact without a birthday
     UnreadableBirthday, // a birthday that is no date
     NoName,             // a contact with a birthday but no name
     AlreadyPresent,     // the name is already in the table
 };
-constexpr std::size_t SkipReasonCount = 8;
+constexpr std::size_t SkipReasonCount = 9;
 
 struct TImportResult {
     std::vector<TDateRange> Ranges;

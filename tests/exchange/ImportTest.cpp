@@ -33,9 +33,9 @@ QStringList Entries(const TImportResult &result) {
 
 // Skip counts as "reason=count" for the reasons that occurred.
 QStringList Skips(const TImportResult &result) {
-    static const char *const names[SkipReasonCount] = {"timed",     "recurrence", "nodate",
-                                                       "cancelled", "nobirthday", "unreadable",
-                                                       "noname",    "present"};
+    static const char *const names[SkipReasonCount] = {"timed",      "recurrence", "nodate",
+                                                       "baddate",    "cancelled",  "nobirthday",
+                                                       "unreadable", "noname",     "present"};
     QStringList out;
     for (std::size_t k = 0; k < SkipReasonCount; ++k)
         if (result.Skipped[k])
@@ -89,6 +89,10 @@ void ImportTest::calendarFiles_data() {
     QTest::newRow("appointments") << "Termine.ics"
         << QStringList{"Flohmarkt|2024-09-28|2024-09-28"}
         << QStringList{"timed=2", "recurrence=3", "cancelled=1"} << 0;
+    QTest::newRow("phone: empty properties ignored, unreadable dates skipped") << "Telefon.ics"
+        << QStringList{"Urlaub Ostsee|2025-07-14|2025-07-25", "Urlaub Ostsee|2026-07-13|2026-07-24",
+                       "Ohne Titel|2025-05-01|2025-05-01", "Geburtstag Mia|21.3"}
+        << QStringList{"baddate=6"} << 0;
     QTest::newRow("each line in its own character set") << "Abfuhr.ics"
         << QStringList{"Müllabfuhr|2025-01-07|2025-01-07", "Müllabfuhr|2025-01-14|2025-01-14",
                        "Müllabfuhr|2025-01-21|2025-01-21", "Müllabfuhr|2025-01-28|2025-01-28",
@@ -161,6 +165,31 @@ void ImportTest::eventShapes_data() {
     QTest::newRow("extra dates")
         << QByteArray("DTSTART;VALUE=DATE:20250102\r\nRDATE;VALUE=DATE:20250302\r\nSUMMARY:A\r\n")
         << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("start no date")
+        << QByteArray("DTSTART:Ostern\r\nSUMMARY:A\r\n") << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("30 February")
+        << QByteArray("DTSTART;VALUE=DATE:20250230\r\nSUMMARY:A\r\n") << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("end month 13")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20251301\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("rule no rule")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\nRRULE:JEDES JAHR\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("extra dates unreadable")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nRDATE:irgendwann\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("end no property line")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nDTEND 20250110\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("a parameter that cannot be read leaves the date")
+        << QByteArray("DTSTART;VALUE=DATE;=x:20250102\r\nDTEND;VALUE=FOO:20250104\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-01-02|2025-01-03"} << QStringList{};
+    QTest::newRow("empty status")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nSTATUS:\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-01-02|2025-01-02"} << QStringList{};
+    QTest::newRow("cancelled with an unreadable start")
+        << QByteArray("DTSTART:Ostern\r\nSTATUS:CANCELLED\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"cancelled=1"};
     // clang-format on
 }
 
@@ -181,21 +210,12 @@ void ImportTest::brokenCalendars_data() {
     const QString noCalendar = QStringLiteral("ist keine lesbare iCalendar-Datei");
     const QByteArray goodEvent =
         "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20250101\r\nSUMMARY:Gut\r\nEND:VEVENT\r\n";
-    const QByteArray before = QByteArray(Calendar) + goodEvent + "BEGIN:VEVENT\r\nUID:2\r\n";
-    const QByteArray after = "SUMMARY:Schlecht\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     // clang-format off
     QTest::newRow("download broken off")  << QByteArray() << noCalendar;
     QTest::newRow("empty file")           << QByteArray("") << noCalendar;
     QTest::newRow("a web page")           << QByteArray("<!DOCTYPE html>\n<html><body>404</body></html>\n") << noCalendar;
     QTest::newRow("an address book")      << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nEND:VCARD\r\n") << noCalendar;
     QTest::newRow("no end of calendar")   << QByteArray(Calendar) + goodEvent << noCalendar;
-    QTest::newRow("start no date")        << before + "DTSTART:Ostern\r\n" + after << "ist beschädigt";
-    QTest::newRow("30 February")          << before + "DTSTART;VALUE=DATE:20250230\r\n" + after
-                                          << "Der Termin 'Schlecht' hat ein Datum, das es nicht gibt.";
-    QTest::newRow("end month 13")         << before + "DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20251301\r\n" + after
-                                          << "ist beschädigt";
-    QTest::newRow("rule no rule")         << before + "DTSTART;VALUE=DATE:20250101\r\nRRULE:JEDES JAHR\r\n" + after
-                                          << "ist beschädigt";
     // clang-format on
 }
 

@@ -73,14 +73,18 @@ void MergeTest::summary_data() {
         << Report(12, 5, false, {{R::TimedEvent, 3}})
         << "12 Zeiträume, 5 Jahrestage übernommen; 3 Termine mit Uhrzeit übersprungen";
     QTest::newRow("one of each")
-        << Report(1, 1, false, {{R::TimedEvent, 1}, {R::OtherRecurrence, 1}, {R::NoDate, 1}, {R::Cancelled, 1}, {R::AlreadyPresent, 1}}, 1)
+        << Report(1, 1, false, {{R::TimedEvent, 1}, {R::OtherRecurrence, 1}, {R::NoDate, 1}, {R::UnreadableDate, 1}, {R::Cancelled, 1}, {R::AlreadyPresent, 1}}, 1)
         << "1 Zeitraum, 1 Jahrestag übernommen; 1 Termin mit Uhrzeit, 1 Serientermin, "
-           "1 Termin ohne Datum, 1 abgesagter Termin, 1 bereits vorhandener Eintrag übersprungen; "
+           "1 Termin ohne Datum, 1 Termin mit unlesbarem Datum, 1 abgesagter Termin, "
+           "1 bereits vorhandener Eintrag übersprungen; "
            "1 Zeichen in Namen ersetzt, die Windows-1252 nicht kennt";
     QTest::newRow("calendar, many skipped")
         << Report(0, 0, false, {{R::OtherRecurrence, 2}, {R::NoDate, 2}, {R::Cancelled, 2}, {R::AlreadyPresent, 2}})
         << "Nichts übernommen; 2 Serientermine, 2 Termine ohne Datum, 2 abgesagte Termine, "
            "2 bereits vorhandene Einträge übersprungen";
+    QTest::newRow("a phone's calendar")
+        << Report(3, 1, false, {{R::UnreadableDate, 6}})
+        << "3 Zeiträume, 1 Jahrestag übernommen; 6 Termine mit unlesbarem Datum übersprungen";
     QTest::newRow("one birthday")
         << Report(0, 1, true, {}) << "1 Geburtstag übernommen";
     QTest::newRow("contacts")
