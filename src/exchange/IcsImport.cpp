@@ -218,7 +218,7 @@ void TIcsReader::AddYearly(icalcomponent *event, const TEventDays &days, const T
         FResult.Skip(TSkipReason::OtherRecurrence);
         return;
     }
-    FResult.Holidays.push_back(FixedHoliday(name.Text, days.Start.Day, days.Start.Month));
+    FResult.AddHoliday(FixedHoliday(name.Text, days.Start.Day, days.Start.Month), name.Original);
     FResult.ReplacedCharacters += name.Replaced;
 }
 
@@ -235,6 +235,8 @@ void TIcsReader::ReadEvent(icalcomponent *event) {
     TSavableText name = MakeSavableName(summary ? summary : "");
     if (name.Text.empty()) // an empty summary, or one with nothing Windows-1252 can show
         name.Text = UntitledName;
+    if (name.Original.empty())
+        name.Original = UntitledName;
     if (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
         AddYearly(event, days, name);
         return;
@@ -243,7 +245,7 @@ void TIcsReader::ReadEvent(icalcomponent *event) {
     range.Name = name.Text;
     range.FirstDay = days.FirstDay;
     range.LastDay = days.LastDay;
-    FResult.Ranges.push_back(range);
+    FResult.AddRange(range, name.Original);
     FResult.ReplacedCharacters += name.Replaced;
 }
 } // namespace

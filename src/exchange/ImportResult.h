@@ -18,7 +18,7 @@ enum class TSkipReason {
     NoBirthday,         // a contact without a birthday
     UnreadableBirthday, // a birthday that is no date
     NoName,             // a contact with a birthday but no name
-    AlreadyPresent,     // the name is already in the table
+    AlreadyPresent,     // the same name on the same days is already in the table
 };
 constexpr std::size_t SkipReasonCount = 9;
 
@@ -26,6 +26,11 @@ struct TImportResult {
     std::vector<TDateRange> Ranges;
     // Fixed-date, unhighlighted holidays: birthdays or yearly events.
     std::vector<THolidayRec> Holidays;
+    // The names as the file has them, before characters Windows-1252 lacks
+    // were replaced, parallel to Ranges and Holidays; where one is missing (a
+    // result put together by hand) the entry's own name stands for it.
+    std::vector<std::string> RangeOriginalNames;
+    std::vector<std::string> HolidayOriginalNames;
     // The holidays came from contacts and are birthdays, not other yearly events.
     bool FromContacts = false;
     std::array<int, SkipReasonCount> Skipped{};
@@ -34,6 +39,10 @@ struct TImportResult {
 
     void Skip(TSkipReason reason) { ++Skipped[static_cast<std::size_t>(reason)]; }
     int SkippedFor(TSkipReason reason) const { return Skipped[static_cast<std::size_t>(reason)]; }
+    void AddRange(const TDateRange &range, const std::string &originalName);
+    void AddHoliday(const THolidayRec &holiday, const std::string &originalName);
+    const std::string &RangeOriginalName(std::size_t index) const;
+    const std::string &HolidayOriginalName(std::size_t index) const;
 };
 
 // A file that cannot be imported as a whole. The message is German and names

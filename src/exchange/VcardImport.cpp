@@ -244,7 +244,8 @@ void AddContact(const TContact &contact, TImportResult &result) {
         result.Skip(TSkipReason::NoName);
         return;
     }
-    result.Holidays.push_back(FixedHoliday("Geburtstag " + name.Text, day, month));
+    result.AddHoliday(FixedHoliday("Geburtstag " + name.Text, day, month),
+                      "Geburtstag " + name.Original);
     result.ReplacedCharacters += name.Replaced;
 }
 

@@ -13,10 +13,6 @@
 Q_DECLARE_METATYPE(TSkipReason)
 
 namespace {
-std::string Fixture(const char *name) {
-    return std::string(LORVANE_TEST_DATA "/import/") + name;
-}
-
 // Ranges as "Name|first|last", then holidays as "Name|day.month".
 QStringList Entries(const TImportResult &result) {
     QStringList out = RangeLines(result);
