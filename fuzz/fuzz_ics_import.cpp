@@ -1,11 +1,14 @@
 // An iCalendar file from anywhere: libical and the importer read it or refuse
-// it as a whole, and what they read is fit for the program's tables.
+// it as a whole, what they read is fit for the program's tables, and
+// imported a second time it adds nothing.
 #include "Cp1252.h"
 #include "IcsImport.h"
+#include "ImportMerge.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 void CheckName(const std::string &name) {
@@ -34,5 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!IsValidDate(2000, holiday.Month, holiday.Day) || holiday.Relative)
             std::abort();
     }
+    // A file imported again adds nothing.
+    std::vector<TDateRange> ranges;
+    std::vector<THolidayRec> holidays;
+    MergeImport(result, ranges, holidays);
+    const TImportReport again = MergeImport(result, ranges, holidays);
+    if (again.RangesAdded != 0 || again.HolidaysAdded != 0)
+        std::abort();
     return 0;
 }

@@ -1,11 +1,14 @@
-// An address book file from anywhere: read or refused as a whole, and every
-// birthday a fixed date with a savable one-line name.
+// An address book file from anywhere: read or refused as a whole, every
+// birthday a fixed date with a savable one-line name, and imported a second
+// time it adds nothing.
 #include "Cp1252.h"
+#include "ImportMerge.h"
 #include "VcardImport.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     TImportResult result;
@@ -23,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
     if (!result.Ranges.empty())
+        std::abort();
+    // A file imported again adds nothing.
+    std::vector<TDateRange> ranges;
+    std::vector<THolidayRec> holidays;
+    MergeImport(result, ranges, holidays);
+    const TImportReport again = MergeImport(result, ranges, holidays);
+    if (again.RangesAdded != 0 || again.HolidaysAdded != 0)
         std::abort();
     return 0;
 }

@@ -3,18 +3,15 @@
 #include "DateSerial.h"
 #include "FileBytes.h"
 #include "IcalComponent.h"
+#include "ImportedText.h"
 #include "SavableText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 const char *const UntitledName = "Ohne Titel";
-
-[[noreturn]] void Broken(const std::string &path, const std::string &reason) {
-    throw EImportError("Die Kalenderdatei\r\n" + path + "\r\nist beschädigt und wurde nicht " +
-                       "übernommen: " + reason);
-}
 
 bool ListEmpty(const short *list) {
     return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
@@ -64,99 +61,191 @@ std::string Unfolded(const std::string &bytes) {
     return out;
 }
 
+// Each line in its own character set: valid UTF-8 as it is, else Windows-1252,
+// so one Latin-1 byte in one description spoils no other line.
+std::string DecodedLines(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::string::size_type start = 0; start < text.size();) {
+        std::string::size_type end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        out += ImportedValue(text.substr(start, end - start));
+        const std::string::size_type next = text.find_first_not_of("\r\n", end);
+        out.append(text, end, (next == std::string::npos ? text.size() : next) - end);
+        start = next == std::string::npos ? text.size() : next;
+    }
+    return out;
+}
+
+// The properties an event's days come from. libical drops one whose value
+// it cannot read and leaves a note (X-LIC-ERROR) in its place; the event would
+// be read wrongly without it, so it is left out instead. Any other property
+// libical drops (an empty DESCRIPTION, a GEO without value) is not missed.
+const icalproperty_kind DateProperties[] = {ICAL_DTSTART_PROPERTY,  ICAL_DTEND_PROPERTY,
+                                            ICAL_DURATION_PROPERTY, ICAL_RRULE_PROPERTY,
+                                            ICAL_RDATE_PROPERTY,    ICAL_RECURRENCEID_PROPERTY};
+
+// The property a note of libical's parser says it dropped: NAME in "No value
+// for NAME property" or "Can't parse as KIND value in NAME property", or the
+// first word of a line it could not read as a property at all ("Got a data
+// line, but ...: LINE"). ICAL_NO_PROPERTY for notes on parameters, which
+// leave their property in place.
+icalproperty_kind DroppedProperty(icalproperty *note) {
+    const char *text = icalproperty_get_xlicerror(note);
+    icalparameter *type = icalproperty_get_first_parameter(note, ICAL_XLICERRORTYPE_PARAMETER);
+    if (!text || !type)
+        return ICAL_NO_PROPERTY;
+    const std::string message = text;
+    std::string name;
+    switch (icalparameter_get_xlicerrortype(type)) {
+    case ICAL_XLICERRORTYPE_VALUEPARSEERROR: {
+        const std::string::size_type end = message.find(" property");
+        const std::string::size_type start =
+            end == std::string::npos || end == 0 ? std::string::npos : message.rfind(' ', end - 1);
+        if (start != std::string::npos)
+            name = message.substr(start + 1, end - start - 1);
+        break;
+    }
+    case ICAL_XLICERRORTYPE_COMPONENTPARSEERROR:
+    case ICAL_XLICERRORTYPE_PROPERTYPARSEERROR: {
+        const std::string::size_type colon = message.find(": ");
+        if (colon != std::string::npos)
+            name = message.substr(colon + 2, message.find_first_of(" ;:", colon + 2) - colon - 2);
+        break;
+    }
+    default:
+        break;
+    }
+    return name.empty() ? ICAL_NO_PROPERTY : icalproperty_string_to_kind(name.c_str());
+}
+
+bool DatesUnreadable(icalcomponent *event) {
+    for (icalproperty *note = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+         note; note = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const icalproperty_kind dropped = DroppedProperty(note);
+        if (std::find(std::begin(DateProperties), std::end(DateProperties), dropped) !=
+            std::end(DateProperties))
+            return true;
+    }
+    return false;
+}
+
+bool DayOf(const icaltimetype &t, int &day) {
+    if (!IsValidDate(t.year, t.month, t.day))
+        return false;
+    day = DaySerialFromCivil(t.year, t.month, t.day);
+    return true;
+}
+
+// The days an all-day event covers.
+struct TEventDays {
+    TCivilDate Start;
+    int FirstDay = 0;
+    int LastDay = 0;
+};
+
 class TIcsReader {
 public:
-    TIcsReader(const std::string &path, TImportResult &result) : FPath(path), FResult(result) {}
+    explicit TIcsReader(TImportResult &result) : FResult(result) {}
 
     void ReadEvent(icalcomponent *event);
 
 private:
-    int DayOf(const icaltimetype &t, const std::string &name) const;
+    bool ReadDays(icalcomponent *event, TEventDays &days);
+    void AddYearly(icalcomponent *event, const TEventDays &days, const TSavableText &name);
 
-    const std::string &FPath;
     TImportResult &FResult;
 };
 
-int TIcsReader::DayOf(const icaltimetype &t, const std::string &name) const {
-    if (!IsValidDate(t.year, t.month, t.day))
-        Broken(FPath, "Der Termin '" + name + "' hat ein Datum, das es nicht gibt.");
-    return DaySerialFromCivil(t.year, t.month, t.day);
-}
-
-void TIcsReader::ReadEvent(icalcomponent *event) {
-    // libical drops a value it cannot parse and leaves this note in its place.
-    if (icalproperty *error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const char *text = icalproperty_get_xlicerror(error);
-        Broken(FPath, text ? text : "");
-    }
-
-    const char *summary = icalcomponent_get_summary(event);
-    const TSavableText name = MakeSavableName(summary ? summary : "");
-
+// False when the event is left out (and counted): cancelled, dates missing
+// or unreadable, or a time of day.
+bool TIcsReader::ReadDays(icalcomponent *event, TEventDays &days) {
     icalproperty *status = icalcomponent_get_first_property(event, ICAL_STATUS_PROPERTY);
     if (status && icalproperty_get_status(status) == ICAL_STATUS_CANCELLED) {
         FResult.Skip(TSkipReason::Cancelled);
-        return;
+        return false;
+    }
+    if (DatesUnreadable(event)) {
+        FResult.Skip(TSkipReason::UnreadableDate);
+        return false;
     }
     icalproperty *startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!startProperty) {
         FResult.Skip(TSkipReason::NoDate);
-        return;
+        return false;
     }
     const icaltimetype start = icalproperty_get_dtstart(startProperty);
     icalproperty *endProperty = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
     icalproperty *durationProperty =
         icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
-    const icaltimetype end = endProperty ? icalproperty_get_dtend(endProperty) : icaltimetype{};
     const long long duration =
         durationProperty ? DurationSeconds(icalproperty_get_duration(durationProperty)) : 0;
-
-    const int firstDay = DayOf(start, name.Text);
+    int endDay = 0;
+    if (!DayOf(start, days.FirstDay) ||
+        (endProperty && !DayOf(icalproperty_get_dtend(endProperty), endDay))) {
+        FResult.Skip(TSkipReason::UnreadableDate);
+        return false;
+    }
     // Days the event covers, counted from the start day; 0 where nothing says.
-    long long days = 0;
+    long long span = 0;
     bool allDay = start.is_date;
     if (endProperty) {
-        const long long span = static_cast<long long>(DayOf(end, name.Text)) - firstDay;
+        span = static_cast<long long>(endDay) - days.FirstDay;
         if (!allDay)
-            allDay = AtMidnight(start) && AtMidnight(end) && span > 0;
-        days = span;
+            allDay =
+                AtMidnight(start) && AtMidnight(icalproperty_get_dtend(endProperty)) && span > 0;
     } else if (durationProperty) {
         if (!allDay)
             allDay = AtMidnight(start) && duration > 0 && duration % 86400 == 0;
-        days = duration / 86400;
+        span = duration / 86400;
     }
     if (!allDay) {
         FResult.Skip(TSkipReason::TimedEvent);
+        return false;
+    }
+    days.Start = {start.year, start.month, start.day};
+    days.LastDay = static_cast<int>(
+        std::min<long long>(MaxDaySerial, days.FirstDay + std::max<long long>(span, 1) - 1));
+    return true;
+}
+
+void TIcsReader::AddYearly(icalcomponent *event, const TEventDays &days, const TSavableText &name) {
+    icalproperty *ruleProperty = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    const icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
+    if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1 ||
+        days.LastDay != days.FirstDay || !IsPlainYearly(rule, days.Start)) {
+        FResult.Skip(TSkipReason::OtherRecurrence);
         return;
     }
-    const int lastDay = static_cast<int>(
-        std::min<long long>(MaxDaySerial, firstDay + std::max<long long>(days, 1) - 1));
+    FResult.AddHoliday(FixedHoliday(name.Text, days.Start.Day, days.Start.Month), name.Original);
+    FResult.ReplacedCharacters += name.Replaced;
+}
 
+void TIcsReader::ReadEvent(icalcomponent *event) {
+    TEventDays days;
+    if (!ReadDays(event, days))
+        return;
     if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) ||
         icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY)) {
         FResult.Skip(TSkipReason::OtherRecurrence);
         return;
     }
-    const int rules = icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY);
-    if (rules > 0) {
-        icalproperty *ruleProperty = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-        const icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
-        const TCivilDate date{start.year, start.month, start.day};
-        if (rules > 1 || lastDay != firstDay || !IsPlainYearly(rule, date)) {
-            FResult.Skip(TSkipReason::OtherRecurrence);
-            return;
-        }
-        FResult.Holidays.push_back(
-            FixedHoliday(name.Text.empty() ? UntitledName : name.Text, date.Day, date.Month));
-        FResult.ReplacedCharacters += name.Replaced;
+    const char *summary = icalcomponent_get_summary(event);
+    TSavableText name = MakeSavableName(summary ? summary : "");
+    if (name.Text.empty()) // an empty summary, or one with nothing Windows-1252 can show
+        name.Text = UntitledName;
+    if (name.Original.empty())
+        name.Original = UntitledName;
+    if (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
+        AddYearly(event, days, name);
         return;
     }
-
     TDateRange range;
-    range.Name = name.Text.empty() ? UntitledName : name.Text;
-    range.FirstDay = firstDay;
-    range.LastDay = lastDay;
-    FResult.Ranges.push_back(range);
+    range.Name = name.Text;
+    range.FirstDay = days.FirstDay;
+    range.LastDay = days.LastDay;
+    FResult.AddRange(range, name.Original);
     FResult.ReplacedCharacters += name.Replaced;
 }
 } // namespace
@@ -164,7 +253,7 @@ void TIcsReader::ReadEvent(icalcomponent *event) {
 TImportResult ImportIcsText(const std::string &bytes, const std::string &path) {
     MakeIcalErrorsNonFatal();
     const TIcalTemporaryBuffers buffers;
-    const std::string text = ImportedText(Unfolded(bytes));
+    const std::string text = DecodedLines(Unfolded(ImportedFileText(bytes)));
     TIcalComponentPtr root(icalparser_parse_string(text.c_str()));
 
     // Several calendars in one file come back under one artificial root.
@@ -182,7 +271,7 @@ TImportResult ImportIcsText(const std::string &bytes, const std::string &path) {
                            "\r\nist keine lesbare iCalendar-Datei und wurde nicht übernommen.");
 
     TImportResult result;
-    TIcsReader reader(path, result);
+    TIcsReader reader(result);
     for (icalcomponent *calendar : calendars) {
         // Collected first: the component iterator is shared with the reader.
         std::vector<icalcomponent *> events;

@@ -2,6 +2,7 @@
 
 #include "FileBytes.h"
 #include "IcsImport.h"
+#include "ImportedText.h"
 #include "VcardImport.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ TImportResult ImportCalendarFile(const std::string &path) {
         return ImportIcsText(bytes, path);
     if (EndsWith(name, ".vcf") || EndsWith(name, ".vcard"))
         return ImportVcardText(bytes, path);
-    // Another ending: what the file begins with decides.
-    const std::string start = Lower(bytes.substr(0, 200));
+    // Another ending: what the file begins with decides (in UTF-16 too).
+    const std::string start = Lower(ImportedFileText(bytes.substr(0, 800)).substr(0, 200));
     if (start.find("begin:vcalendar") != std::string::npos)
         return ImportIcsText(bytes, path);
     if (start.find("begin:vcard") != std::string::npos)

@@ -2,7 +2,10 @@
 
 #include "TextFields.h"
 
+#include <array>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace {
 std::string Counted(int count, const char *one, const char *many) {
@@ -25,12 +28,63 @@ const TSkipWords SkipWords[SkipReasonCount] = {
     {"Termin mit Uhrzeit", "Termine mit Uhrzeit"},
     {"Serientermin", "Serientermine"},
     {"Termin ohne Datum", "Termine ohne Datum"},
+    {"Termin mit unlesbarem Datum", "Termine mit unlesbarem Datum"},
     {"abgesagter Termin", "abgesagte Termine"},
     {"Kontakt ohne Geburtstag", "Kontakte ohne Geburtstag"},
     {"Kontakt mit unlesbarem Geburtstag", "Kontakte mit unlesbarem Geburtstag"},
     {"Kontakt ohne Namen", "Kontakte ohne Namen"},
     {"bereits vorhandener Eintrag", "bereits vorhandene Einträge"},
 };
+
+// What decides the days of an entry: first and last day of a range; of a
+// holiday the fields its day in a year comes from (see HolidayDayInYear): day
+// and month of a fixed date, Easter's offset, or reference date, offset and
+// weekday of a date-relative one.
+using TDays = std::array<int, 5>;
+using TEntryKey = std::pair<std::string, TDays>;
+
+TDays DaysOf(const TDateRange &range) {
+    return {range.FirstDay, range.LastDay, 0, 0, 0};
+}
+
+TDays DaysOf(const THolidayRec &h) {
+    if (!h.Relative)
+        return {0, h.Day, h.Month, 0, 0};
+    if (h.Day == 0)
+        return {1, 0, 0, h.Diff, 0};
+    return {1, h.Day, h.Month, h.Diff, h.Weekday};
+}
+
+// Appends the imported entries the table lacks and returns how many; the rest
+// are counted in present. An imported entry is one already there when an
+// earlier one of the import has the same name as the file gives it and the
+// same days, or when the table has one of the same name and days that no
+// other imported entry stands for yet. So a feed's "Herbstferien" of every
+// year comes in, a file imported again adds nothing, and two people whose
+// names became the same letters (王小明, 汪小明 → Wang Xiao Ming) stay two.
+template <class TEntry, class TOriginalName>
+int MergeEntries(const std::vector<TEntry> &imported, TOriginalName originalName,
+                 std::vector<TEntry> &table, int &present) {
+    std::map<TEntryKey, int> there;
+    for (const TEntry &entry : table)
+        ++there[{entry.Name, DaysOf(entry)}];
+    std::set<TEntryKey> seen;
+    int added = 0;
+    for (std::size_t k = 0; k < imported.size(); ++k) {
+        const TEntry &entry = imported[k];
+        const TDays days = DaysOf(entry);
+        const bool repeated = !seen.insert({originalName(k), days}).second;
+        int &unclaimed = there[{entry.Name, days}];
+        if (repeated || unclaimed > 0) {
+            unclaimed -= repeated ? 0 : 1;
+            ++present;
+            continue;
+        }
+        table.push_back(entry);
+        ++added;
+    }
+    return added;
+}
 } // namespace
 
 TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange> &ranges,
@@ -40,30 +94,12 @@ TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange>
     report.Skipped = imported.Skipped;
     report.ReplacedCharacters = imported.ReplacedCharacters;
     int &present = report.Skipped[static_cast<std::size_t>(TSkipReason::AlreadyPresent)];
-
-    std::set<std::string> rangeNames;
-    for (const TDateRange &range : ranges)
-        rangeNames.insert(range.Name);
-    for (const TDateRange &range : imported.Ranges) {
-        if (!rangeNames.insert(range.Name).second) {
-            ++present;
-            continue;
-        }
-        ranges.push_back(range);
-        ++report.RangesAdded;
-    }
-
-    std::set<std::string> holidayNames;
-    for (const THolidayRec &holiday : holidays)
-        holidayNames.insert(holiday.Name);
-    for (const THolidayRec &holiday : imported.Holidays) {
-        if (!holidayNames.insert(holiday.Name).second) {
-            ++present;
-            continue;
-        }
-        holidays.push_back(holiday);
-        ++report.HolidaysAdded;
-    }
+    report.RangesAdded = MergeEntries(
+        imported.Ranges, [&](std::size_t k) { return imported.RangeOriginalName(k); }, ranges,
+        present);
+    report.HolidaysAdded = MergeEntries(
+        imported.Holidays, [&](std::size_t k) { return imported.HolidayOriginalName(k); }, holidays,
+        present);
     return report;
 }
 

@@ -16,9 +16,12 @@ struct TImportReport {
 };
 
 // Appends the imported ranges to ranges and the imported holidays to the
-// holiday table. An entry whose name the table already holds, or that an
-// earlier entry of the same import brought, is not added and counted as
-// already present; ranges and holidays are separate tables.
+// holiday table. An entry is left out and counted as already present only when
+// it has the same name and the same days (a range: first and last day; a
+// holiday: the rule of its date) as an earlier entry of the import or an entry
+// of the table; each entry of the table stands for one imported entry at most.
+// Within an import names are compared as the file has them, before characters
+// were replaced. Ranges and holidays are separate tables.
 TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange> &ranges,
                           std::vector<THolidayRec> &holidays);
 

@@ -1,7 +1,5 @@
 #include "ImportResult.h"
 
-#include "Cp1252.h"
-
 THolidayRec FixedHoliday(const std::string &name, int day, int month) {
     THolidayRec holiday;
     holiday.Name = name;
@@ -10,11 +8,24 @@ THolidayRec FixedHoliday(const std::string &name, int day, int month) {
     return holiday;
 }
 
-std::string ImportedText(const std::string &bytes) {
-    const bool bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    std::size_t i = bom ? 3 : 0;
-    while (i < bytes.size())
-        if (NextCodePoint(bytes, i) == BrokenCodePoint)
-            return Cp1252ToUtf8(bytes);
-    return bom ? bytes.substr(3) : bytes;
+void TImportResult::AddRange(const TDateRange &range, const std::string &originalName) {
+    RangeOriginalNames.resize(Ranges.size(), std::string());
+    Ranges.push_back(range);
+    RangeOriginalNames.push_back(originalName);
+}
+
+void TImportResult::AddHoliday(const THolidayRec &holiday, const std::string &originalName) {
+    HolidayOriginalNames.resize(Holidays.size(), std::string());
+    Holidays.push_back(holiday);
+    HolidayOriginalNames.push_back(originalName);
+}
+
+const std::string &TImportResult::RangeOriginalName(std::size_t index) const {
+    const bool known = index < RangeOriginalNames.size() && !RangeOriginalNames[index].empty();
+    return known ? RangeOriginalNames[index] : Ranges[index].Name;
+}
+
+const std::string &TImportResult::HolidayOriginalName(std::size_t index) const {
+    const bool known = index < HolidayOriginalNames.size() && !HolidayOriginalNames[index].empty();
+    return known ? HolidayOriginalNames[index] : Holidays[index].Name;
 }

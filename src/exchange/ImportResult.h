@@ -13,18 +13,24 @@ enum class TSkipReason {
     TimedEvent,         // an appointment with a time of day
     OtherRecurrence,    // repeats other than once a year on one day
     NoDate,             // an event without a start
+    UnreadableDate,     // an event whose dates or repetition cannot be read
     Cancelled,          // an event marked as cancelled
     NoBirthday,         // a contact without a birthday
     UnreadableBirthday, // a birthday that is no date
     NoName,             // a contact with a birthday but no name
-    AlreadyPresent,     // the name is already in the table
+    AlreadyPresent,     // the same name on the same days is already in the table
 };
-constexpr std::size_t SkipReasonCount = 8;
+constexpr std::size_t SkipReasonCount = 9;
 
 struct TImportResult {
     std::vector<TDateRange> Ranges;
     // Fixed-date, unhighlighted holidays: birthdays or yearly events.
     std::vector<THolidayRec> Holidays;
+    // The names as the file has them, before characters Windows-1252 lacks
+    // were replaced, parallel to Ranges and Holidays; where one is missing (a
+    // result put together by hand) the entry's own name stands for it.
+    std::vector<std::string> RangeOriginalNames;
+    std::vector<std::string> HolidayOriginalNames;
     // The holidays came from contacts and are birthdays, not other yearly events.
     bool FromContacts = false;
     std::array<int, SkipReasonCount> Skipped{};
@@ -33,6 +39,10 @@ struct TImportResult {
 
     void Skip(TSkipReason reason) { ++Skipped[static_cast<std::size_t>(reason)]; }
     int SkippedFor(TSkipReason reason) const { return Skipped[static_cast<std::size_t>(reason)]; }
+    void AddRange(const TDateRange &range, const std::string &originalName);
+    void AddHoliday(const THolidayRec &holiday, const std::string &originalName);
+    const std::string &RangeOriginalName(std::size_t index) const;
+    const std::string &HolidayOriginalName(std::size_t index) const;
 };
 
 // A file that cannot be imported as a whole. The message is German and names
@@ -44,7 +54,3 @@ public:
 
 // A fixed-date, unhighlighted holiday on day.month.
 THolidayRec FixedHoliday(const std::string &name, int day, int month);
-
-// The file's bytes as UTF-8 text: text that is valid UTF-8 stays as it is (a
-// byte order mark removed), anything else is taken as Windows-1252.
-std::string ImportedText(const std::string &bytes);

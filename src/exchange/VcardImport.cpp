@@ -1,8 +1,8 @@
 #include "VcardImport.h"
 
-#include "Cp1252.h"
 #include "DateSerial.h"
 #include "FileBytes.h"
+#include "ImportedText.h"
 #include "SavableText.h"
 
 #include <cctype>
@@ -63,6 +63,18 @@ struct TContentLine {
         return false;
     }
     bool QuotedPrintable() const { return HasParameter("ENCODING", "QUOTED-PRINTABLE"); }
+    // The value of "KEY=value" without quotes; empty when there is none.
+    std::string ParameterValue(const std::string &key) const {
+        for (const std::string &p : Parameters) {
+            if (p.compare(0, key.size() + 1, key + "=") != 0)
+                continue;
+            std::string value = p.substr(key.size() + 1);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            return value;
+        }
+        return {};
+    }
 };
 
 bool ParseContentLine(const std::string &line, TContentLine &out) {
@@ -149,14 +161,11 @@ std::string DecodeQuotedPrintable(const std::string &text) {
 }
 
 // The value as UTF-8: quoted-printable decoded, then read in the character set
-// it names (UTF-8 when it names none and is valid UTF-8).
+// it names (vCard 2.1), else as UTF-8 or, when it is none, Windows-1252.
 std::string DecodedValue(const TContentLine &line) {
     const std::string bytes =
         line.QuotedPrintable() ? DecodeQuotedPrintable(line.Value) : line.Value;
-    for (const char *latin : {"ISO-8859-1", "ISO-8859-15", "WINDOWS-1252", "CP1252", "LATIN1"})
-        if (line.HasParameter("CHARSET", latin))
-            return Cp1252ToUtf8(bytes);
-    return ImportedText(bytes);
+    return ImportedValueInCharset(bytes, line.ParameterValue("CHARSET"));
 }
 
 // Text escapes of vCard 3.0 and 4.0 (\n, \, \; \\); a backslash before
@@ -235,7 +244,8 @@ void AddContact(const TContact &contact, TImportResult &result) {
         result.Skip(TSkipReason::NoName);
         return;
     }
-    result.Holidays.push_back(FixedHoliday("Geburtstag " + name.Text, day, month));
+    result.AddHoliday(FixedHoliday("Geburtstag " + name.Text, day, month),
+                      "Geburtstag " + name.Original);
     result.ReplacedCharacters += name.Replaced;
 }
 
@@ -285,7 +295,7 @@ TImportResult ImportVcardText(const std::string &bytes, const std::string &path)
     int contacts = 0;
     int depth = 0; // vCard 2.1 may nest a contact (AGENT) inside another
     TContact contact;
-    for (const std::string &raw : ContentLines(bytes)) {
+    for (const std::string &raw : ContentLines(ImportedFileText(bytes))) {
         TContentLine line;
         if (!ParseContentLine(raw, line))
             continue;

@@ -2,7 +2,9 @@
 // Birthdays from address book exports (vCard 2.1 as Android writes it, 3.0 from
 // Apple Contacts and Thunderbird, 4.0). Debian has no maintained vCard library
 // that reads all three, so this is a narrow reader of what birthdays need:
-// folded lines, quoted-printable values, the character set parameter, and BDAY
+// a byte order mark (UTF-8, UTF-16), folded lines, quoted-printable values,
+// the character set parameter (every set ICU knows; each value decoded on its
+// own, UTF-8 else Windows-1252 where none is named), and BDAY
 // as 19800714, 1980-07-14, --0714, --07-14, with or without a time. Each
 // birthday becomes the fixed-date, unhighlighted holiday "Geburtstag <name>"
 // (the year of birth is not used), the name from FN, else from N as

@@ -379,9 +379,9 @@ void RangeEditorTest::import_data() {
     QTest::newRow("school holidays") << "Schulferien.ics"
         << QStringList{"Buß- und Bettag 2024-11-20|2024-11-20", "Weihnachtsferien 2024-12-23|2025-01-03",
                        "Frühjahrsferien 2025-03-03|2025-03-07", "Osterferien 2025-04-14|2025-04-25",
-                       "Sommerferien 2025-08-01|2025-09-15"}
-        << "information:Information:5 Zeiträume übernommen; 1 Termin mit Uhrzeit, 2 bereits "
-           "vorhandene Einträge übersprungen";
+                       "Pfingstferien 2025-06-10|2025-06-20", "Sommerferien 2025-08-01|2025-09-15"}
+        << "information:Information:6 Zeiträume übernommen; 1 Termin mit Uhrzeit, 1 bereits "
+           "vorhandener Eintrag übersprungen";
     QTest::newRow("birthdays are the holiday editor's") << "Geburtstage.ics" << QStringList{}
         << "information:Information:Nichts übernommen\r\n3 Jahrestage der Datei gehören nicht in "
            "die Zeiträume; sie lassen sich unter „Kalender → Feiertage...“ importieren.";
@@ -394,9 +394,9 @@ void RangeEditorTest::import_data() {
     // clang-format on
 }
 
-// The ranges of a file come in after the table's, a name the table has
-// already is skipped, and one message says it all; a broken file changes
-// nothing.
+// The ranges of a file come in after the table's, a range the table has
+// already (the same name on the same days) is skipped, and one message says
+// it all; a broken file changes nothing.
 void RangeEditorTest::import() {
     QFETCH(QString, file);
     QFETCH(QStringList, added);

@@ -119,6 +119,38 @@ for x, y, w in re.findall(r"xMin=\"([\d.]+)\" yMin=\"([\d.]+)\".*>([^<]+)</word>
 (dx, dy), (nx, ny), (bx, by) = words["12"], words["19"], words["Geburtstag"]
 sys.exit(0 if abs(bx - dx) < 1 and abs(nx - dx) < 1 and dy < by < ny else 1)
 ' || fail "the birthday of 12 May is not in the field of 12 May"
+# The next school year's feed names every holiday again: its dates come in too.
+run --import "$data/import/Schulferien.ics" --import "$data/import/Schulferien-2025-26.ics" \
+    --year 2025 --months 11 --output herbst.pdf
+expect 0 "two school years"
+grep -qF "Schulferien-2025-26.ics: 7 Zeiträume übernommen" <<<"$err" ||
+    fail "the second school year did not come in: $err"
+pdftotext herbst.pdf - | grep -qx "Herbstferien" || fail "the autumn holidays of 2025 are missing"
+# A phone's calendar with empty properties: its events come in, those whose
+# dates cannot be read are counted, and the message is German.
+run --import "$data/import/Telefon.ics" --year 2026 --months 7 --output ostsee.pdf
+expect 0 "a phone's calendar"
+grep -qF "Telefon.ics: 3 Zeiträume, 1 Jahrestag übernommen; 6 Termine mit unlesbarem Datum übersprungen" \
+    <<<"$err" || fail "phone calendar summary: $err"
+! grep -qiE "property|parse|value" <<<"$err" || fail "English reached the user: $err"
+pdftotext ostsee.pdf - | grep -qx "Urlaub Ostsee" || fail "the second Urlaub Ostsee is missing"
+# Address books in vCard 2.1, 3.0 and 4.0: the character sets they name, a byte
+# order mark, UTF-16, and names in other scripts in Latin letters.
+run --import "$data/import/Nokia.vcf" --import "$data/import/MitBOM.vcf" \
+    --import "$data/import/Outlook.vcf" --import "$data/import/Weltweit.vcf" \
+    --year 2025 --output geburtstage.pdf
+expect 0 "address books"
+grep -qF "Outlook.vcf: 1 Geburtstag übernommen; 1 bereits vorhandener Eintrag übersprungen" <<<"$err" ||
+    fail "the birthday both books hold came in twice: $err"
+# The day fields set long names tight, so pdftotext loses the blanks.
+names=$(pdftotext geburtstage.pdf - | tr -d ' ')
+for name in JiríDvorák LechWalesa SergejPetrov AnnaSchmidt JörgGroß JürgenWeiß EwaLukasiewicz \
+    SokratesPapadopoulos OmaErna; do
+    grep -qF "Geburtstag$name" <<<"$names" || fail "Geburtstag $name is missing"
+done
+! grep -q "Geburtstag.*?" <<<"$names" || fail "a name holds '?': $(grep "Geburtstag.*?" <<<"$names")"
+[ "$(pdftotext -f 5 -l 5 geburtstage.pdf - | tr -d ' ' | grep -c GeburtstagWangXiaoMing)" = 2 ] ||
+    fail "王小明 and 汪小明 are not two birthdays on 1 May"
 run --import "$data/import/Kaputt.ics" --output x.pdf
 expect 1 "a broken calendar"
 [ ! -e x.pdf ] || fail "a broken import wrote a file"

@@ -7,15 +7,12 @@
 #include "SavableText.h"
 #include "VcardImport.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TSkipReason)
 
 namespace {
-std::string Fixture(const char *name) {
-    return std::string(LORVANE_TEST_DATA "/import/") + name;
-}
-
 // Ranges as "Name|first|last", then holidays as "Name|day.month".
 QStringList Entries(const TImportResult &result) {
     QStringList out = RangeLines(result);
@@ -32,9 +29,9 @@ QStringList Entries(const TImportResult &result) {
 
 // Skip counts as "reason=count" for the reasons that occurred.
 QStringList Skips(const TImportResult &result) {
-    static const char *const names[SkipReasonCount] = {"timed",     "recurrence", "nodate",
-                                                       "cancelled", "nobirthday", "unreadable",
-                                                       "noname",    "present"};
+    static const char *const names[SkipReasonCount] = {"timed",      "recurrence", "nodate",
+                                                       "baddate",    "cancelled",  "nobirthday",
+                                                       "unreadable", "noname",     "present"};
     QStringList out;
     for (std::size_t k = 0; k < SkipReasonCount; ++k)
         if (result.Skipped[k])
@@ -54,6 +51,8 @@ private slots:
     void eventShapes();
     void brokenCalendars_data();
     void brokenCalendars();
+    void byteOrderMarks_data();
+    void byteOrderMarks();
     void addressBooks_data();
     void addressBooks();
     void brokenAddressBooks_data();
@@ -86,6 +85,16 @@ void ImportTest::calendarFiles_data() {
     QTest::newRow("appointments") << "Termine.ics"
         << QStringList{"Flohmarkt|2024-09-28|2024-09-28"}
         << QStringList{"timed=2", "recurrence=3", "cancelled=1"} << 0;
+    QTest::newRow("phone: empty properties ignored, unreadable dates skipped") << "Telefon.ics"
+        << QStringList{"Urlaub Ostsee|2025-07-14|2025-07-25", "Urlaub Ostsee|2026-07-13|2026-07-24",
+                       "Ohne Titel|2025-05-01|2025-05-01", "Geburtstag Mia|21.3"}
+        << QStringList{"baddate=6"} << 0;
+    QTest::newRow("each line in its own character set") << "Abfuhr.ics"
+        << QStringList{"Müllabfuhr|2025-01-07|2025-01-07", "Müllabfuhr|2025-01-14|2025-01-14",
+                       "Müllabfuhr|2025-01-21|2025-01-21", "Müllabfuhr|2025-01-28|2025-01-28",
+                       "Gelbe Säcke|2025-01-10|2025-01-10", "Grünschnitt|2025-01-17|2025-01-17",
+                       "Altpapier – Tonne|2025-01-24|2025-01-24"}
+        << QStringList{} << 0;
     // clang-format on
 }
 
@@ -152,6 +161,31 @@ void ImportTest::eventShapes_data() {
     QTest::newRow("extra dates")
         << QByteArray("DTSTART;VALUE=DATE:20250102\r\nRDATE;VALUE=DATE:20250302\r\nSUMMARY:A\r\n")
         << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("start no date")
+        << QByteArray("DTSTART:Ostern\r\nSUMMARY:A\r\n") << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("30 February")
+        << QByteArray("DTSTART;VALUE=DATE:20250230\r\nSUMMARY:A\r\n") << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("end month 13")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20251301\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("rule no rule")
+        << QByteArray("DTSTART;VALUE=DATE:20250101\r\nRRULE:JEDES JAHR\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("extra dates unreadable")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nRDATE:irgendwann\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("end no property line")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nDTEND 20250110\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
+    QTest::newRow("a parameter that cannot be read leaves the date")
+        << QByteArray("DTSTART;VALUE=DATE;=x:20250102\r\nDTEND;VALUE=FOO:20250104\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-01-02|2025-01-03"} << QStringList{};
+    QTest::newRow("empty status")
+        << QByteArray("DTSTART;VALUE=DATE:20250102\r\nSTATUS:\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2025-01-02|2025-01-02"} << QStringList{};
+    QTest::newRow("cancelled with an unreadable start")
+        << QByteArray("DTSTART:Ostern\r\nSTATUS:CANCELLED\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"cancelled=1"};
     // clang-format on
 }
 
@@ -172,21 +206,12 @@ void ImportTest::brokenCalendars_data() {
     const QString noCalendar = QStringLiteral("ist keine lesbare iCalendar-Datei");
     const QByteArray goodEvent =
         "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20250101\r\nSUMMARY:Gut\r\nEND:VEVENT\r\n";
-    const QByteArray before = QByteArray(Calendar) + goodEvent + "BEGIN:VEVENT\r\nUID:2\r\n";
-    const QByteArray after = "SUMMARY:Schlecht\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     // clang-format off
     QTest::newRow("download broken off")  << QByteArray() << noCalendar;
     QTest::newRow("empty file")           << QByteArray("") << noCalendar;
     QTest::newRow("a web page")           << QByteArray("<!DOCTYPE html>\n<html><body>404</body></html>\n") << noCalendar;
     QTest::newRow("an address book")      << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nEND:VCARD\r\n") << noCalendar;
     QTest::newRow("no end of calendar")   << QByteArray(Calendar) + goodEvent << noCalendar;
-    QTest::newRow("start no date")        << before + "DTSTART:Ostern\r\n" + after << "ist beschädigt";
-    QTest::newRow("30 February")          << before + "DTSTART;VALUE=DATE:20250230\r\n" + after
-                                          << "Der Termin 'Schlecht' hat ein Datum, das es nicht gibt.";
-    QTest::newRow("end month 13")         << before + "DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20251301\r\n" + after
-                                          << "ist beschädigt";
-    QTest::newRow("rule no rule")         << before + "DTSTART;VALUE=DATE:20250101\r\nRRULE:JEDES JAHR\r\n" + after
-                                          << "ist beschädigt";
     // clang-format on
 }
 
@@ -203,6 +228,39 @@ void ImportTest::brokenCalendars() {
         QVERIFY2(text.contains(QString::fromStdString("\r\n" + path + "\r\n")), error.what());
         QVERIFY2(text.contains(message), error.what());
     }
+}
+
+void ImportTest::byteOrderMarks_data() {
+    QTest::addColumn<bool>("calendar");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("entry");
+    const QString calendar =
+        QString(Calendar) + "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20250117\r\n" +
+        QStringLiteral("SUMMARY:Grünschnitt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString card = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jörg Groß\r\n"
+                                        "BDAY:--1009\r\nEND:VCARD\r\n");
+    const auto encoded = [](const QString &text, QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    const QString grass = QStringLiteral("Grünschnitt|2025-01-17|2025-01-17");
+    const QString birthday = QStringLiteral("Geburtstag Jörg Groß|9.10");
+    // clang-format off
+    QTest::newRow("calendar, UTF-8")    << true  << encoded(calendar, QStringConverter::Utf8) << grass;
+    QTest::newRow("calendar, UTF-16LE") << true  << encoded(calendar, QStringConverter::Utf16LE) << grass;
+    QTest::newRow("calendar, UTF-16BE") << true  << encoded(calendar, QStringConverter::Utf16BE) << grass;
+    QTest::newRow("contacts, UTF-16BE") << false << encoded(card, QStringConverter::Utf16BE) << birthday;
+    QTest::newRow("contacts, UTF-32LE") << false << encoded(card, QStringConverter::Utf32LE) << birthday;
+    // clang-format on
+}
+
+void ImportTest::byteOrderMarks() {
+    QFETCH(bool, calendar);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, entry);
+    const TImportResult result = calendar ? ImportIcsText(bytes.toStdString(), "/k/t.ics")
+                                          : ImportVcardText(bytes.toStdString(), "/k/t.vcf");
+    QCOMPARE(Entries(result), QStringList{entry});
 }
 
 void ImportTest::addressBooks_data() {
@@ -224,6 +282,21 @@ void ImportTest::addressBooks_data() {
         << QStringList{"Geburtstag Petra Schulz|12.5", "Geburtstag Antonín Dvorák|8.9",
                        "Geburtstag Eva Wagner|2.4"}
         << QStringList{"unreadable=1"} << 1;
+    QTest::newRow("vCard 2.1 in the character sets it names") << "Nokia.vcf"
+        << QStringList{"Geburtstag Jirí Dvorák|15.3", "Geburtstag Lech Walesa|29.9",
+                       "Geburtstag Sergej Petrov|7.2", "Geburtstag Jürgen Weiß|4.7",
+                       "Geburtstag Zoë Brandt|22.11"}
+        << QStringList{} << 16;
+    QTest::newRow("vCard 3.0 with a byte order mark") << "MitBOM.vcf"
+        << QStringList{"Geburtstag Anna Schmidt|1.6", "Geburtstag Jörg Groß|9.10"}
+        << QStringList{} << 0;
+    QTest::newRow("UTF-16 with its mark") << "Outlook.vcf"
+        << QStringList{"Geburtstag Jürgen Weiß|4.7", "Geburtstag Ewa Lukasiewicz|24.12"}
+        << QStringList{} << 1;
+    QTest::newRow("names in other scripts") << "Weltweit.vcf"
+        << QStringList{"Geburtstag Wang Xiao Ming|1.5", "Geburtstag Wang Xiao Ming|1.5",
+                       "Geburtstag Sokrates Papadopoulos|30.8", "Geburtstag Oma Erna|3.3"}
+        << QStringList{"noname=1"} << 27;
     // clang-format on
 }
 
@@ -308,20 +381,28 @@ void ImportTest::savableText_data() {
     QTest::addColumn<bool>("asName");
     // clang-format off
     QTest::newRow("Windows-1252 as it is")  << QByteArray("Größe € „Zitat“ – œ") << "Größe € „Zitat“ – œ" << 0 << false;
-    QTest::newRow("Polish")                 << QByteArray("Łódź, Wrocław")       << "Lódz, Wroclaw" << 3 << false;
+    QTest::newRow("Polish")                 << QByteArray("Łódź, Wrocław, Łukasz") << "Lódz, Wroclaw, Lukasz" << 4 << false;
     QTest::newRow("Hungarian")              << QByteArray("Erdős, Győr, Űrhajó") << "Erdös, Györ, Ürhajó" << 3 << false;
     QTest::newRow("Czech")                  << QByteArray("Dvořák, Čapek")       << "Dvorák, Capek" << 2 << false;
     QTest::newRow("Turkish")                << QByteArray("Ağaoğlu, Işık")       << "Agaoglu, Isik" << 4 << false;
     QTest::newRow("Romanian comma below")   << QByteArray("Timișoara, Constanța") << "Timisoara, Constanta" << 2 << false;
     QTest::newRow("Vietnamese marks")       << QByteArray("Nguyễn")              << "Nguyên" << 1 << false;
     QTest::newRow("ligature, two letters")  << QByteArray("ﬁnal")                << "final" << 1 << false;
+    QTest::newRow("full-width letters")     << QByteArray("ＡＢＣ１")             << "ABC1" << 4 << false;
     QTest::newRow("decomposed umlaut")      << QByteArray("Mu\xCC\x88ller")       << "Müller" << 0 << false;
     QTest::newRow("mark without a pair")    << QByteArray("q\xCC\x88")           << "q" << 1 << false;
-    QTest::newRow("no letter near")         << QByteArray("Иван 🎂")             << "???? ?" << 5 << false;
-    QTest::newRow("emoji with selector")    << QByteArray("❤️")                   << "?" << 2 << false;
-    QTest::newRow("broken UTF-8")           << QByteArray("A\xFF" "B")           << "A?B" << 1 << false;
+    QTest::newRow("Chinese: words capitalised") << QByteArray("王小明")           << "Wang Xiao Ming" << 3 << false;
+    QTest::newRow("Chinese among German")   << QByteArray("Herr 王小明, Müller") << "Herr Wang Xiao Ming, Müller" << 3 << false;
+    QTest::newRow("Cyrillic keeps its case") << QByteArray("Сергей ИВАНОВ")      << "Sergej IVANOV" << 12 << false;
+    QTest::newRow("Greek")                  << QByteArray("Σωκράτης")            << "Sokrates" << 8 << false;
+    QTest::newRow("emoji dropped")          << QByteArray("Иван 🎂")             << "Ivan " << 5 << false;
+    QTest::newRow("emoji with selector")    << QByteArray("❤️")                   << "" << 2 << false;
+    QTest::newRow("broken UTF-8 dropped")   << QByteArray("A\xFF" "B")           << "AB" << 1 << false;
+    QTest::newRow("beyond what is written out") << QByteArray("王").repeated(2001) + "!"
+                                                << QString("Wang ").repeated(1999) + "Wang!" << 2001 << false;
     QTest::newRow("name: bar and breaks")   << QByteArray(" Jana | Tim\r\n\tund  Co ") << "Jana / Tim und Co" << 0 << true;
     QTest::newRow("name: wide spaces")      << QByteArray("Anna\xE2\x80\x83\xE2\x80\xAFMaria\xE2\x80\xA8") << "Anna Maria" << 2 << true;
+    QTest::newRow("name: emoji at the end") << QByteArray("Oma Erna 🎂")         << "Oma Erna" << 1 << true;
     QTest::newRow("name: only controls")    << QByteArray("\r\n\t") << "" << 0 << true;
     // clang-format on
 }
