@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -82,9 +84,9 @@ std::string DecodedLines(const std::string &text) {
 // it cannot read and leaves a note (X-LIC-ERROR) in its place; the event would
 // be read wrongly without it, so it is left out instead. Any other property
 // libical drops (an empty DESCRIPTION, a GEO without value) is not missed.
-const icalproperty_kind DateProperties[] = {ICAL_DTSTART_PROPERTY,  ICAL_DTEND_PROPERTY,
-                                            ICAL_DURATION_PROPERTY, ICAL_RRULE_PROPERTY,
-                                            ICAL_RDATE_PROPERTY,    ICAL_RECURRENCEID_PROPERTY};
+const icalproperty_kind DateProperties[] = {
+    ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY,        ICAL_DURATION_PROPERTY, ICAL_RRULE_PROPERTY,
+    ICAL_RDATE_PROPERTY,   ICAL_RECURRENCEID_PROPERTY, ICAL_EXDATE_PROPERTY};
 
 // The property a note of libical's parser says it dropped: NAME in "No value
 // for NAME property" or "Can't parse as KIND value in NAME property", or the
@@ -136,6 +138,71 @@ bool DayOf(const icaltimetype &t, int &day) {
         return false;
     day = DaySerialFromCivil(t.year, t.month, t.day);
     return true;
+}
+
+// The years a yearly line holds in; 0 leaves an end open.
+struct TYearSpan {
+    int First = 0;
+    int Last = 0;
+};
+
+// Whether a once-a-year event on start's day and month takes place in year.
+bool OccursIn(int year, const TCivilDate &start) {
+    return IsValidDate(year, start.Month, start.Day);
+}
+
+// The last year of a rule with COUNT or UNTIL; none when it has neither. A
+// day some years lack (29 February) is counted only in the years that have it.
+std::optional<int> LastYearOfRule(const icalrecurrencetype &rule, const TCivilDate &start) {
+    if (rule.count > 0) {
+        int year = start.Year, counted = 0;
+        for (; year <= MaxYear; ++year)
+            if (OccursIn(year, start) && ++counted == rule.count)
+                return year;
+        return MaxYear;
+    }
+    if (icaltime_is_null_time(rule.until))
+        return std::nullopt;
+    const TCivilDate until{rule.until.year, rule.until.month, rule.until.day};
+    const bool beforeItsDay =
+        until.Month < start.Month || (until.Month == start.Month && until.Day < start.Day);
+    return std::min(until.Year - (beforeItsDay ? 1 : 0), MaxYear);
+}
+
+// The years the event is left out by EXDATE, where it would have taken place.
+std::set<int> ExcludedYears(icalcomponent *event, const TCivilDate &start) {
+    std::set<int> years;
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype day = icalproperty_get_exdate(p);
+        if (day.month == start.Month && day.day == start.Day)
+            years.insert(day.year);
+    }
+    return years;
+}
+
+// A yearly rule as the spans of years it holds in: from its start to its end
+// (COUNT, UNTIL), split around every year EXDATE leaves out. A rule that
+// neither ends nor leaves a year out stays open at both ends, as before.
+std::vector<TYearSpan> YearsOfRule(icalcomponent *event, const icalrecurrencetype &rule,
+                                   const TCivilDate &start) {
+    const std::optional<int> end = LastYearOfRule(rule, start);
+    const std::set<int> excluded = ExcludedYears(event, start);
+    if (!end && excluded.empty())
+        return {TYearSpan{}};
+    const int last = end.value_or(MaxYear);
+    std::vector<TYearSpan> spans;
+    int first = start.Year;
+    for (const int year : excluded) {
+        if (year < first || year > last)
+            continue;
+        if (year > first)
+            spans.push_back({first, year - 1});
+        first = year + 1;
+    }
+    if (first <= last)
+        spans.push_back({first, end ? last : 0});
+    return spans;
 }
 
 // The days an all-day event covers.
@@ -218,7 +285,17 @@ void TIcsReader::AddYearly(icalcomponent *event, const TEventDays &days, const T
         FResult.Skip(TSkipReason::OtherRecurrence);
         return;
     }
-    FResult.AddHoliday(FixedHoliday(name.Text, days.Start.Day, days.Start.Month), name.Original);
+    const std::vector<TYearSpan> spans = YearsOfRule(event, rule, days.Start);
+    if (spans.empty()) {
+        FResult.Skip(TSkipReason::OtherRecurrence); // ends before it begins
+        return;
+    }
+    for (const TYearSpan &span : spans) {
+        THolidayRec holiday = FixedHoliday(name.Text, days.Start.Day, days.Start.Month);
+        holiday.FirstYear = span.First;
+        holiday.LastYear = span.Last;
+        FResult.AddHoliday(holiday, name.Original);
+    }
     FResult.ReplacedCharacters += name.Replaced;
 }
 

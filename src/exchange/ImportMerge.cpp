@@ -39,20 +39,20 @@ const TSkipWords SkipWords[SkipReasonCount] = {
 // What decides the days of an entry: first and last day of a range; of a
 // holiday the fields its day in a year comes from (see HolidayDayInYear): day
 // and month of a fixed date, Easter's offset, or reference date, offset and
-// weekday of a date-relative one.
-using TDays = std::array<int, 5>;
+// weekday of a date-relative one, and the years it holds in.
+using TDays = std::array<int, 7>;
 using TEntryKey = std::pair<std::string, TDays>;
 
 TDays DaysOf(const TDateRange &range) {
-    return {range.FirstDay, range.LastDay, 0, 0, 0};
+    return {range.FirstDay, range.LastDay, 0, 0, 0, 0, 0};
 }
 
 TDays DaysOf(const THolidayRec &h) {
     if (!h.Relative)
-        return {0, h.Day, h.Month, 0, 0};
+        return {0, h.Day, h.Month, 0, 0, h.FirstYear, h.LastYear};
     if (h.Day == 0)
-        return {1, 0, 0, h.Diff, 0};
-    return {1, h.Day, h.Month, h.Diff, h.Weekday};
+        return {1, 0, 0, h.Diff, 0, h.FirstYear, h.LastYear};
+    return {1, h.Day, h.Month, h.Diff, h.Weekday, h.FirstYear, h.LastYear};
 }
 
 // Appends the imported entries the table lacks and returns how many; the rest

@@ -142,14 +142,14 @@ run --import "$data/import/Nokia.vcf" --import "$data/import/MitBOM.vcf" \
 expect 0 "address books"
 grep -qF "Outlook.vcf: 1 Geburtstag übernommen; 1 bereits vorhandener Eintrag übersprungen" <<<"$err" ||
     fail "the birthday both books hold came in twice: $err"
-# The day fields set long names tight, so pdftotext loses the blanks.
-names=$(pdftotext geburtstage.pdf - | tr -d ' ')
-for name in JiríDvorák LechWalesa SergejPetrov AnnaSchmidt JörgGroß JürgenWeiß EwaLukasiewicz \
-    SokratesPapadopoulos OmaErna; do
-    grep -qF "Geburtstag$name" <<<"$names" || fail "Geburtstag $name is missing"
+# A name too long for its field may go on over two lines: the text is read as one.
+names=$(pdftotext geburtstage.pdf - | tr '\n' ' ' | tr -s ' ')
+for name in "Jirí Dvorák" "Lech Walesa" "Sergej Petrov" "Anna Schmidt" "Jörg Groß" "Jürgen Weiß" \
+    "Ewa Lukasiewicz" "Sokrates Papadopoulos" "Oma Erna"; do
+    grep -qF "Geburtstag $name" <<<"$names" || fail "Geburtstag $name is missing"
 done
-! grep -q "Geburtstag.*?" <<<"$names" || fail "a name holds '?': $(grep "Geburtstag.*?" <<<"$names")"
-[ "$(pdftotext -f 5 -l 5 geburtstage.pdf - | tr -d ' ' | grep -c GeburtstagWangXiaoMing)" = 2 ] ||
+! grep -q "Geburtstag[^0-9]*?" <<<"$names" || fail "a name holds '?'"
+[ "$(pdftotext -f 5 -l 5 geburtstage.pdf - | grep -c "Geburtstag Wang Xiao Ming")" = 2 ] ||
     fail "王小明 and 汪小明 are not two birthdays on 1 May"
 run --import "$data/import/Kaputt.ics" --output x.pdf
 expect 1 "a broken calendar"
@@ -159,6 +159,15 @@ expect 0 "--ics"
 grep -q "^SUMMARY:Buß- und Bettag" jahr.ics && grep -q "DTSTART;VALUE=DATE:20271117" jahr.ics ||
     fail "the calendar file lacks Buß- und Bettag on 17 November 2027"
 grep -q "^SUMMARY:Vollmond" jahr.ics || fail "the calendar file lacks the full moons"
+# Yearly events that ended, or leave a year out, stay out of those years.
+for year in 2019 2027 2028; do
+    run --import "$data/import/Jahrestage.ics" --year $year --months 6-7 --output jahrestage-$year.pdf
+    expect 0 "yearly events in $year"
+done
+pdftotext jahrestage-2019.pdf - | grep -q "Sommerfest Kita" || fail "the Sommerfest of 2019 is missing"
+! pdftotext jahrestage-2027.pdf - | grep -q "Sommerfest Kita" || fail "the Sommerfest that ended in 2019 is in 2027"
+! pdftotext jahrestage-2027.pdf - | grep -q "Hochzeitstag" || fail "the Hochzeitstag left out in 2027 is there"
+pdftotext jahrestage-2028.pdf - | grep -q "Hochzeitstag" || fail "the Hochzeitstag of 2028 is missing"
 # A holiday of single years is written only in its years, on the sheet and in the file.
 for year in 2020 2021; do
     run --region DE-BE --year $year --ics berlin-$year.ics

@@ -13,7 +13,8 @@
 Q_DECLARE_METATYPE(TSkipReason)
 
 namespace {
-// Ranges as "Name|first|last", then holidays as "Name|day.month".
+// Ranges as "Name|first|last", then holidays as "Name|day.month", with
+// "|first-last" for one that holds only in some years.
 QStringList Entries(const TImportResult &result) {
     QStringList out = RangeLines(result);
     for (const THolidayRec &h : result.Holidays) {
@@ -21,8 +22,10 @@ QStringList Entries(const TImportResult &result) {
         if (h.Relative || h.HighLighted || h.Catholic || h.Evangelic || h.OtherDateMark ||
             h.Diff != 0 || h.Date != 0)
             out << "unexpected switches: " + QString::fromStdString(h.Name);
-        out << QString::fromStdString(h.Name + "|" + std::to_string(h.Day) + "." +
-                                      std::to_string(h.Month));
+        std::string line = h.Name + "|" + std::to_string(h.Day) + "." + std::to_string(h.Month);
+        if (h.IsBounded())
+            line += "|" + std::to_string(h.FirstYear) + "-" + std::to_string(h.LastYear);
+        out << QString::fromStdString(line);
     }
     return out;
 }
@@ -148,7 +151,40 @@ void ImportTest::eventShapes_data() {
         << QStringList{"Ferien, Bayern; Teil 2|2025-01-01|2025-01-01"} << QStringList{};
     QTest::newRow("yearly in the start's month and day")
         << QByteArray("DTSTART;VALUE=DATE:20000102\r\nRRULE:FREQ=YEARLY;BYMONTH=1;BYMONTHDAY=2;COUNT=50\r\nSUMMARY:A\r\n")
+        << QStringList{"A|2.1|2000-2049"} << QStringList{};
+    QTest::newRow("yearly without end")
+        << QByteArray("DTSTART;VALUE=DATE:20000102\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:A\r\n")
         << QStringList{"A|2.1"} << QStringList{};
+    QTest::newRow("yearly until its day")
+        << QByteArray("DTSTART;VALUE=DATE:20150704\r\nRRULE:FREQ=YEARLY;UNTIL=20190704\r\nSUMMARY:Sommerfest Kita\r\n")
+        << QStringList{"Sommerfest Kita|4.7|2015-2019"} << QStringList{};
+    QTest::newRow("yearly until the day before")
+        << QByteArray("DTSTART;VALUE=DATE:20150704\r\nRRULE:FREQ=YEARLY;UNTIL=20190703T235959Z\r\nSUMMARY:A\r\n")
+        << QStringList{"A|4.7|2015-2018"} << QStringList{};
+    QTest::newRow("yearly until before the start")
+        << QByteArray("DTSTART;VALUE=DATE:20150704\r\nRRULE:FREQ=YEARLY;UNTIL=20150101\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("29 February counted in leap years")
+        << QByteArray("DTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY;COUNT=2\r\nSUMMARY:A\r\n")
+        << QStringList{"A|29.2|2024-2028"} << QStringList{};
+    QTest::newRow("a count beyond the calendar ends in 9999")
+        << QByteArray("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=YEARLY;COUNT=100000\r\nSUMMARY:A\r\n")
+        << QStringList{"A|1.1|2024-9999"} << QStringList{};
+    QTest::newRow("one year left out splits the line")
+        << QByteArray("DTSTART;VALUE=DATE:20010616\r\nRRULE:FREQ=YEARLY\r\nEXDATE;VALUE=DATE:20270616\r\nSUMMARY:Hochzeitstag\r\n")
+        << QStringList{"Hochzeitstag|16.6|2001-2026", "Hochzeitstag|16.6|2028-0"} << QStringList{};
+    QTest::newRow("years left out at both ends and a list")
+        << QByteArray("DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY;COUNT=5\r\nEXDATE;VALUE=DATE:20200101,20220101\r\nEXDATE;VALUE=DATE:20240101\r\nSUMMARY:A\r\n")
+        << QStringList{"A|1.1|2021-2021", "A|1.1|2023-2023"} << QStringList{};
+    QTest::newRow("a day left out that is no occurrence")
+        << QByteArray("DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY;COUNT=2\r\nEXDATE;VALUE=DATE:20200102\r\nSUMMARY:A\r\n")
+        << QStringList{"A|1.1|2020-2021"} << QStringList{};
+    QTest::newRow("every year left out")
+        << QByteArray("DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY;COUNT=1\r\nEXDATE;VALUE=DATE:20200101\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"recurrence=1"};
+    QTest::newRow("left out on an unreadable day")
+        << QByteArray("DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY\r\nEXDATE:bald\r\nSUMMARY:A\r\n")
+        << QStringList{} << QStringList{"baddate=1"};
     QTest::newRow("yearly on another day")
         << QByteArray("DTSTART;VALUE=DATE:20000102\r\nRRULE:FREQ=YEARLY;BYMONTHDAY=3\r\nSUMMARY:A\r\n")
         << QStringList{} << QStringList{"recurrence=1"};
