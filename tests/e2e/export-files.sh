@@ -122,6 +122,18 @@ sys.exit(0 if abs(bx - dx) < 1 and abs(nx - dx) < 1 and dy < by < ny else 1)
 run --import "$data/import/Kaputt.ics" --output x.pdf
 expect 1 "a broken calendar"
 [ ! -e x.pdf ] || fail "a broken import wrote a file"
+# No regular file: refused at once, a named pipe without a writer too.
+mkfifo pipe.ics
+for special in "$work/pipe.ics" /dev/null; do
+    set +e
+    timeout 60 "$export_bin" --import "$special" --output x.pdf >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    err=$(cat "$work/err")
+    expect 1 "$special as an import"
+    [ "$err" = "lorvane-export: Die Datei"$'\n'"$special"$'\n'"ist keine gewöhnliche Datei." ] ||
+        fail "$special: $err"
+done
 run --region DE-SN --year 2027 --ics jahr.ics
 expect 0 "--ics"
 grep -q "^SUMMARY:Buß- und Bettag" jahr.ics && grep -q "DTSTART;VALUE=DATE:20271117" jahr.ics ||
