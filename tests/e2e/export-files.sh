@@ -10,8 +10,10 @@ source_dir=$(realpath "$2")
 data="$source_dir/tests/data"
 work=$(mktemp -d)
 full=
+readonly_dir=
 cleanup() {
     [ -n "$full" ] && umount "$full" 2>/dev/null
+    [ -n "$readonly_dir" ] && umount "$readonly_dir" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -76,6 +78,17 @@ if mkdir -p "$work/full" && mount -t tmpfs -o size=48k tmpfs "$work/full" 2>/dev
     [ "$(ls -A "$full")" = k.pdf ] || fail "a full disk kept parts: $(ls -A "$full")"
 else
     echo "no tmpfs to fill: the full-disk case is not tried" >&2
+fi
+# A folder that cannot be written is told before the year is drawn (root
+# writes past permission bits, so a read-only mount it is).
+if mkdir -p "$work/ro" && mount -t tmpfs -o ro,size=16k tmpfs "$work/ro" 2>/dev/null; then
+    readonly_dir="$work/ro"
+    run --year 2025 --dpi 1200 --output "$readonly_dir/k.png"
+    expect 1 "PNGs into a read-only folder"
+    grep -qF "$readonly_dir/k-2025-01.png" <<<"$err" && grep -qF "schreibgeschützt" <<<"$err" ||
+        fail "the read-only folder is not named with its reason: $err"
+else
+    echo "no read-only mount: the read-only folder is not tried" >&2
 fi
 
 # --- schemes from elsewhere: a broken reference stops a batch run
