@@ -51,6 +51,9 @@ expect 2 "an open month range"
 grep -qF "nicht '3-'" <<<"$err" || fail "the whole value is not named: $err"
 run --paper a4 --year 2025 --months 5 --output klein.pdf
 expect 0 "paper in lower case"
+run --paper B11 --output x.pdf
+expect 2 "an unknown paper"
+grep -qF "Papierformat 'B11'" <<<"$err" || fail "the unknown paper is not named: $err"
 
 # --- files whole or not at all
 printf 'alt' >k.pdf
@@ -105,13 +108,22 @@ grep -qF "angepasst" <<<"$err" || fail "no note about the fitted margins: $err"
 run --year 2025 --output bin.pdf --scheme "$data/Binaer.csc"
 expect 1 "a binary file as a scheme"
 grep -qF "ist keine Textdatei" <<<"$err" || fail "no 'keine Textdatei': $err"
+# Lengths of a design made for large paper open again on that paper.
+run --year 2025 --months 1 --paper a2 --output a2.pdf --scheme "$data/FuerA2.csc"
+expect 0 "a 450 mm margin made on A2"
+! grep -qF "angepasst" <<<"$err" || fail "the A2 design was fitted on A2: $err"
+pdfinfo a2.pdf | grep -q "^Page size:.*(A2)" || fail "the page is not A2: $(pdfinfo a2.pdf)"
 
 # --- regions, imports and the calendar file
 run --region de-sn --year 2027 --months 11 --output sachsen.pdf
 expect 0 "a region"
 pdftotext sachsen.pdf - | grep -qF "Buß- und Bettag" || fail "Saxony's Buß- und Bettag is missing"
 run --region XX --output x.pdf
-expect 1 "an unknown region"
+expect 2 "an unknown region"
+grep -qF "Die Region 'XX' gibt es nicht" <<<"$err" || fail "the unknown region is not named: $err"
+run --region "" --output x.pdf
+expect 2 "an empty region"
+[ ! -e x.pdf ] || fail "a run with an empty region wrote its file"
 run --list-regions
 expect 0 "--list-regions"
 [ "$(wc -l <<<"$out")" = 17 ] && grep -qx "DE-SN Sachsen" <<<"$out" || fail "region list: $out"
