@@ -2,6 +2,7 @@
 
 #include "TextFields.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -17,9 +18,19 @@ std::vector<std::string> SplitBars(const std::string &text) {
     }
 }
 
-std::string TwoDigits(int value) {
-    return std::string(1, static_cast<char>('0' + value / 10)) +
-           static_cast<char>('0' + value % 10);
+// Why the day has no text of the files (empty when it has one), naming it as
+// the range editor shows days. The calendar cannot show such a day, and a
+// range file written with it would not be read again.
+std::string DayOutsideCalendar(int daySerial) {
+    if (daySerial >= MinDaySerial && daySerial <= MaxDaySerial)
+        return {};
+    const TCivilDate d = CivilFromDaySerial(daySerial);
+    char day[40];
+    std::snprintf(day, sizeof day, "%02d.%02d.%04d", d.Day, d.Month, d.Year);
+    return "Der Tag " + std::string(day) +
+           (daySerial < MinDaySerial
+                ? " liegt vor dem 01.01.0001, dem ersten Tag des Kalenders."
+                : " liegt nach dem 31.12.9999, dem letzten Tag des Kalenders.");
 }
 } // namespace
 
@@ -27,10 +38,12 @@ ERangeTextError::ERangeTextError(const std::string &text, const std::string &rea
     : std::runtime_error("'" + text + "' ist kein gültiger Zeitraum: " + reason), FReason(reason) {}
 
 std::string IsoDateText(int daySerial) {
+    if (const std::string outside = DayOutsideCalendar(daySerial); !outside.empty())
+        throw std::out_of_range(outside);
     const TCivilDate d = CivilFromDaySerial(daySerial);
-    std::string year = std::to_string(d.Year);
-    year.insert(0, 4 - year.size(), '0');
-    return year + "-" + TwoDigits(d.Month) + "-" + TwoDigits(d.Day);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+    return text;
 }
 
 bool IsoDateFromText(const std::string &text, int &daySerial) {
@@ -58,8 +71,8 @@ std::string RangeToText(const TDateRange &range) {
         throw ERangeTextError(range.Name, "Der Name darf weder \"|\" noch Zeilenumbrüche "
                                           "enthalten.");
     for (const int day : {range.FirstDay, range.LastDay})
-        if (day < MinDaySerial || day > MaxDaySerial)
-            throw ERangeTextError(range.Name, "Ein Tag liegt außerhalb der Jahre 1 bis 9999.");
+        if (const std::string outside = DayOutsideCalendar(day); !outside.empty())
+            throw ERangeTextError(range.Name, outside);
     return range.Name + "|" + IsoDateText(range.FirstDay) + "|" + IsoDateText(range.LastDay) + "|" +
            std::to_string(static_cast<std::int32_t>(range.Color));
 }

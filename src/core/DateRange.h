@@ -36,14 +36,18 @@ private:
 };
 
 // Throws ERangeTextError for a name holding "|" or a line break (it would not
-// read back) and for days outside years 1..9999.
+// read back) and for a day outside years 1..9999, which the message names
+// ("Der Tag 01.01.10000 liegt nach dem 31.12.9999, ..."): such a range is
+// refused, not cut, since it can only come from a fault and a cut would
+// change the user's range unseen.
 std::string RangeToText(const TDateRange &range);
 // Throws ERangeTextError for fewer than four fields, a day that is not
 // YYYY-MM-DD or no date of years 1..9999, a last day before the first, a colour
 // that is no integer.
 TDateRange TextToRange(const std::string &text);
 
-// The day as YYYY-MM-DD.
+// The day as YYYY-MM-DD. Throws std::out_of_range, naming the day, for one
+// outside years 1..9999.
 std::string IsoDateText(int daySerial);
 // The day serial of a YYYY-MM-DD text, or false when it is none.
 bool IsoDateFromText(const std::string &text, int &daySerial);

@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cctype>
 
+namespace {
+// The print documents of the run, one per month.
+std::vector<std::string> DocumentTitles(const TLorvaneModel &design, const TPrintJobParams &run) {
+    std::vector<std::string> titles;
+    for (const TRunMonth &month :
+         RunMonths(run, design.Calendar.CurrentYear(), design.Calendar.CurrentMonth()))
+        titles.push_back(PrintDocumentTitle(month.Year, month.Month));
+    return titles;
+}
+} // namespace
+
 std::string ExportTitle(int year) {
     return "Kalender " + std::to_string(year);
 }
@@ -32,6 +43,13 @@ TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExpor
     TSheetExportResult result;
     const int year = params.Run.CurrentSheet ? design.Calendar.CurrentYear() : params.Run.Year;
     TSheetFilePort port(params.Paper, params.Dpi, params.Format, params.Path, ExportTitle(year));
+    // A target that cannot be written is told before the drawing, which may take minutes.
+    try {
+        port.StageFiles(DocumentTitles(design, params.Run));
+    } catch (const EFileError &error) {
+        result.Error = error.what();
+        return result;
+    }
     TLorvaneModel model(port, design.Clock(), design.Locale(), design.Ui());
     model.Create();
     model.CopyDesign(design);
@@ -42,6 +60,7 @@ TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExpor
     TPrintJob job(model);
     job.OnPageStarting = progress.MonthStarting;
     job.StopRequested = progress.StopRequested;
+    job.DescribeRefusal = [&port] { return port.RefusalReason(); };
     job.PrintSheets(run);
     if (job.Stopped()) {
         result.Stopped = true;

@@ -44,6 +44,7 @@ std::string ExportTitle(int year);
 bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format);
 
 // Draws the months onto the files and writes them; a failed month or a file
-// that cannot be written writes nothing at all.
+// that cannot be written writes nothing at all. A folder that cannot be
+// written is refused before any month is drawn.
 TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExportParams &params,
                                   const TSheetExportProgress &progress = {});

@@ -78,6 +78,7 @@ bool TSheetFilePort::BeginDoc() {
     if (FPrinting)
         return false;
     FCanvas.reset();
+    FRefusal.clear();
     const QSize size = PagePixels();
     bool begun = false;
     switch (FFormat) {
@@ -86,6 +87,12 @@ bool TSheetFilePort::BeginDoc() {
         break;
     case TSheetFileFormat::Png:
         FImage = QImage(size, QImage::Format_RGB32);
+        if (FImage.isNull()) {
+            FRefusal = "Ein Bild von " + std::to_string(size.width()) + " × " +
+                       std::to_string(size.height()) +
+                       " Pixeln ist zu groß für den Speicher; eine kleinere Auflösung hilft.";
+            return false;
+        }
         FImage.setDotsPerMeterX(qRound(FDpi / 0.0254));
         FImage.setDotsPerMeterY(qRound(FDpi / 0.0254));
         FImage.fill(Qt::white);
@@ -156,6 +163,19 @@ TCanvas *TSheetFilePort::Canvas() {
     return FPrinting ? FCanvas.get() : nullptr;
 }
 
+TStagedFile &TSheetFilePort::StagedFor(const std::string &path) {
+    for (TStagedFile &file : FStaged)
+        if (file.Path() == path)
+            return file;
+    FStaged.emplace_back(path);
+    return FStaged.back();
+}
+
+void TSheetFilePort::StageFiles(const std::vector<std::string> &documentTitles) {
+    for (const std::string &title : documentTitles)
+        StagedFor(FileFor(title));
+}
+
 std::vector<std::string> TSheetFilePort::Finish() {
     if (FFormat == TSheetFileFormat::Pdf && FPdf) {
         EndPainting();
@@ -163,14 +183,14 @@ std::vector<std::string> TSheetFilePort::Finish() {
         FPdfBuffer.close();
         FDone.push_back({FPath, FPdfBuffer.data()});
     }
-    std::vector<TStagedFile> staged;
-    for (const TFileBytes &file : FDone)
-        staged.emplace_back(file.Path, file.Bytes.toStdString());
     std::vector<std::string> written;
-    for (TStagedFile &file : staged) {
-        file.Commit();
-        written.push_back(file.Path());
+    for (const TFileBytes &file : FDone) {
+        StagedFor(file.Path).Write(file.Bytes.toStdString());
+        written.push_back(file.Path);
     }
+    for (const std::string &path : written)
+        StagedFor(path).Commit();
     FDone.clear();
+    FStaged.clear();
     return written;
 }

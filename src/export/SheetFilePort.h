@@ -2,9 +2,12 @@
 // The pages of a run written to files instead of a printer: a borderless page
 // of the chosen paper and resolution. PDF: one file, a page per document. PNG
 // and SVG: a file per document, <name>-YYYY-MM.png or .svg beside the path
-// given. Nothing reaches the disk before Finish, which writes every file
-// completely under a temporary name and only then puts them all in place: a
-// cancelled or failed run leaves no half file and the old files as they were.
+// given. The temporary files of a run are made first (StageFiles), so that a
+// folder that cannot be written is found before anything is drawn. No bytes
+// reach the disk before Finish, which writes every file completely under its
+// temporary name and only then puts them all in place: a cancelled or failed
+// run leaves no half file and the old files as they were.
+#include "FileBytes.h"
 #include "PrinterPort.h"
 
 #include <QBuffer>
@@ -32,12 +35,18 @@ public:
     TSheetFilePort(const TSheetFilePort &) = delete;
     TSheetFilePort &operator=(const TSheetFilePort &) = delete;
 
+    // Makes the temporary files of the documents of these titles (the one
+    // PDF, or a PNG or SVG per title), kept until Finish or the port's end.
+    // Throws EFileError naming the file that cannot be written there.
+    void StageFiles(const std::vector<std::string> &documentTitles);
     // Writes the files of the documents ended so far and gives their paths.
     // Throws EFileError naming a file that could not be written; then none of
     // this run's files is there.
     std::vector<std::string> Finish();
     // The file a document of that title goes to.
     std::string FileFor(const std::string &title) const;
+    // Why the last BeginDoc failed, in one sentence; empty when it did not.
+    const std::string &RefusalReason() const { return FRefusal; }
 
     bool PrinterAvailable() const override { return true; }
     TPrinterMetricsRec Metrics() override;
@@ -66,6 +75,7 @@ private:
     QSize PagePixels() const;
     bool BeginPdfPage();
     void EndPainting();
+    TStagedFile &StagedFor(const std::string &path);
 
     QPageSize FPaper;
     int FDpi;
@@ -75,6 +85,7 @@ private:
     std::string FDocumentTitle;
     int FOrientation = 0;
     bool FPrinting = false;
+    std::string FRefusal;
 
     QBuffer FPdfBuffer;
     std::unique_ptr<QPdfWriter> FPdf;
@@ -84,4 +95,5 @@ private:
     QPainter FPainter;
     std::unique_ptr<TQtCanvas> FCanvas;
     std::vector<TFileBytes> FDone;
+    std::vector<TStagedFile> FStaged;
 };

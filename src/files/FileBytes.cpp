@@ -51,6 +51,44 @@ std::string Reason(int error) {
     throw EFileError("Die Datei\r\n" + path + "\r\nkann nicht gelesen werden: " + reason + ".");
 }
 
+// Closes the descriptor on every way out.
+struct TOpenFile {
+    explicit TOpenFile(int fd) : Fd(fd) {}
+    TOpenFile(const TOpenFile &) = delete;
+    TOpenFile &operator=(const TOpenFile &) = delete;
+    ~TOpenFile() {
+        if (Fd >= 0)
+            close(Fd);
+    }
+    const int Fd;
+};
+
+// A folder says so; a named pipe, a device or a socket holds no file of ours.
+void RefuseIrregular(const std::string &path, const struct stat &info) {
+    if (S_ISDIR(info.st_mode))
+        ReadFailed(path, Reason(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        throw EFileError("Die Datei\r\n" + path + "\r\nist keine gewöhnliche Datei.");
+}
+
+// All bytes up to the end; false with errno set on an error or when there are
+// more than any file of ours holds (EFBIG).
+bool ReadAll(int fd, std::string &bytes) {
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<off_t>(bytes.size()) > MaxFileSize) {
+            errno = EFBIG;
+            return false;
+        }
+    }
+}
+
 std::string NameOf(const std::string &path) {
     const std::string::size_type slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -120,43 +158,29 @@ bool SameFile(const std::string &a, const std::string &b) {
 }
 
 std::string ReadFileBytes(const std::string &path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        ReadFailed(path, Reason(errno));
+    // The kind is looked at before opening, so that no device is opened at
+    // all, and again on what was opened: O_NONBLOCK lets a named pipe put in
+    // between give back at once instead of waiting for a writer.
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        close(fd);
-        ReadFailed(path, error ? Reason(error) : "Das ist keine gewöhnliche Datei");
-    }
-    if (info.st_size > MaxFileSize) {
-        close(fd);
-        ReadFailed(path, "Die Datei ist zu groß");
-    }
+    if (stat(path.c_str(), &info) != 0)
+        ReadFailed(path, Reason(errno));
+    RefuseIrregular(path, info);
+    const TOpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Fd < 0 || fstat(file.Fd, &info) != 0)
+        ReadFailed(path, Reason(errno));
+    RefuseIrregular(path, info);
+    if (info.st_size > MaxFileSize)
+        ReadFailed(path, Reason(EFBIG));
+    // O_NONBLOCK means nothing to a regular file: the reads see all of it.
     std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            close(fd);
-            ReadFailed(path, Reason(error));
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (static_cast<off_t>(bytes.size()) > MaxFileSize) {
-            close(fd);
-            ReadFailed(path, "Die Datei ist zu groß");
-        }
+    if (!ReadAll(file.Fd, bytes)) {
+        const int error = errno;
+        ReadFailed(path, Reason(error));
     }
-    close(fd);
     return bytes;
 }
 
-TStagedFile::TStagedFile(const std::string &path, const std::string &bytes) : FPath(path) {
+TStagedFile::TStagedFile(const std::string &path) : FPath(path) {
     if (path.empty())
         FailWrite(path, "Kein Dateiname");
     FTarget = ResolveLinks(path);
@@ -164,42 +188,55 @@ TStagedFile::TStagedFile(const std::string &path, const std::string &bytes) : FP
     const bool replacing = stat(FTarget.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         FailWrite(path, Reason(EISDIR));
+    // Renaming over a device or a pipe would put a file in its place.
+    if (replacing && !S_ISREG(old.st_mode))
+        FailWrite(path, "Das ist keine gewöhnliche Datei");
 
     const std::string folder = FolderOf(FTarget);
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
         // Cut so that the temporary name stays within the length a name may have.
         FTemp = folder + "/." + NameOf(FTarget).substr(0, 200) + ".tmp" + std::to_string(getpid()) +
                 "-" + std::to_string(TempCounter++);
-        fd = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        FFd = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (FFd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
+    if (FFd < 0) {
+        const int error = errno;
         FTemp.clear();
-        FailWrite(path, Reason(errno));
-    }
-    auto fail = [&](int error) {
-        if (fd >= 0)
-            close(fd);
-        Discard();
         FailWrite(path, Reason(error));
-    };
+    }
     // The new file keeps the permissions of the one it replaces.
-    if (replacing && fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM)
-        fail(errno);
-    if (!WriteAll(fd, bytes) || fsync(fd) != 0)
-        fail(errno);
-    const int closed = close(fd);
-    fd = -1;
+    if (replacing && fchmod(FFd, old.st_mode & 07777) != 0 && errno != EPERM)
+        Fail(errno);
+}
+
+TStagedFile::TStagedFile(const std::string &path, const std::string &bytes) : TStagedFile(path) {
+    Write(bytes);
+}
+
+void TStagedFile::Write(const std::string &bytes) {
+    if (FWritten)
+        throw std::logic_error("TStagedFile::Write: written already");
+    if (!WriteAll(FFd, bytes) || fsync(FFd) != 0)
+        Fail(errno);
+    const int closed = close(FFd);
+    FFd = -1;
     if (closed != 0)
-        fail(errno);
+        Fail(errno);
+    FWritten = true;
+}
+
+void TStagedFile::Fail(int error) {
+    Discard();
+    FailWrite(FPath, Reason(error));
 }
 
 TStagedFile::TStagedFile(TStagedFile &&other) noexcept
     : FPath(std::move(other.FPath)), FTarget(std::move(other.FTarget)),
-      FTemp(std::move(other.FTemp)) {
+      FTemp(std::move(other.FTemp)), FFd(other.FFd), FWritten(other.FWritten) {
     other.FTemp.clear();
+    other.FFd = -1;
 }
 
 TStagedFile::~TStagedFile() {
@@ -207,12 +244,17 @@ TStagedFile::~TStagedFile() {
 }
 
 void TStagedFile::Discard() {
+    if (FFd >= 0)
+        close(FFd);
+    FFd = -1;
     if (!FTemp.empty())
         unlink(FTemp.c_str());
     FTemp.clear();
 }
 
 void TStagedFile::Commit() {
+    if (!FWritten)
+        throw std::logic_error("TStagedFile::Commit: nothing written");
     if (FTemp.empty())
         return;
     if (rename(FTemp.c_str(), FTarget.c_str()) != 0) {

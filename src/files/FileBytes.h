@@ -18,7 +18,8 @@ bool FileExistsNonEmpty(const std::string &path);
 bool SameFile(const std::string &a, const std::string &b);
 
 // The file's bytes. Throws EFileError when it is missing, unreadable, no
-// regular file or larger than any file of ours could be.
+// regular file (a folder, a named pipe, a device) or larger than any file of
+// ours could be. Never waits for a pipe's writer.
 std::string ReadFileBytes(const std::string &path);
 
 // The folder of a path ("." for a bare file name), without the last "/".
@@ -30,12 +31,16 @@ std::string FolderOf(const std::string &path);
 // file keeps the permissions of the one it replaces. Throws EFileError.
 void WriteFileBytes(const std::string &path, const std::string &bytes);
 
-// The first half of WriteFileBytes: the bytes completely on disk under a
-// temporary name beside the file. Commit puts them in its place; a staged file
+// The first half of WriteFileBytes: a temporary file beside the file, made
+// before the bytes exist so that a folder that cannot be written is found
+// before the work that makes them; Write puts the bytes completely on disk
+// under that name, Commit puts them in the file's place. A staged file
 // destroyed without Commit is removed, the old file untouched. For writing
-// several files that should all be there or none. Throws EFileError.
+// several files that should all be there or none. Throws EFileError; a name
+// that is a folder or no regular file (a device, a pipe) is refused.
 class TStagedFile {
 public:
+    explicit TStagedFile(const std::string &path);
     TStagedFile(const std::string &path, const std::string &bytes);
     TStagedFile(TStagedFile &&other) noexcept;
     TStagedFile(const TStagedFile &) = delete;
@@ -43,15 +48,21 @@ public:
     TStagedFile &operator=(TStagedFile &&) = delete;
     ~TStagedFile();
 
+    // Once; throws std::logic_error when called again.
+    void Write(const std::string &bytes);
+    // After Write; throws std::logic_error before it.
     void Commit();
     const std::string &Path() const { return FPath; }
 
 private:
     void Discard();
+    [[noreturn]] void Fail(int error);
 
     std::string FPath;
     std::string FTarget;
     std::string FTemp; // empty once committed or removed
+    int FFd = -1;      // open from creation until the bytes are written
+    bool FWritten = false;
 };
 
 // Throws the EFileError of a file that cannot be saved, for the reason given.

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
-// The longest side of the largest paper the program offers (A3), in dmm: no
-// margin, band or text can be longer.
-constexpr std::int32_t LargestPaperDmm = 4200;
+// The longest side of the largest paper a printer can offer the program, in
+// dmm: JIS B0, 1030 × 1456 mm, the largest of the standard sizes Qt knows (a
+// test of the exporter holds it to Qt's list). No margin, band or text can be
+// longer; a design made for A2 or A0 opens again.
+constexpr std::int32_t LargestPaperDmm = 14560;
 
 struct TValueOutOfRange {
     std::string Key; // "Margins=", "Date=", ...
@@ -23,5 +25,5 @@ struct TValueOutOfRange {
 std::optional<TValueOutOfRange> FindValueOutOfRange(const TSheetSettings &settings);
 
 // "Die Kalenderdatei\r\n<path>\r\nenthält bei „Margins=“ den Wert 99999999; erlaubt
-// sind 0 bis 4200."
+// sind 0 bis 14560."
 std::string ValueOutOfRangeMessage(const std::string &path, const TValueOutOfRange &problem);

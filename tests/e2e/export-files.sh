@@ -10,8 +10,10 @@ source_dir=$(realpath "$2")
 data="$source_dir/tests/data"
 work=$(mktemp -d)
 full=
+readonly_dir=
 cleanup() {
     [ -n "$full" ] && umount "$full" 2>/dev/null
+    [ -n "$readonly_dir" ] && umount "$readonly_dir" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,6 +51,9 @@ expect 2 "an open month range"
 grep -qF "nicht '3-'" <<<"$err" || fail "the whole value is not named: $err"
 run --paper a4 --year 2025 --months 5 --output klein.pdf
 expect 0 "paper in lower case"
+run --paper B11 --output x.pdf
+expect 2 "an unknown paper"
+grep -qF "Papierformat 'B11'" <<<"$err" || fail "the unknown paper is not named: $err"
 
 # --- files whole or not at all
 printf 'alt' >k.pdf
@@ -77,6 +82,17 @@ if mkdir -p "$work/full" && mount -t tmpfs -o size=48k tmpfs "$work/full" 2>/dev
 else
     echo "no tmpfs to fill: the full-disk case is not tried" >&2
 fi
+# A folder that cannot be written is told before the year is drawn (root
+# writes past permission bits, so a read-only mount it is).
+if mkdir -p "$work/ro" && mount -t tmpfs -o ro,size=16k tmpfs "$work/ro" 2>/dev/null; then
+    readonly_dir="$work/ro"
+    run --year 2025 --dpi 1200 --output "$readonly_dir/k.png"
+    expect 1 "PNGs into a read-only folder"
+    grep -qF "$readonly_dir/k-2025-01.png" <<<"$err" && grep -qF "schreibgeschützt" <<<"$err" ||
+        fail "the read-only folder is not named with its reason: $err"
+else
+    echo "no read-only mount: the read-only folder is not tried" >&2
+fi
 
 # --- schemes from elsewhere: a broken reference stops a batch run
 run --year 2025 --output v.pdf --scheme "$data/Verweise.csc"
@@ -92,13 +108,22 @@ grep -qF "angepasst" <<<"$err" || fail "no note about the fitted margins: $err"
 run --year 2025 --output bin.pdf --scheme "$data/Binaer.csc"
 expect 1 "a binary file as a scheme"
 grep -qF "ist keine Textdatei" <<<"$err" || fail "no 'keine Textdatei': $err"
+# Lengths of a design made for large paper open again on that paper.
+run --year 2025 --months 1 --paper a2 --output a2.pdf --scheme "$data/FuerA2.csc"
+expect 0 "a 450 mm margin made on A2"
+! grep -qF "angepasst" <<<"$err" || fail "the A2 design was fitted on A2: $err"
+pdfinfo a2.pdf | grep -q "^Page size:.*(A2)" || fail "the page is not A2: $(pdfinfo a2.pdf)"
 
 # --- regions, imports and the calendar file
 run --region de-sn --year 2027 --months 11 --output sachsen.pdf
 expect 0 "a region"
 pdftotext sachsen.pdf - | grep -qF "Buß- und Bettag" || fail "Saxony's Buß- und Bettag is missing"
 run --region XX --output x.pdf
-expect 1 "an unknown region"
+expect 2 "an unknown region"
+grep -qF "Die Region 'XX' gibt es nicht" <<<"$err" || fail "the unknown region is not named: $err"
+run --region "" --output x.pdf
+expect 2 "an empty region"
+[ ! -e x.pdf ] || fail "a run with an empty region wrote its file"
 run --list-regions
 expect 0 "--list-regions"
 [ "$(wc -l <<<"$out")" = 17 ] && grep -qx "DE-SN Sachsen" <<<"$out" || fail "region list: $out"
@@ -154,6 +179,18 @@ done
 run --import "$data/import/Kaputt.ics" --output x.pdf
 expect 1 "a broken calendar"
 [ ! -e x.pdf ] || fail "a broken import wrote a file"
+# No regular file: refused at once, a named pipe without a writer too.
+mkfifo pipe.ics
+for special in "$work/pipe.ics" /dev/null; do
+    set +e
+    timeout 60 "$export_bin" --import "$special" --output x.pdf >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    err=$(cat "$work/err")
+    expect 1 "$special as an import"
+    [ "$err" = "lorvane-export: Die Datei"$'\n'"$special"$'\n'"ist keine gewöhnliche Datei." ] ||
+        fail "$special: $err"
+done
 run --region DE-SN --year 2027 --ics jahr.ics
 expect 0 "--ics"
 grep -q "^SUMMARY:Buß- und Bettag" jahr.ics && grep -q "DTSTART;VALUE=DATE:20271117" jahr.ics ||

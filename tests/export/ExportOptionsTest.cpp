@@ -1,7 +1,10 @@
 // The exporter's command line.
 #include "ExportOptions.h"
+#include "SchemeValueLimits.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 class ExportOptionsTest : public QObject {
     Q_OBJECT
@@ -11,6 +14,9 @@ private slots:
     void answeredWithoutExport();
     void invalid_data();
     void invalid();
+    void paperNames_data();
+    void paperNames();
+    void largestPaperIsQtsLargest();
 };
 
 namespace {
@@ -41,6 +47,7 @@ void ExportOptionsTest::valid_data() {
     QTest::newRow("printer")        << QStringList{"--printer", "Lorvane PDF", "--copies", "2", "--reverse"} << "printer" << 0 << 1 << 12 << "A4";
     QTest::newRow("paper any case") << QStringList{"--paper", "a3", "--output", "y.pdf"} << "pdf" << 0 << 1 << 12 << "A3";
     QTest::newRow("letter")         << QStringList{"--year", "9999", "--landscape", "--paper", "LETTER", "--dpi", "300", "--output", "y.pdf"} << "pdf" << 9999 << 1 << 12 << "Letter";
+    QTest::newRow("large paper")    << QStringList{"--paper", "a0", "--output", "y.pdf"} << "pdf" << 0 << 1 << 12 << "A0";
     QTest::newRow("calendar file")  << QStringList{"--ics", "jahr.ics", "--year", "2027", "--region", "de-sn"} << "ics" << 2027 << 1 << 12 << "A4";
     // clang-format on
 }
@@ -57,7 +64,7 @@ void ExportOptionsTest::valid() {
     QCOMPARE(options.Year, year);
     QCOMPARE(options.MonthStart, monthStart);
     QCOMPARE(options.MonthEnd, monthEnd);
-    QCOMPARE(QString::fromStdString(options.Paper), paper);
+    QCOMPARE(QPageSize::key(options.Paper), paper);
 }
 
 // --help, --version and --list-regions need nothing else, and the rest may be
@@ -74,6 +81,9 @@ void ExportOptionsTest::answeredWithoutExport() {
     QCOMPARE(imports.Imports, (std::vector<std::string>{"a.ics", "b.vcf"}));
     QVERIFY(imports.KeepGoing);
     QCOMPARE(imports.SchemeFile, std::string("F.csc"));
+    // The code as the region list writes it.
+    QCOMPARE(ParseExportOptions({"--region", "de-sn", "--ics", "j.ics"}).Region,
+             std::string("DE-SN"));
 }
 
 void ExportOptionsTest::invalid_data() {
@@ -89,7 +99,9 @@ void ExportOptionsTest::invalid_data() {
     // The whole value is named, not the empty half.
     QTest::newRow("open range")      << QStringList{"--months", "3-", "--output", "x.pdf"} << "nicht '3-'";
     QTest::newRow("empty month")     << QStringList{"--months", "-3", "--output", "x.pdf"} << "nicht '-3'";
-    QTest::newRow("paper")           << QStringList{"--paper", "B5", "--output", "x.pdf"} << "Papierformat 'B5'";
+    QTest::newRow("paper")           << QStringList{"--paper", "B11", "--output", "x.pdf"} << "Papierformat 'B11'";
+    QTest::newRow("unknown region")  << QStringList{"--region", "DE-XX", "--output", "x.pdf"} << "Die Region 'DE-XX' gibt es nicht";
+    QTest::newRow("empty region")    << QStringList{"--region", "", "--output", "x.pdf"} << "--region braucht einen Wert";
     QTest::newRow("copies to a PDF") << QStringList{"--copies", "2", "--output", "x.pdf"} << "nur mit --printer";
     QTest::newRow("value missing")   << QStringList{"--output"} << "--output braucht einen Wert";
     QTest::newRow("unknown")         << QStringList{"--colour", "red", "--output", "x.pdf"} << "Unbekannte Angabe '--colour'";
@@ -107,6 +119,44 @@ void ExportOptionsTest::invalid() {
     } catch (const EUsageError &error) {
         QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
     }
+}
+
+void ExportOptionsTest::paperNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key"); // empty: no paper
+    // clang-format off
+    QTest::newRow("A2")               << "A2" << "A2";
+    QTest::newRow("any case, blanks") << " a 3 " << "A3";
+    QTest::newRow("ISO B5 by name")   << "b5" << "ISOB5";
+    QTest::newRow("JIS B5 by name")   << "JIS B5" << "B5";
+    QTest::newRow("short name")       << "letter" << "Letter";
+    QTest::newRow("second name")      << "ANSI A" << "Letter";
+    QTest::newRow("by key")           << "Tabloid" << "Tabloid";
+    QTest::newRow("envelope by key")  << "EnvDL" << "EnvDL";
+    QTest::newRow("key before a part") << "Executive" << "Executive";
+    QTest::newRow("name with size")   << "Executive (7.5 x 10 in)" << "Executive.7.5x10in";
+    QTest::newRow("unknown")          << "A11" << "";
+    QTest::newRow("empty")            << "" << "";
+    QTest::newRow("custom")           << "Custom" << "";
+    // clang-format on
+}
+
+void ExportOptionsTest::paperNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    const std::optional<QPageSize::PageSizeId> paper = PaperOfName(name);
+    QCOMPARE(paper ? QPageSize::key(*paper) : QString(), key);
+}
+
+// The check of lengths on opening lets through what the largest paper holds.
+void ExportOptionsTest::largestPaperIsQtsLargest() {
+    double longest = 0;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const QSizeF mm =
+            QPageSize::size(static_cast<QPageSize::PageSizeId>(id), QPageSize::Millimeter);
+        longest = std::max({longest, mm.width(), mm.height()});
+    }
+    QCOMPARE(LargestPaperDmm, qRound(longest * 10));
 }
 
 QTEST_APPLESS_MAIN(ExportOptionsTest)

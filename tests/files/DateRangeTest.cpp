@@ -109,9 +109,26 @@ void DateRangeTest::unwritableRanges() {
     for (const char *name : {"A|B", "Zeile\r\nZwei", "Zeile\nZwei"})
         QVERIFY_EXCEPTION_THROWN(RangeToText(Range(name, 2024, 1, 1, 2024, 1, 1, 0)),
                                  ERangeTextError);
+    // A day the calendar does not have: refused, naming the day, not cut.
     TDateRange early = Range("Früh", 1, 1, 1, 1, 1, 1, 0);
     --early.FirstDay;
-    QVERIFY_EXCEPTION_THROWN(RangeToText(early), ERangeTextError);
+    TDateRange late = Range("Spät", 9999, 12, 30, 9999, 12, 31, 0);
+    late.LastDay += 2;
+    for (const auto &[range, day, reason] :
+         {std::tuple{early, early.FirstDay,
+                     "Der Tag 31.12.0000 liegt vor dem 01.01.0001, dem "
+                     "ersten Tag des Kalenders."},
+          std::tuple{late, late.LastDay,
+                     "Der Tag 02.01.10000 liegt nach dem 31.12.9999, dem "
+                     "letzten Tag des Kalenders."}}) {
+        try {
+            RangeToText(range);
+            QFAIL("written");
+        } catch (const ERangeTextError &error) {
+            QCOMPARE(QString::fromStdString(error.Reason()), QString::fromUtf8(reason));
+        }
+        QVERIFY_EXCEPTION_THROWN(IsoDateText(day), std::out_of_range);
+    }
 }
 
 void DateRangeTest::touchesYear() {

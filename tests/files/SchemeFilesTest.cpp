@@ -5,6 +5,7 @@
 #include "FileTestTools.h"
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
+#include "SchemeValueLimits.h"
 #include "TextFields.h"
 #include "TextLines.h"
 
@@ -39,6 +40,8 @@ class SchemeFilesTest : public QObject {
     Q_OBJECT
 private slots:
     void calendarSchemeLines();
+    void lengthLimits_data();
+    void lengthLimits();
     void schemeByLinePosition_data();
     void schemeByLinePosition();
     void valueAfterKey_data();
@@ -387,6 +390,27 @@ void SchemeFilesTest::referencedSchemeUnchecked() {
     QCOMPARE(lines.has_value(), read);
     if (read)
         QCOMPARE(*lines, StdLines(entries));
+}
+
+void SchemeFilesTest::lengthLimits_data() {
+    QTest::addColumn<int>("marginTop");
+    QTest::addColumn<QString>("refusedKey"); // empty: accepted
+    // clang-format off
+    QTest::newRow("450 mm, made on A2")   << 4500 << "";
+    QTest::newRow("the largest paper")    << LargestPaperDmm << "";
+    QTest::newRow("beyond every paper")   << LargestPaperDmm + 1 << "Margins=";
+    QTest::newRow("negative")             << -1 << "Margins=";
+    // clang-format on
+}
+
+// A design made for large paper opens again; no paper holds a longer length.
+void SchemeFilesTest::lengthLimits() {
+    QFETCH(int, marginTop);
+    QFETCH(QString, refusedKey);
+    TSheetSettings settings;
+    settings.MarginTop = marginTop;
+    const std::optional<TValueOutOfRange> problem = FindValueOutOfRange(settings);
+    QCOMPARE(problem ? QString::fromStdString(problem->Key) : QString(), refusedKey);
 }
 
 QTEST_GUILESS_MAIN(SchemeFilesTest)

@@ -33,6 +33,9 @@ private slots:
     void textOfOtherEditors();
     void writesCrLfAfterEveryLine();
     void missingFileNamesIt();
+    void noRegularFileRefused_data();
+    void noRegularFileRefused();
+    void stagedBeforeTheBytes();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void writeFailsMidwayKeepsOldFile();
@@ -164,6 +167,69 @@ void TextFilesTest::missingFileNamesIt() {
     QVERIFY(!FileExists(Std(path)));
     QVERIFY(!FileExists(Std(dir.path())));
     QVERIFY(!FileExistsNonEmpty(""));
+}
+
+void TextFilesTest::noRegularFileRefused_data() {
+    QTest::addColumn<QString>("path"); // "pipe" and "Ordner" in a folder of the test's own
+    QTest::addColumn<QString>("reason");
+    const QString noRegularFile = QStringLiteral("ist keine gewöhnliche Datei.");
+    // clang-format off
+    QTest::newRow("named pipe") << "pipe" << noRegularFile;
+    QTest::newRow("/dev/null")  << "/dev/null" << noRegularFile;
+    QTest::newRow("/dev/zero")  << "/dev/zero" << noRegularFile;
+    QTest::newRow("folder")     << "Ordner" << "kann nicht gelesen werden: Der Name bezeichnet einen Ordner.";
+    // clang-format on
+}
+
+// Read at once with the reason, never waiting for a pipe's writer; written
+// never in a device's or a pipe's place.
+void TextFilesTest::noRegularFileRefused() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0644) == 0);
+    QVERIFY(QDir(dir.path()).mkdir("Ordner"));
+    if (!path.startsWith('/'))
+        path = dir.filePath(path);
+    alarm(20); // a reader that waits ends the test
+    try {
+        ReadTextLines(Std(path));
+        QFAIL("read");
+    } catch (const EFileError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), "Die Datei\r\n" + path + "\r\n" + reason);
+    }
+    alarm(0);
+    if (path.startsWith(dir.path()) && !path.endsWith("Ordner")) {
+        QVERIFY_EXCEPTION_THROWN(WriteTextLines(Std(path), {"neu"}), EFileError);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    }
+}
+
+// The temporary file is there before its bytes are, so that a place that
+// cannot be written is found before they are made.
+void TextFilesTest::stagedBeforeTheBytes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kalender.png"));
+    {
+        TStagedFile staged(Std(path));
+        QCOMPARE(FolderEntries(dir.path()).size(), 1);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY_EXCEPTION_THROWN(staged.Commit(), std::logic_error);
+    }
+    QCOMPARE(FolderEntries(dir.path()), QStringList());
+    {
+        TStagedFile staged(Std(path));
+        staged.Write("neu");
+        staged.Commit();
+    }
+    QCOMPARE(FileBytes(path), QByteArray("neu"));
+    QCOMPARE(FolderEntries(dir.path()), QStringList{QStringLiteral("Kalender.png")});
+    try {
+        TStagedFile staged(Std(dir.filePath(QStringLiteral("fehlt/Kalender.png"))));
+        QFAIL("staged in a folder that is not there");
+    } catch (const EFileError &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains("nicht vorhanden"), error.what());
+    }
 }
 
 void TextFilesTest::failedWriteKeepsOldFile_data() {

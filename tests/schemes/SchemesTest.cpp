@@ -316,11 +316,11 @@ void SchemesTest::refusedSchemeChangesNothing_data() {
     QTest::newRow("margin beyond any paper")
         << "Riesenrand.csc" << Error("Die Kalenderdatei\r\n" + Fixture("Riesenrand.csc") +
                                      "\r\nenthält bei „Margins=“ den Wert 99999999; "
-                                     "erlaubt sind 0 bis 4200.");
+                                     "erlaubt sind 0 bis 14560.");
     QTest::newRow("negative date size")
         << "Minusschrift.csc" << Error("Die Kalenderdatei\r\n" + Fixture("Minusschrift.csc") +
                                        "\r\nenthält bei „Date=“ den Wert -5; "
-                                       "erlaubt sind 0 bis 4200.");
+                                       "erlaubt sind 0 bis 14560.");
     QTest::newRow("no text")
         << "Binaer.csc" << Error("Die Datei " + Fixture("Binaer.csc") + " ist keine Textdatei.");
     // clang-format on

@@ -1,10 +1,12 @@
 #include "ExportOptions.h"
 
+#include "RegionSchemes.h"
 #include "SheetExport.h"
 
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <functional>
 
 const char *const ExportUsage =
     "Aufruf: lorvane-export [ANGABEN] ZIEL\n"
@@ -28,7 +30,8 @@ const char *const ExportUsage =
     "\n"
     "Seite:\n"
     "  --landscape               Querformat\n"
-    "  --paper FORMAT            A4, A3, A5, Letter oder Legal (Standard A4)\n"
+    "  --paper FORMAT            ein Papierformat: A0 bis A10, B0 bis B10, Letter,\n"
+    "                            Legal, Tabloid, JIS B5, ... (Standard A4)\n"
     "  --dpi N                   Auflösung für PDF, PNG und SVG, 72 bis 2400 (Standard 600)\n"
     "  --copies N                Kopien je Monat, nur mit --printer\n"
     "  --reverse                 letzter Monat zuerst, nur mit --printer\n"
@@ -79,12 +82,35 @@ void ParseMonths(const QString &text, TExportOptions &options) {
     options.MonthEnd = std::max(a, b);
 }
 
-std::string PaperName(const QString &text) {
-    for (const char *paper : {"A4", "A3", "A5", "Letter", "Legal"})
-        if (text.compare(QLatin1String(paper), Qt::CaseInsensitive) == 0)
-            return paper;
+QPageSize::PageSizeId PaperId(const QString &text) {
+    if (const std::optional<QPageSize::PageSizeId> paper = PaperOfName(text))
+        return *paper;
     throw EUsageError("Unbekanntes Papierformat '" + text.toStdString() +
-                      "' (A4, A3, A5, Letter oder Legal).");
+                      "' (zum Beispiel A4, A3, A2, B5, Letter, Legal oder Tabloid).");
+}
+
+QString Squeezed(const QString &text) {
+    return text.simplified().remove(QLatin1Char(' ')).toCaseFolded();
+}
+
+// "Letter / ANSI A" is also "Letter" and "ANSI A"; "Executive (7.5 x 10 in)"
+// is also "Executive".
+QStringList ShortNames(const QString &name) {
+    QString bare = name;
+    if (const int bracket = bare.indexOf(QLatin1String(" ("), 0); bracket > 0)
+        bare.truncate(bracket);
+    return bare.split(QLatin1String(" / "));
+}
+
+// The region's code as the list writes it ("de-sn" is "DE-SN").
+std::string RegionCode(const QString &text) {
+    if (text.isEmpty())
+        throw EUsageError("--region braucht einen Wert.");
+    const TRegion *region = FindRegion(text.toStdString());
+    if (!region)
+        throw EUsageError("Die Region '" + text.toStdString() +
+                          "' gibt es nicht (--list-regions nennt alle).");
+    return region->Code;
 }
 
 // QCommandLineParser's own messages are English; the program speaks German.
@@ -98,6 +124,30 @@ std::string PaperName(const QString &text) {
     throw EUsageError(parser.errorText().toStdString());
 }
 } // namespace
+
+std::optional<QPageSize::PageSizeId> PaperOfName(const QString &name) {
+    const QString wanted = Squeezed(name);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    const auto find = [&wanted](const std::function<QStringList(QPageSize::PageSizeId)> &namesOf)
+        -> std::optional<QPageSize::PageSizeId> {
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const auto paper = static_cast<QPageSize::PageSizeId>(id);
+            if (paper == QPageSize::Custom)
+                continue;
+            for (const QString &candidate : namesOf(paper))
+                if (Squeezed(candidate) == wanted)
+                    return paper;
+        }
+        return std::nullopt;
+    };
+    if (auto paper =
+            find([](QPageSize::PageSizeId id) { return QStringList{QPageSize::name(id)}; }))
+        return paper;
+    if (auto paper = find([](QPageSize::PageSizeId id) { return QStringList{QPageSize::key(id)}; }))
+        return paper;
+    return find([](QPageSize::PageSizeId id) { return ShortNames(QPageSize::name(id)); });
+}
 
 TExportOptions ParseExportOptions(const QStringList &arguments) {
     QCommandLineParser parser;
@@ -128,7 +178,8 @@ TExportOptions ParseExportOptions(const QStringList &arguments) {
     };
 
     options.SchemeFile = value("scheme").toStdString();
-    options.Region = value("region").toStdString();
+    if (parser.isSet("region"))
+        options.Region = RegionCode(value("region"));
     for (const QString &file : parser.values("import"))
         options.Imports.push_back(file.toStdString());
     if (parser.isSet("year"))
@@ -137,7 +188,7 @@ TExportOptions ParseExportOptions(const QStringList &arguments) {
         ParseMonths(value("months"), options);
     options.Landscape = parser.isSet("landscape");
     if (parser.isSet("paper"))
-        options.Paper = PaperName(value("paper"));
+        options.Paper = PaperId(value("paper"));
     if (parser.isSet("dpi"))
         options.Dpi = Number("--dpi", value("dpi"), 72, 2400);
     if (parser.isSet("copies"))

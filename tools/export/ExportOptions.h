@@ -2,8 +2,10 @@
 // The command line of lorvane-export.
 #include "SheetFilePort.h"
 
+#include <QPageSize>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ struct TExportOptions {
     int MonthStart = 1;
     int MonthEnd = 12;
     bool Landscape = false;
-    std::string Paper = "A4"; // as the paper list writes it
+    QPageSize::PageSizeId Paper = QPageSize::A4;
     int Dpi = 600;
     TExportTarget Target = TExportTarget::Files;
     TSheetFileFormat Format = TSheetFileFormat::Pdf;
@@ -40,6 +42,14 @@ public:
 
 // The arguments after the program's name.
 TExportOptions ParseExportOptions(const QStringList &arguments);
+
+// The paper of a name as a printer's list or a shop writes it, case and
+// blanks ignored: Qt's name ("A3", "B5", "JIS B5", "Envelope DL"), its key
+// ("Letter", "Tabloid", "EnvDL") or a part of its name ("ANSI A" of "Letter /
+// ANSI A"). In that order, so "B5" is ISO B5 although JIS B5's key is "B5",
+// and "Executive" is the 7.25 × 10.5 in of the print system. None for a name
+// Qt does not know.
+std::optional<QPageSize::PageSizeId> PaperOfName(const QString &name);
 
 // The text of --help, as the README shows it.
 extern const char *const ExportUsage;

@@ -33,18 +33,6 @@ int Fail(std::string message) {
     return 1;
 }
 
-QPageSize PaperSize(const std::string &name) {
-    if (name == "A3")
-        return QPageSize(QPageSize::A3);
-    if (name == "A5")
-        return QPageSize(QPageSize::A5);
-    if (name == "Letter")
-        return QPageSize(QPageSize::Letter);
-    if (name == "Legal")
-        return QPageSize(QPageSize::Legal);
-    return QPageSize(QPageSize::A4);
-}
-
 // A printer by its name as listed; failing that, by the name without blanks in
 // any case ("lorvanepdf" for the built-in "Lorvane PDF").
 bool SelectPrinter(TQtPrinterPort &port, const std::string &name) {
@@ -126,7 +114,7 @@ int Export(const TExportOptions &options) {
         printer = std::move(port);
     } else {
         // The page the sheets are laid out on, also for the calendar file.
-        printer = std::make_unique<TSheetFilePort>(PaperSize(options.Paper), options.Dpi,
+        printer = std::make_unique<TSheetFilePort>(QPageSize(options.Paper), options.Dpi,
                                                    options.Format, options.Output, "");
     }
 
@@ -178,7 +166,7 @@ int Export(const TExportOptions &options) {
     params.Run = run;
     params.Format = options.Format;
     params.Dpi = options.Dpi;
-    params.Paper = PaperSize(options.Paper);
+    params.Paper = QPageSize(options.Paper);
     params.Path = options.Output;
     TSheetExportProgress progress;
     progress.MonthStarting = TerminalProgress();
