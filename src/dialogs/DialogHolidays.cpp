@@ -86,6 +86,14 @@ std::string DayInNoYearText(int day, int month) {
            " hat " + length + " Tage.";
 }
 
+// Whether two holidays fall on the same days in every year. The date stored
+// in a relative holiday is only that of the year last computed for it.
+bool SameDateRule(const THolidayRec &a, const THolidayRec &b) {
+    const bool steps = a.Relative && a.Month != 0;
+    return a.Relative == b.Relative && a.Day == b.Day && a.Month == b.Month && a.Diff == b.Diff &&
+           (!steps || a.Weekday == b.Weekday);
+}
+
 constexpr int LineIndexRole = Qt::UserRole;
 } // namespace
 
@@ -512,11 +520,8 @@ void TDialogHolidays::ButtonDeleteClick() {
         return;
     const THolidayRec r = Holiday(index);
 
-    const bool isDefault =
-        std::any_of(HolidayDates.begin(), HolidayDates.end(), [&r](const THolidayRec &d) {
-            return d.Day == r.Day && d.Month == r.Month && WholeDay(d.Date) == WholeDay(r.Date) &&
-                   d.Diff == r.Diff && d.Relative == r.Relative;
-        });
+    const bool isDefault = std::any_of(HolidayDates.begin(), HolidayDates.end(),
+                                       [&r](const THolidayRec &d) { return SameDateRule(d, r); });
     const bool easterReferences =
         std::any_of(HolidayLines.begin(), HolidayLines.end(), [](const std::string &line) {
             const THolidayRec h = TextToHoliday(line);

@@ -48,7 +48,8 @@ public:
 
     // The working copy of the holiday table, one text line per holiday.
     std::vector<std::string> HolidayLines;
-    // Copy of the default records; only used to recognise default holidays.
+    // Copy of the default records; only used to recognise default holidays,
+    // by their rule, never by the date of one year.
     std::vector<THolidayRec> HolidayDates;
     // Some line is Easter Sunday (relative, day 0, difference 0).
     bool EasterExists = false;

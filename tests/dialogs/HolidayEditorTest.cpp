@@ -488,6 +488,7 @@ void HolidayEditorTest::weekdayOfHolidaysRelativeToADate() {
 }
 
 void HolidayEditorTest::deleting_data() {
+    QTest::addColumn<int>("year"); // shown when the editor opens
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("boxes");
@@ -499,26 +500,39 @@ void HolidayEditorTest::deleting_data() {
     for (int i = 0; i < 7; ++i)
         sevenQuestions << AskDefault;
     // clang-format off
-    QTest::newRow("Easter Sunday while others refer to it") << QStringList{"Ostersonntag"} << true
+    QTest::newRow("Easter Sunday while others refer to it") << 2024 << QStringList{"Ostersonntag"} << true
         << QStringList{EasterMessage} << QStringList{};
-    QTest::newRow("Easter Sunday after everything relative to it") << relativesThenEaster << true
+    QTest::newRow("Easter Sunday after everything relative to it") << 2024 << relativesThenEaster << true
         << sevenQuestions << relativesThenEaster;
-    QTest::newRow("a default holiday, answered No") << QStringList{"Neujahr"} << false
+    QTest::newRow("a default holiday, answered No") << 2024 << QStringList{"Neujahr"} << false
         << QStringList{AskDefault} << QStringList{};
-    QTest::newRow("a default holiday, answered Yes") << QStringList{"Neujahr"} << true
+    QTest::newRow("a default holiday, answered Yes") << 2024 << QStringList{"Neujahr"} << true
         << QStringList{AskDefault} << QStringList{"Neujahr"};
-    QTest::newRow("a holiday added with Neu") << QStringList{"Testtag"} << true
+    QTest::newRow("a holiday added with Neu") << 2024 << QStringList{"Testtag"} << true
         << QStringList{} << QStringList{"Testtag"};
+    // Default holidays are known by their rule, whatever year they were computed for.
+    QTest::newRow("relative to Easter, in another year") << 2027 << QStringList{"Karfreitag"} << true
+        << QStringList{AskDefault} << QStringList{"Karfreitag"};
+    QTest::newRow("relative to a date, in another year") << 2027 << QStringList{"1. Advent"} << false
+        << QStringList{AskDefault} << QStringList{};
+    QTest::newRow("Easter Sunday last, in another year") << 2019 << relativesThenEaster << true
+        << sevenQuestions << relativesThenEaster;
     // clang-format on
 }
 
 void HolidayEditorTest::deleting() {
+    QFETCH(int, year);
     QFETCH(QStringList, deleted);
     QFETCH(bool, yes);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, gone);
 
     TEditorFixture f;
+    if (year != 2024) {
+        f.M.ShowMonth(year, 5);
+        f.Dialog.SetHolidays(f.M.Model.Calendar.HolidayLines(), f.M.Model.Calendar.HolidayDates,
+                             "");
+    }
     QVERIFY(ShowActive(f.Dialog));
     if (deleted.contains("Testtag"))
         f.New("Testtag");
