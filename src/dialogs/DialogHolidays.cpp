@@ -7,7 +7,7 @@
 #include "ImportMerge.h"
 #include "ListBox.h"
 #include "LocaleNames.h"
-#include "NumberValidator.h"
+#include "NumberField.h"
 #include "QtText.h"
 #include "RegionSchemeFolders.h"
 #include "RegionSchemes.h"
@@ -40,23 +40,6 @@ bool SortsBefore(const QString &a, const QString &b) {
     }();
     const int order = collator.compare(a, b);
     return order != 0 ? order < 0 : a < b;
-}
-
-// One or more decimal digits, optionally after "-"; far beyond every limit the
-// value saturates instead of overflowing.
-bool ParseWholeNumber(const QString &text, long long &value) {
-    int i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (i >= text.size())
-        return false;
-    long long magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        magnitude = std::min(magnitude * 10 + (c.unicode() - '0'), 1000000000000LL);
-    }
-    value = text.startsWith(QLatin1Char('-')) ? -magnitude : magnitude;
-    return true;
 }
 
 void SetEdit(QLineEdit *edit, bool enabled, const QString &text) {
@@ -240,10 +223,13 @@ void TDialogHolidays::CreateControls() {
         const int minimum = entry.Minimum;
         const int maximum = entry.Maximum;
         const auto member = entry.Member;
-        // Only what can become a whole number gets in; its value is checked here.
-        control->setValidator(new TNumberValidator({minimum, maximum}, true, control));
-        ConnectGuarded(control, &TDialogEdit::Changed, this, FServices,
-                       [=] { EditNumChange(control, minimum, member, maximum); });
+        // Every keystroke reaches the number check, which judges the text as typed.
+        auto *field = new TNumberField(control, [this, member]() -> qint64 {
+            const int index = SelectedHolidayIndex();
+            return index < 0 ? 0 : Holiday(index).*member;
+        });
+        ConnectGuarded(field, &TNumberField::Changed, this, FServices,
+                       [=] { EditNumChange(field, minimum, member, maximum); });
         control->OnExit = [=](QWidget *next) {
             RunGuarded(FServices, [=] { EditNumExit(control, minimum, member, maximum, next); });
         };
@@ -425,15 +411,23 @@ void TDialogHolidays::DateKindClick(QRadioButton *button) {
     }
 }
 
-void TDialogHolidays::EditNumChange(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
-                                    int maximum) {
-    if (!edit->isEnabled() || !edit->isVisibleTo(this))
+void TDialogHolidays::EditNumChange(TNumberField *field, int minimum,
+                                    std::int32_t THolidayRec::*member, int maximum) {
+    QLineEdit *edit = field->Edit();
+    // An edit emptied for a holiday that has no such number has nothing to refuse.
+    if (!edit->isEnabled() || !edit->isVisibleTo(this)) {
+        field->ClearRefusal();
         return;
-    // Not stored; a typed text leaves the focus in the edit, and one the program
-    // sets must not move it (leaving the edit is checked on its own).
-    long long value = 0;
-    if (!ParseWholeNumber(edit->text(), value) || value < minimum || value > maximum)
+    }
+    // A refused text stays and says why; the focus stays where it is (leaving
+    // the edit is checked on its own).
+    const TNumberText judged = field->Judge({minimum, maximum, true}, [this, member](qint64 base) {
+        ChangeSelected(
+            [member, base](THolidayRec &r) { r.*member = static_cast<std::int32_t>(base); });
+    });
+    if (!judged.Good())
         return;
+    const long long value = judged.Value;
     const int index = SelectedHolidayIndex();
     if (index < 0)
         return;
@@ -479,12 +473,12 @@ void TDialogHolidays::EditNumExit(QLineEdit *edit, int minimum, std::int32_t THo
 }
 
 bool TDialogHolidays::TypedDayAndMonth(int &day, int &month) const {
-    long long d = 0, m = 0;
-    if (!ParseWholeNumber(EditDay->text(), d) || !ParseWholeNumber(EditMonth->text(), m) || d < 1 ||
-        d > 31 || m < 1 || m > 12)
+    const TNumberText d = JudgeNumberText(FromQString(EditDay->text()), {1, 31, true});
+    const TNumberText m = JudgeNumberText(FromQString(EditMonth->text()), {1, 12, true});
+    if (!d.Good() || !m.Good())
         return false;
-    day = static_cast<int>(d);
-    month = static_cast<int>(m);
+    day = static_cast<int>(d.Value);
+    month = static_cast<int>(m.Value);
     return true;
 }
 

@@ -32,6 +32,7 @@ class QListWidgetItem;
 class QRadioButton;
 class TDialogEdit;
 class TFileDialogs;
+class TNumberField;
 class TUiServices;
 
 class TDialogHolidays : public TTableEditorDialog {
@@ -123,7 +124,7 @@ private:
 
     void EditNameExit(QWidget *next);
     void DateKindClick(QRadioButton *button);
-    void EditNumChange(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
+    void EditNumChange(TNumberField *field, int minimum, std::int32_t THolidayRec::*member,
                        int maximum);
     void EditNumExit(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member, int maximum,
                      QWidget *next);
