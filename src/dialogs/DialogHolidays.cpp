@@ -7,7 +7,7 @@
 #include "ImportMerge.h"
 #include "ListBox.h"
 #include "LocaleNames.h"
-#include "NumberValidator.h"
+#include "NumberField.h"
 #include "QtText.h"
 #include "RegionSchemeFolders.h"
 #include "RegionSchemes.h"
@@ -42,23 +42,6 @@ bool SortsBefore(const QString &a, const QString &b) {
     return order != 0 ? order < 0 : a < b;
 }
 
-// One or more decimal digits, optionally after "-"; far beyond every limit the
-// value saturates instead of overflowing.
-bool ParseWholeNumber(const QString &text, long long &value) {
-    int i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (i >= text.size())
-        return false;
-    long long magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        magnitude = std::min(magnitude * 10 + (c.unicode() - '0'), 1000000000000LL);
-    }
-    value = text.startsWith(QLatin1Char('-')) ? -magnitude : magnitude;
-    return true;
-}
-
 void SetEdit(QLineEdit *edit, bool enabled, const QString &text) {
     // Disabled first, so that emptying an edit does not run its number check.
     if (!enabled)
@@ -84,6 +67,14 @@ std::string DayInNoYearText(int day, int month) {
         month == 2 ? "höchstens 29" : "nur " + std::to_string(DaysInMonth(2000, month));
     return "Den " + std::to_string(day) + ". " + name + " gibt es in keinem Jahr: Der " + name +
            " hat " + length + " Tage.";
+}
+
+// Whether two holidays fall on the same days in every year. The date stored
+// in a relative holiday is only that of the year last computed for it.
+bool SameDateRule(const THolidayRec &a, const THolidayRec &b) {
+    const bool steps = a.Relative && a.Month != 0;
+    return a.Relative == b.Relative && a.Day == b.Day && a.Month == b.Month && a.Diff == b.Diff &&
+           (!steps || a.Weekday == b.Weekday);
 }
 
 constexpr int LineIndexRole = Qt::UserRole;
@@ -232,10 +223,13 @@ void TDialogHolidays::CreateControls() {
         const int minimum = entry.Minimum;
         const int maximum = entry.Maximum;
         const auto member = entry.Member;
-        // Only what can become a whole number gets in; its value is checked here.
-        control->setValidator(new TNumberValidator({minimum, maximum}, true, control));
-        ConnectGuarded(control, &TDialogEdit::Changed, this, FServices,
-                       [=] { EditNumChange(control, minimum, member, maximum); });
+        // Every keystroke reaches the number check, which judges the text as typed.
+        auto *field = new TNumberField(control, [this, member]() -> qint64 {
+            const int index = SelectedHolidayIndex();
+            return index < 0 ? 0 : Holiday(index).*member;
+        });
+        ConnectGuarded(field, &TNumberField::Changed, this, FServices,
+                       [=] { EditNumChange(field, minimum, member, maximum); });
         control->OnExit = [=](QWidget *next) {
             RunGuarded(FServices, [=] { EditNumExit(control, minimum, member, maximum, next); });
         };
@@ -417,15 +411,23 @@ void TDialogHolidays::DateKindClick(QRadioButton *button) {
     }
 }
 
-void TDialogHolidays::EditNumChange(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
-                                    int maximum) {
-    if (!edit->isEnabled() || !edit->isVisibleTo(this))
+void TDialogHolidays::EditNumChange(TNumberField *field, int minimum,
+                                    std::int32_t THolidayRec::*member, int maximum) {
+    QLineEdit *edit = field->Edit();
+    // An edit emptied for a holiday that has no such number has nothing to refuse.
+    if (!edit->isEnabled() || !edit->isVisibleTo(this)) {
+        field->ClearRefusal();
         return;
-    // Not stored; a typed text leaves the focus in the edit, and one the program
-    // sets must not move it (leaving the edit is checked on its own).
-    long long value = 0;
-    if (!ParseWholeNumber(edit->text(), value) || value < minimum || value > maximum)
+    }
+    // A refused text stays and says why; the focus stays where it is (leaving
+    // the edit is checked on its own).
+    const TNumberText judged = field->Judge({minimum, maximum, true}, [this, member](qint64 base) {
+        ChangeSelected(
+            [member, base](THolidayRec &r) { r.*member = static_cast<std::int32_t>(base); });
+    });
+    if (!judged.Good())
         return;
+    const long long value = judged.Value;
     const int index = SelectedHolidayIndex();
     if (index < 0)
         return;
@@ -471,12 +473,12 @@ void TDialogHolidays::EditNumExit(QLineEdit *edit, int minimum, std::int32_t THo
 }
 
 bool TDialogHolidays::TypedDayAndMonth(int &day, int &month) const {
-    long long d = 0, m = 0;
-    if (!ParseWholeNumber(EditDay->text(), d) || !ParseWholeNumber(EditMonth->text(), m) || d < 1 ||
-        d > 31 || m < 1 || m > 12)
+    const TNumberText d = JudgeNumberText(FromQString(EditDay->text()), {1, 31, true});
+    const TNumberText m = JudgeNumberText(FromQString(EditMonth->text()), {1, 12, true});
+    if (!d.Good() || !m.Good())
         return false;
-    day = static_cast<int>(d);
-    month = static_cast<int>(m);
+    day = static_cast<int>(d.Value);
+    month = static_cast<int>(m.Value);
     return true;
 }
 
@@ -512,11 +514,8 @@ void TDialogHolidays::ButtonDeleteClick() {
         return;
     const THolidayRec r = Holiday(index);
 
-    const bool isDefault =
-        std::any_of(HolidayDates.begin(), HolidayDates.end(), [&r](const THolidayRec &d) {
-            return d.Day == r.Day && d.Month == r.Month && WholeDay(d.Date) == WholeDay(r.Date) &&
-                   d.Diff == r.Diff && d.Relative == r.Relative;
-        });
+    const bool isDefault = std::any_of(HolidayDates.begin(), HolidayDates.end(),
+                                       [&r](const THolidayRec &d) { return SameDateRule(d, r); });
     const bool easterReferences =
         std::any_of(HolidayLines.begin(), HolidayLines.end(), [](const std::string &line) {
             const THolidayRec h = TextToHoliday(line);

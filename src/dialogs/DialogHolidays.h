@@ -32,6 +32,7 @@ class QListWidgetItem;
 class QRadioButton;
 class TDialogEdit;
 class TFileDialogs;
+class TNumberField;
 class TUiServices;
 
 class TDialogHolidays : public TTableEditorDialog {
@@ -48,7 +49,8 @@ public:
 
     // The working copy of the holiday table, one text line per holiday.
     std::vector<std::string> HolidayLines;
-    // Copy of the default records; only used to recognise default holidays.
+    // Copy of the default records; only used to recognise default holidays,
+    // by their rule, never by the date of one year.
     std::vector<THolidayRec> HolidayDates;
     // Some line is Easter Sunday (relative, day 0, difference 0).
     bool EasterExists = false;
@@ -122,7 +124,7 @@ private:
 
     void EditNameExit(QWidget *next);
     void DateKindClick(QRadioButton *button);
-    void EditNumChange(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member,
+    void EditNumChange(TNumberField *field, int minimum, std::int32_t THolidayRec::*member,
                        int maximum);
     void EditNumExit(QLineEdit *edit, int minimum, std::int32_t THolidayRec::*member, int maximum,
                      QWidget *next);

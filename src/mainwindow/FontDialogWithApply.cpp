@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -36,4 +37,22 @@ void TFontDialogWithApply::ChooseTextColor() {
     const QColor color = QColorDialog::getColor(FTextColor, this);
     if (color.isValid())
         SetTextColor(color);
+}
+
+void TFontDialogWithApply::OpenOn(const QFont &font) {
+    const QFontInfo drawn(font);
+    QFont face(drawn.family());
+    face.setStyleName(drawn.styleName());
+    face.setPointSize(font.pointSize());
+    face.setUnderline(font.underline());
+    face.setStrikeOut(font.strikeOut());
+    setCurrentFont(face);
+    // What the lists show now, whatever Qt made of the request.
+    FOpenedFamily = currentFont().family();
+    FOpenedStyle = currentFont().styleName();
+}
+
+bool TFontDialogWithApply::FaceUntouched() const {
+    const QFont font = currentFont();
+    return font.family() == FOpenedFamily && font.styleName() == FOpenedStyle;
 }

@@ -5,6 +5,7 @@
 // Only scalable fonts are offered.
 #include <QColor>
 #include <QFontDialog>
+#include <QString>
 
 class QPushButton;
 
@@ -16,6 +17,16 @@ public:
     QColor TextColor() const { return FTextColor; }
     void SetTextColor(const QColor &color);
 
+    // Opens on the face the sheet draws font with: the family the font system
+    // picks for its name, in the style of that face the system picks for its
+    // weight and slant. Qt's own choice goes by style name, which differs from
+    // family to family ("Regular", "Book", "Roman") and falls back to the
+    // first style, so a bold or upright font would open in another style.
+    void OpenOn(const QFont &font);
+    // Face and style are still those OpenOn showed: the font keeps its name
+    // and weight and slant, also those the face only imitates.
+    bool FaceUntouched() const;
+
     QPushButton *ButtonApply = nullptr;
     QPushButton *ButtonColor = nullptr;
 
@@ -26,4 +37,6 @@ private:
     void ChooseTextColor();
 
     QColor FTextColor = Qt::black;
+    QString FOpenedFamily;
+    QString FOpenedStyle;
 };

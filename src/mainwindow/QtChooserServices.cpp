@@ -22,17 +22,22 @@ QFont QFontOfRec(const TFontRec &font) {
     return result;
 }
 
-// The dialog offers no character set or pitch: those stay as they were. A
-// colour the user left alone keeps its value, also a system colour.
+// The dialog offers no character set or pitch: those stay as they were. Face
+// and style left as the dialog opened keep name, bold and italic as they
+// were, so OK without a change changes nothing. A colour the user left alone
+// keeps its value, also a system colour.
 TFontRec FontRecOf(const TFontDialogWithApply &dialog, const TFontRec &base) {
     TFontRec result = base;
     const QFont font = dialog.currentFont();
-    result.Name = FromQString(font.family());
-    result.Style = 0;
-    if (font.weight() >= QFont::DemiBold)
-        result.Style |= fsBold;
-    if (font.italic())
-        result.Style |= fsItalic;
+    result.Style &= static_cast<std::uint8_t>(~(fsUnderline | fsStrikeOut));
+    if (!dialog.FaceUntouched()) {
+        result.Name = FromQString(font.family());
+        result.Style = 0;
+        if (font.weight() >= QFont::DemiBold)
+            result.Style |= fsBold;
+        if (font.italic())
+            result.Style |= fsItalic;
+    }
     if (font.underline())
         result.Style |= fsUnderline;
     if (font.strikeOut())
@@ -69,7 +74,7 @@ bool TQtChooserServices::ChooseFont(TFontRec &font,
                                     const std::function<void(const TFontRec &)> &apply) {
     TFontDialogWithApply *dialog = FontDialog();
     const TFontRec base = font;
-    dialog->setCurrentFont(QFontOfRec(base));
+    dialog->OpenOn(QFontOfRec(base));
     dialog->SetTextColor(QColorOf(base.Color));
     const QMetaObject::Connection applied =
         QObject::connect(dialog, &TFontDialogWithApply::Apply, dialog, [dialog, &apply, &base] {

@@ -3,6 +3,7 @@
 
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
+#include "NumberField.h"
 #include "NumericEdit.h"
 #include "QtText.h"
 
@@ -28,31 +29,45 @@ void TSettingsPanel::ActivateEdit(TNumericEdit *edit) {
         edit->setFocus(Qt::OtherFocusReason);
 }
 
+// A refused text stays in the edit and says why; while it is typed the setting
+// is back at its value from before the typing. A good value takes the reason
+// away, from the status bar too.
 void TSettingsPanel::NumericEditChanged(TNumericKind kind) {
-    TNumericEdit *edit = Row(kind).Edit;
+    TNumericRow &row = Row(kind);
+    TNumericEdit *edit = row.Edit;
     if (!edit->isEnabled() || edit->isHidden())
         return;
-    const TNumericChange change = NumericChangeRule(FModel, kind, FromQString(edit->text()));
-    if (!change.Stored) {
-        ActivateEdit(edit);
-        return;
-    }
+    const TNumericChange change =
+        NumericChangeRule(FModel, kind, FromQString(edit->text()), row.Field->TypingBase());
     if (change.FieldHeightChanged)
         FWindow.LabelDateHeight->setText(ToQString(FModel.FieldSize().HeightText()));
     if (change.FieldWidthChanged)
         FWindow.LabelDateWidth->setText(ToQString(FModel.FieldSize().WidthText()));
+    if (!change.Stored) {
+        row.Field->ShowRefusal(ToQString(change.Refusal));
+        ActivateEdit(edit);
+        return;
+    }
+    if (!row.StatusReason.isEmpty() && FWindow.StatusPanel->text() == row.StatusReason)
+        FWindow.StatusPanel->clear();
+    row.StatusReason.clear();
+    row.Field->ClearRefusal();
 }
 
 void TSettingsPanel::NumericEditExit(TNumericKind kind) {
-    TNumericEdit *edit = Row(kind).Edit;
+    TNumericRow &row = Row(kind);
+    TNumericEdit *edit = row.Edit;
     if (!edit->isEnabled() || edit->isHidden())
         return;
     const TNumericExit exit = NumericExitRule(FModel, kind, FromQString(edit->text()));
     if (exit.Replace)
         SetNumericText(kind, exit.Replacement);
-    // A value refused outright: the user learns why the field went back.
-    if (!exit.Reason.empty())
-        FWindow.StatusPanel->setText(ToQString(exit.Reason));
+    // A value refused outright: the field went back, and says why.
+    if (!exit.Reason.empty()) {
+        row.StatusReason = ToQString(exit.Reason);
+        row.Field->ShowRefusal(row.StatusReason);
+        FWindow.StatusPanel->setText(row.StatusReason);
+    }
     if (exit.Problem && !FWindow.Closing)
         ActivateEdit(edit);
 }

@@ -5,7 +5,7 @@
 #include "FormLorvaneMain.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
-#include "NumberValidator.h"
+#include "NumberField.h"
 #include "NumericEdit.h"
 #include "QtChooserServices.h"
 #include "QtText.h"
@@ -73,15 +73,10 @@ TNumericRow &TSettingsPanel::AddNumericRow(QGridLayout *grid, QWidget *parent, T
     grid->addWidget(row.Unit, line, 4);
     grid->setColumnStretch(5, 1);
 
-    // Only digits get in; the field's rules judge the number against the limits
-    // of the moment.
-    row.Edit->setValidator(new TNumberValidator(
-        [this, kind] {
-            const TNumericLimits limits = NumericLimits(FModel, kind);
-            return TNumberRange{limits.Min, limits.Max};
-        },
-        false, row.Edit));
-    ConnectGuarded(row.Edit, &QLineEdit::textChanged, this, FUi,
+    // Every keystroke reaches the field's rules, which judge the text as typed.
+    row.Field =
+        new TNumberField(row.Edit, [this, kind] { return NumericSetting(FModel.Settings, kind); });
+    ConnectGuarded(row.Field, &TNumberField::Changed, this, FUi,
                    [this, kind] { NumericEditChanged(kind); });
     row.Edit->OnExit = [this, kind] { Guarded([this, kind] { NumericEditExit(kind); }); };
     // A disabled button ignores click(): the arrow keys then do nothing either.

@@ -17,6 +17,7 @@
 #include "SettingsRules.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,7 @@ class TChooserServices;
 class TColorSwatch;
 class TFormLorvaneMain;
 class TLorvaneModel;
+class TNumberField;
 class TNumericEdit;
 class TUiServices;
 
@@ -43,7 +45,9 @@ struct TNumericRow {
     QToolButton *ButtonInc = nullptr;
     QToolButton *ButtonDec = nullptr;
     TNumericEdit *Edit = nullptr;
+    TNumberField *Field = nullptr; // how the edit takes what is typed
     QLabel *Unit = nullptr;
+    QString StatusReason; // put in the status bar on leaving, until a good value
 };
 
 // The three buttons of one alignment setting.

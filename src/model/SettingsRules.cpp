@@ -119,49 +119,57 @@ bool FitDesignToPage(TSheetSettings &s, const TPage &page) {
     return changed;
 }
 
-bool IsDigitText(const std::string &text) {
-    if (text.empty())
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+TNumberLimits NumberLimitsOf(const TNumericLimits &limits) {
+    return {limits.Min, limits.Max, false};
 }
 
-TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const std::string &text) {
-    TNumericChange change;
-    if (!IsDigitText(text))
-        return change;
-    const std::int32_t value = StrToInt(text);
-    const TNumericLimits limits = NumericLimits(model, kind);
-    if (value < limits.Min || value > limits.Max)
-        return change;
+namespace {
+// Stores value with the follow-ups of the field.
+void StoreNumeric(TLorvaneModel &model, TNumericKind kind, std::int32_t value,
+                  TNumericChange &change) {
     NumericSetting(model.Settings, kind) = value;
-    change.Stored = true;
-
     change.FieldHeightChanged =
         kind == TNumericKind::MonthHeight || kind == TNumericKind::WeekHeight ||
         kind == TNumericKind::MarginTop || kind == TNumericKind::MarginBottom;
     change.FieldWidthChanged =
         kind == TNumericKind::MarginLeft || kind == TNumericKind::MarginRight;
     model.RefreshSheet(false);
+}
+} // namespace
+
+TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const std::string &text,
+                                 std::optional<std::int64_t> typingBase) {
+    TNumericChange change;
+    const TNumberLimits limits = NumberLimitsOf(NumericLimits(model, kind));
+    const TNumberText judged = JudgeNumberText(text, limits);
+    // Digits beyond 32 bits are reported as the conversion's error.
+    const std::int32_t value = judged.IsNumber() ? StrToInt(text) : 0;
+    if (judged.Good()) {
+        StoreNumeric(model, kind, value, change);
+        change.Stored = true;
+        return change;
+    }
+    if (typingBase && *typingBase != NumericSetting(model.Settings, kind))
+        StoreNumeric(model, kind, static_cast<std::int32_t>(*typingBase), change);
+    change.Refusal = NumberTextRefusal(text, judged, limits, NumericSetting(model.Settings, kind));
     return change;
 }
 
 TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
                              const std::string &text) {
     TNumericExit exit;
-    if (!IsDigitText(text)) {
+    const TNumericLimits limits = NumericLimits(model, kind);
+    if (!JudgeNumberText(text, NumberLimitsOf(limits)).IsNumber()) {
         exit.Problem = true;
         return exit;
     }
     const std::int32_t value = StrToInt(text);
-    const TNumericLimits limits = NumericLimits(model, kind);
     if (limits.Min > limits.Max)
         return exit;
     if (value > limits.Max && LeavesNoRoomForGrid(kind) && !GridHasRoom(model, kind, value)) {
         // Cutting it to the limit would still leave a sheet the user did not ask
-        // for: the last good value stays, and the status bar says why.
+        // for: the value from before the typing stays (the change rule has
+        // already gone back to it), and the field says why.
         exit.Replace = true;
         exit.Replacement = NumericSetting(model.Settings, kind);
         exit.Reason = "Der Wert " + text +

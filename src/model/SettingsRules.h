@@ -8,8 +8,10 @@
 // Without printer metrics the page says nothing about sizes: the limits that
 // come from the paper then fall away (margins from 0 up, sizes without a top).
 #include "LorvaneModel.h"
+#include "NumberText.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The kind code of each numeric field.
@@ -42,6 +44,8 @@ constexpr std::int32_t MinFieldDmm = 10;
 // Margins and band heights keep room for date fields of MinFieldDmm.
 TNumericLimits NumericLimits(const TSheetSettings &settings, const TPage &page, TNumericKind kind);
 TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind);
+// The same as the typed-number rule takes them: digits only, no sign.
+TNumberLimits NumberLimitsOf(const TNumericLimits &limits);
 
 // The margins and the bands: the kinds that decide the room for the grid.
 bool LeavesNoRoomForGrid(TNumericKind kind);
@@ -53,26 +57,28 @@ bool GridHasRoom(const TLorvaneModel &model, TNumericKind kind, std::int32_t val
 // larger paper.
 bool FitDesignToPage(TSheetSettings &settings, const TPage &page);
 
-// Not empty and nothing but the digits 0 to 9: no sign, no blanks.
-bool IsDigitText(const std::string &text);
-
 // A changed text of a field: stored when it is digits within the limits, then
-// the page layout (margins), the field size and the sheet follow. A digit
-// string beyond 32 bits throws EConvertError.
+// the page layout (margins), the field size and the sheet follow. Any other
+// text is not stored and Refusal says why; while the user types (typingBase,
+// the value the field had when the typing began) the setting goes back to
+// that value, with the same follow-ups, so a refused number never leaves a
+// value typed on the way. A digit string beyond 32 bits throws EConvertError.
 struct TNumericChange {
     bool Stored = false;
     bool FieldHeightChanged = false; // LabelDateHeight is to show the new height
     bool FieldWidthChanged = false;  // LabelDateWidth is to show the new width
+    std::string Refusal;
 };
-TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const std::string &text);
+TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const std::string &text,
+                                 std::optional<std::int64_t> typingBase = std::nullopt);
 
 // Leaving a field: a value outside the limits is to be replaced by the nearer
 // limit; that and a text that is no number keep the user in the field. When
 // no value fits at all (the other settings leave an empty range) there is
 // nothing to correct here, so the field lets the user go.
 // A margin or band height that would leave no room for the grid is not cut to
-// its limit but refused: the field gets the last good value back and Reason
-// says why (for the status bar).
+// its limit but refused: the field gets the setting's value back (the one
+// from before the typing) and Reason says why.
 struct TNumericExit {
     bool Problem = false;
     bool Replace = false;

@@ -2,7 +2,7 @@
 
 #include "CommandGuard.h"
 #include "DialogTools.h"
-#include "NumberValidator.h"
+#include "NumberField.h"
 #include "QtText.h"
 #include "TextFields.h"
 
@@ -80,18 +80,6 @@ private:
     const QLineEdit *FEdit;
 };
 
-// Digits only; the number saturates far above every limit instead of overflowing.
-bool ParseDigits(const QString &text, qint64 &value) {
-    if (text.isEmpty())
-        return false;
-    value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        value = std::min<qint64>(value * 10 + (c.unicode() - '0'), 1000000000000LL);
-    }
-    return true;
-}
 } // namespace
 
 TSheetChoiceDialog::TSheetChoiceDialog(QWidget *parent, TUiServices *ui, const char *name,
@@ -234,10 +222,10 @@ QLayout *TSheetChoiceDialog::NewClosingRow() {
 
 void TSheetChoiceDialog::AddNumberRule(QLineEdit *edit, std::int32_t minimum, std::int32_t maximum,
                                        std::int32_t *value, QPushButton *inc, QPushButton *dec) {
-    const TEditRule *rule = &FRules.emplace_back(TEditRule{edit, minimum, maximum, value});
-    // Only digits get in; the rules below judge the number.
-    edit->setValidator(new TNumberValidator({minimum, maximum}, false, edit));
-    ConnectGuarded(edit, &QLineEdit::textChanged, this, FServices,
+    // Every keystroke reaches the rules below, which judge the text as typed.
+    auto *field = new TNumberField(edit, [value] { return *value; });
+    const TEditRule *rule = &FRules.emplace_back(TEditRule{edit, field, minimum, maximum, value});
+    ConnectGuarded(field, &TNumberField::Changed, this, FServices,
                    [this, rule] { ValidateOnChange(*rule); });
     static_cast<TExitEdit *>(edit)->OnExit = [this, rule] {
         RunGuarded(FServices, [this, rule] { ValidateOnExit(*rule); });
@@ -266,22 +254,26 @@ TPrintJobParams TSheetChoiceDialog::ChosenRun() const {
 }
 
 void TSheetChoiceDialog::ValidateOnChange(const TEditRule &rule) {
-    qint64 value = 0;
-    if (!ParseDigits(rule.Edit->text(), value) || value < rule.Minimum || value > rule.Maximum) {
+    const TNumberText judged =
+        rule.Field->Judge({rule.Minimum, rule.Maximum, false},
+                          [&rule](qint64 base) { *rule.Value = static_cast<std::int32_t>(base); });
+    if (!judged.Good()) {
         rule.Edit->setFocus();
         return;
     }
-    *rule.Value = static_cast<std::int32_t>(value);
+    *rule.Value = static_cast<std::int32_t>(judged.Value);
 }
 
 void TSheetChoiceDialog::ValidateOnExit(const TEditRule &rule) {
     if (!rule.Edit->isEnabled() || !rule.Edit->isVisible())
         return;
-    qint64 value = 0;
-    bool pullBack = !ParseDigits(rule.Edit->text(), value);
-    if (!pullBack && (value < rule.Minimum || value > rule.Maximum)) {
+    const TNumberText judged =
+        JudgeNumberText(FromQString(rule.Edit->text()), {rule.Minimum, rule.Maximum, false});
+    bool pullBack = !judged.IsNumber();
+    if (judged.IsNumber() && !judged.Good()) {
         // The change rule stores the corrected number.
-        rule.Edit->setText(QString::number(value < rule.Minimum ? rule.Minimum : rule.Maximum));
+        rule.Edit->setText(
+            QString::number(judged.Fault == TNumberFault::BelowMin ? rule.Minimum : rule.Maximum));
         pullBack = true;
     }
     if (pullBack && !DialogClosing)

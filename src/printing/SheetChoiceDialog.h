@@ -7,8 +7,10 @@
 //
 // Each number edit keeps its last valid number in its field (YearValue, ...).
 // A text that is empty, holds anything but digits or lies outside the edit's
-// limits is not stored and keeps the focus; leaving the edit brings a number
-// outside the limits to the nearer one. Invalid entries never reach a run.
+// limits is shown but not stored, says why and keeps the focus; while it is
+// typed the field is back at its number from before the typing. Leaving the
+// edit brings a number outside the limits to the nearer one. Invalid entries
+// never reach a run.
 //
 // "ab Monat" not ticked starts the run in January, "bis Monat" not ticked ends
 // it in December. A month edit and its buttons are enabled only while its box
@@ -26,6 +28,7 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class TNumberField;
 class TUiServices;
 
 class TSheetChoiceDialog : public TFixedDialog {
@@ -91,6 +94,7 @@ protected:
 private:
     struct TEditRule {
         QLineEdit *Edit = nullptr;
+        TNumberField *Field = nullptr;
         std::int32_t Minimum = 0;
         std::int32_t Maximum = 0;
         std::int32_t *Value = nullptr;

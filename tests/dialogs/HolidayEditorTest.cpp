@@ -9,6 +9,7 @@
 #include "EditorTestTools.h"
 #include "ImportFile.h"
 #include "NameSchemeFile.h"
+#include "NumberField.h"
 #include "RegionSchemes.h"
 #include "TextLines.h"
 
@@ -270,26 +271,32 @@ void HolidayEditorTest::numberEdits_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("typed"); // letter by letter, else as one change (pasted)
     QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("refused");   // the edit says why
     QTest::addColumn<bool>("focusKept"); // when Tab tries to leave
     QTest::addColumn<QString>("box");
 
     // clang-format off
-    QTest::newRow("-3 typed into Karfreitag") << "Karfreitag" << "EditDiff" << "-3" << true << -3 << false << "";
-    QTest::newRow("-1000") << "Karfreitag" << "EditDiff" << "-1000" << false << -2 << true << "";
-    QTest::newRow("1000") << "Karfreitag" << "EditDiff" << "1000" << false << -2 << true << "";
-    QTest::newRow("999") << "Karfreitag" << "EditDiff" << "999" << false << 999 << false << "";
-    QTest::newRow("-999") << "Karfreitag" << "EditDiff" << "-999" << false << -999 << false << "";
-    QTest::newRow("empty difference may be left") << "Karfreitag" << "EditDiff" << "" << false << -2 << false << "";
-    QTest::newRow("day 0") << "Neujahr" << "EditDay" << "0" << false << 1 << true << "";
-    QTest::newRow("day 32") << "Neujahr" << "EditDay" << "32" << false << 1 << true << "";
-    QTest::newRow("day 31") << "Neujahr" << "EditDay" << "31" << false << 31 << false << "";
-    QTest::newRow("empty day") << "Neujahr" << "EditDay" << "" << false << 1 << true << "";
-    QTest::newRow("month 13") << "Neujahr" << "EditMonth" << "13" << false << 1 << true << "";
-    QTest::newRow("month 12 typed") << "Neujahr" << "EditMonth" << "12" << true << 12 << false << "";
-    // Letters never get in, typed or pasted; what is typed around them stays.
-    QTest::newRow("letters typed") << "Neujahr" << "EditDay" << "2x5" << true << 25 << false << "";
-    QTest::newRow("letters pasted") << "Neujahr" << "EditDay" << "1a" << false << 1 << false << "";
-    QTest::newRow("a minus alone is no number") << "Neujahr" << "EditDay" << "-" << true << 1 << false
+    QTest::newRow("-3 typed into Karfreitag") << "Karfreitag" << "EditDiff" << "-3" << true << -3 << false << false << "";
+    QTest::newRow("-1000") << "Karfreitag" << "EditDiff" << "-1000" << false << -2 << true << true << "";
+    QTest::newRow("1000") << "Karfreitag" << "EditDiff" << "1000" << false << -2 << true << true << "";
+    // 100 was good on the way; the difference goes back to its value before the typing.
+    QTest::newRow("1000 typed") << "Karfreitag" << "EditDiff" << "1000" << true << -2 << true << true << "";
+    QTest::newRow("999") << "Karfreitag" << "EditDiff" << "999" << false << 999 << false << false << "";
+    QTest::newRow("-999") << "Karfreitag" << "EditDiff" << "-999" << false << -999 << false << false << "";
+    QTest::newRow("empty difference may be left") << "Karfreitag" << "EditDiff" << "" << false << -2 << true << false << "";
+    QTest::newRow("day 0") << "Neujahr" << "EditDay" << "0" << false << 1 << true << true << "";
+    QTest::newRow("day 32") << "Neujahr" << "EditDay" << "32" << false << 1 << true << true << "";
+    QTest::newRow("day 31") << "Neujahr" << "EditDay" << "31" << false << 31 << false << false << "";
+    QTest::newRow("empty day") << "Neujahr" << "EditDay" << "" << false << 1 << true << true << "";
+    QTest::newRow("day -1") << "Neujahr" << "EditDay" << "-1" << true << 1 << true << true << "";
+    QTest::newRow("month 13") << "Neujahr" << "EditMonth" << "13" << false << 1 << true << true << "";
+    QTest::newRow("month 12 typed") << "Neujahr" << "EditMonth" << "12" << true << 12 << false << false << "";
+    // Letters are shown as typed and never cut down to the digits around them.
+    QTest::newRow("letters typed") << "Neujahr" << "EditDay" << "2x5" << true << 1 << true << false
+        << "error:Fehler:'2x5' ist kein gültiger ganzzahliger Wert.";
+    QTest::newRow("letters pasted") << "Neujahr" << "EditDay" << "1a" << false << 1 << true << false
+        << "error:Fehler:'1a' ist kein gültiger ganzzahliger Wert.";
+    QTest::newRow("a minus alone is no number") << "Neujahr" << "EditDay" << "-" << true << 1 << true << false
         << "error:Fehler:'-' ist kein gültiger ganzzahliger Wert.";
     // clang-format on
 }
@@ -300,6 +307,7 @@ void HolidayEditorTest::numberEdits() {
     QFETCH(QString, text);
     QFETCH(bool, typed);
     QFETCH(int, stored);
+    QFETCH(bool, refused);
     QFETCH(bool, focusKept);
     QFETCH(QString, box);
 
@@ -316,8 +324,13 @@ void HolidayEditorTest::numberEdits() {
         control->selectAll();
         control->insert(text);
     }
-    QVERIFY(!control->text().contains(QRegularExpression(QStringLiteral("[^-0-9]"))));
+    QCOMPARE(control->text(), text);
     QCOMPARE(Member(f.Line(line), edit), stored);
+    const QString reason = control->findChild<TNumberField *>()->Refusal();
+    QCOMPARE(!reason.isEmpty(), refused);
+    if (refused)
+        QVERIFY2(reason.endsWith(" Es bleibt bei " + QString::number(stored) + "."),
+                 qPrintable(reason));
     QCOMPARE(QApplication::focusWidget(), control);
 
     LeaveByTab(control);
@@ -488,6 +501,7 @@ void HolidayEditorTest::weekdayOfHolidaysRelativeToADate() {
 }
 
 void HolidayEditorTest::deleting_data() {
+    QTest::addColumn<int>("year"); // shown when the editor opens
     QTest::addColumn<QStringList>("deleted");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("boxes");
@@ -499,26 +513,39 @@ void HolidayEditorTest::deleting_data() {
     for (int i = 0; i < 7; ++i)
         sevenQuestions << AskDefault;
     // clang-format off
-    QTest::newRow("Easter Sunday while others refer to it") << QStringList{"Ostersonntag"} << true
+    QTest::newRow("Easter Sunday while others refer to it") << 2024 << QStringList{"Ostersonntag"} << true
         << QStringList{EasterMessage} << QStringList{};
-    QTest::newRow("Easter Sunday after everything relative to it") << relativesThenEaster << true
+    QTest::newRow("Easter Sunday after everything relative to it") << 2024 << relativesThenEaster << true
         << sevenQuestions << relativesThenEaster;
-    QTest::newRow("a default holiday, answered No") << QStringList{"Neujahr"} << false
+    QTest::newRow("a default holiday, answered No") << 2024 << QStringList{"Neujahr"} << false
         << QStringList{AskDefault} << QStringList{};
-    QTest::newRow("a default holiday, answered Yes") << QStringList{"Neujahr"} << true
+    QTest::newRow("a default holiday, answered Yes") << 2024 << QStringList{"Neujahr"} << true
         << QStringList{AskDefault} << QStringList{"Neujahr"};
-    QTest::newRow("a holiday added with Neu") << QStringList{"Testtag"} << true
+    QTest::newRow("a holiday added with Neu") << 2024 << QStringList{"Testtag"} << true
         << QStringList{} << QStringList{"Testtag"};
+    // Default holidays are known by their rule, whatever year they were computed for.
+    QTest::newRow("relative to Easter, in another year") << 2027 << QStringList{"Karfreitag"} << true
+        << QStringList{AskDefault} << QStringList{"Karfreitag"};
+    QTest::newRow("relative to a date, in another year") << 2027 << QStringList{"1. Advent"} << false
+        << QStringList{AskDefault} << QStringList{};
+    QTest::newRow("Easter Sunday last, in another year") << 2019 << relativesThenEaster << true
+        << sevenQuestions << relativesThenEaster;
     // clang-format on
 }
 
 void HolidayEditorTest::deleting() {
+    QFETCH(int, year);
     QFETCH(QStringList, deleted);
     QFETCH(bool, yes);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, gone);
 
     TEditorFixture f;
+    if (year != 2024) {
+        f.M.ShowMonth(year, 5);
+        f.Dialog.SetHolidays(f.M.Model.Calendar.HolidayLines(), f.M.Model.Calendar.HolidayDates,
+                             "");
+    }
     QVERIFY(ShowActive(f.Dialog));
     if (deleted.contains("Testtag"))
         f.New("Testtag");

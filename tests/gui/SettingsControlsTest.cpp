@@ -5,12 +5,14 @@
 #include "Hints.h"
 #include "PanelFixture.h"
 #include "QtChooserServices.h"
+#include "SettingsCompare.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -44,7 +46,16 @@ QString CaptionOf(const QWidget *control) {
             return label->text();
     return {};
 }
+
+TFontRec Face(const char *name, std::uint8_t style) {
+    TFontRec font;
+    font.Name = name;
+    font.Style = style;
+    return font;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(TFontElement)
 
 class SettingsControlsTest : public QObject {
     Q_OBJECT
@@ -62,6 +73,8 @@ private slots:
     void pagesFitBesideThePreview();
     void fontDialogHasApplyButton();
     void qtDialogsAnswer();
+    void fontDialogOkKeepsTheFont_data();
+    void fontDialogOkKeepsTheFont();
 };
 
 void SettingsControlsTest::controls_data() {
@@ -524,6 +537,87 @@ void SettingsControlsTest::qtDialogsAnswer() {
     QTimer::singleShot(0, &owner, [&] { chooser.ColorDialog()->reject(); });
     QVERIFY(!chooser.ChooseColor(color));
     QCOMPARE(color, TColor(0x00563412));
+}
+
+void SettingsControlsTest::fontDialogOkKeepsTheFont_data() {
+    QTest::addColumn<TFontElement>("element");
+    QTest::addColumn<bool>("uniFont");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("familyShown");
+    QTest::addColumn<QString>("styleShown"); // as the dialog's style list names it
+
+    const int boldItalicUnderlined = fsBold | fsItalic | fsUnderline;
+    // clang-format off
+    QTest::newRow("day numbers, Tahoma") << TFontElement::Date << false << "Tahoma" << 0 << "Tahoma" << "Regular";
+    QTest::newRow("month, bold by default") << TFontElement::Month << false << "Tahoma" << int(fsBold) << "Tahoma" << "Bold";
+    // DejaVu Sans names its upright face "Book" and lists "Oblique" first.
+    QTest::newRow("weekdays, DejaVu upright") << TFontElement::Week << false << "DejaVu Sans" << 0 << "DejaVu Sans" << "Book";
+    QTest::newRow("small texts, DejaVu bold italic underlined") << TFontElement::Extra << false
+        << "DejaVu Sans" << boldItalicUnderlined << "DejaVu Sans" << "Bold Oblique";
+    // Tahoma has no italic face: the sheet slants the upright one.
+    QTest::newRow("small texts, Tahoma italic") << TFontElement::Extra << false << "Tahoma" << int(fsItalic) << "Tahoma" << "Regular";
+    // A face the machine lacks opens on the one drawn instead, and keeps its name.
+    QTest::newRow("month, Arial bold") << TFontElement::Month << false << "Arial" << int(fsBold) << "Liberation Sans" << "Bold";
+    QTest::newRow("uniform font, bold") << TFontElement::Date << true << "Tahoma" << int(fsBold) << "Tahoma" << "Bold";
+    QTest::newRow("uniform font, serif italic") << TFontElement::Date << true << "DejaVu Serif" << int(fsItalic) << "DejaVu Serif" << "Italic";
+    // clang-format on
+}
+
+// The real font dialog opens on the element's face and style, and OK without
+// touching anything leaves every font as it was.
+void SettingsControlsTest::fontDialogOkKeepsTheFont() {
+    QFETCH(TFontElement, element);
+    QFETCH(bool, uniFont);
+    QFETCH(QString, face);
+    QFETCH(int, style);
+    QFETCH(QString, familyShown);
+    QFETCH(QString, styleShown);
+    TPanelFixture f;
+    f.Panel->SetChooser(nullptr);
+    QVERIFY(f.ShowActive());
+    TSheetSettings &s = f.S();
+    if (f.Panel->CheckBoxUniFont->isChecked() != uniFont)
+        f.Panel->CheckBoxUniFont->click();
+    // The uniform font is one font in all four places, as its last choice left it.
+    const TFontRec font = Face(face.toUtf8().constData(), static_cast<std::uint8_t>(style));
+    for (TFontElement e :
+         {TFontElement::Date, TFontElement::Month, TFontElement::Week, TFontElement::Extra})
+        if (uniFont || e == element)
+            TakeFontMembers(ElementFont(s, e), font);
+    const TSheetSettings before = s;
+
+    QPushButton *button = element == TFontElement::Date    ? f.Panel->ButtonDateFont
+                          : element == TFontElement::Month ? f.Panel->ButtonMonthFont
+                          : element == TFontElement::Week  ? f.Panel->ButtonWeekFont
+                                                           : f.Panel->ButtonExtraFont;
+    f.ShowPageOf(button);
+
+    QString family, styleName, listed;
+    // Answers once the dialog runs its own loop. No test macro in here: one
+    // that returned early would leave the dialog open.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, f.Window.get(), [&] {
+        auto *dialog = qobject_cast<TFontDialogWithApply *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        family = dialog->currentFont().family();
+        styleName = dialog->currentFont().styleName();
+        // The style list is the second of the dialog's three lists.
+        const QList<QListView *> lists = dialog->findChildren<QListView *>();
+        if (lists.size() == 3)
+            listed = lists[1]->currentIndex().data().toString();
+        dialog->accept();
+    });
+    answer.start();
+    button->click();
+
+    QCOMPARE(family, familyShown);
+    QCOMPARE(styleName, styleShown);
+    QCOMPARE(listed, styleShown);
+    QCOMPARE(SettingsDifferences(s, before), QStringList());
 }
 
 QTEST_MAIN(SettingsControlsTest)

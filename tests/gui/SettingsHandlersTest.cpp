@@ -1,6 +1,7 @@
 // What the settings panel's controls do: the numeric fields typed, left and
 // stepped, the maximum boxes, the switches, case pairs and alignment groups,
 // the font buttons with the dialog's apply button, and the colour swatches.
+#include "NumberField.h"
 #include "PanelFixture.h"
 
 #include <QImage>
@@ -34,6 +35,11 @@ int PixelsOf(const QImage &image, QRgb color) {
     return count;
 }
 
+bool RefusedFrameShown(const QWidget *edit) {
+    const auto *frame = edit->findChild<QWidget *>(QStringLiteral("RefusedFrame"));
+    return frame && frame->isVisible() && frame->geometry() == edit->rect();
+}
+
 // A font the machine has in bold and regular.
 TFontRec DejaVu(std::uint8_t style) {
     TFontRec font;
@@ -49,8 +55,9 @@ private slots:
     void typedText_data();
     void typedText();
     void typedKeys();
-    void lettersNeverGetIn_data();
-    void lettersNeverGetIn();
+    void keysReachTheRule_data();
+    void keysReachTheRule();
+    void refusedNumberGoesBackToTheValueBeforeTyping();
     void leavingCorrectsAndKeepsTheFocus();
     void sizeAboveLoweredFieldHeightStaysUntilLeft();
     void leavingWhileClosingLetsGo();
@@ -124,41 +131,116 @@ void SettingsHandlersTest::typedKeys() {
     QCOMPARE(f.S().MarginTop, 121);
 }
 
-void SettingsHandlersTest::lettersNeverGetIn_data() {
+void SettingsHandlersTest::keysReachTheRule_data() {
     QTest::addColumn<TNumericKind>("kind");
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<bool>("focusKept"); // when Tab tries to leave
+    QTest::addColumn<int>("stored");           // after the keys
+    QTest::addColumn<QString>("reason");       // the field's, empty for none
+    QTest::addColumn<QString>("textAfterTab"); // leaving the field
+    QTest::addColumn<bool>("focusKept");
 
+    // Defaults: date size 80 (up to the field height of 420), moon size 60,
+    // month size 100, weekday size 36.
     // clang-format off
-    QTest::newRow("letters between digits") << TNumericKind::DateSize << "8x5" << "85" << 85 << false;
-    QTest::newRow("a sign") << TNumericKind::MoonSize << "-40" << "40" << 40 << false;
-    QTest::newRow("blanks") << TNumericKind::MonthSize << " 9 0" << "90" << 90 << false;
-    QTest::newRow("only letters") << TNumericKind::WeekSize << "abc" << "" << 36 << true;
-    // A number above the limits may be typed; leaving corrects it.
-    QTest::newRow("above the limit") << TNumericKind::DateSize << "9999" << "9999" << 99 << true;
+    QTest::newRow("-1, not 1") << TNumericKind::DateSize << "-1" << 80
+        << "„-1“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 80."
+        << "-1" << true;
+    QTest::newRow("a letter between digits") << TNumericKind::DateSize << "8x5" << 80
+        << "„8x5“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 80."
+        << "8x5" << true;
+    QTest::newRow("a sign before a good number") << TNumericKind::MoonSize << "-40" << 60
+        << "„-40“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 60."
+        << "-40" << true;
+    QTest::newRow("blanks") << TNumericKind::MonthSize << " 9 0" << 100
+        << "„ 9 0“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 150. Es bleibt bei 100."
+        << " 9 0" << true;
+    QTest::newRow("only letters") << TNumericKind::WeekSize << "abc" << 36
+        << "„abc“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 60. Es bleibt bei 36."
+        << "abc" << true;
+    // 9 and 99 were good on the way; 999 is not, and neither stays.
+    QTest::newRow("above the limit") << TNumericKind::DateSize << "999" << 80
+        << "„999“ ist zu groß; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 80."
+        << "420" << true;
+    QTest::newRow("a good number") << TNumericKind::DateSize << "120" << 120 << "" << "120" << false;
     // clang-format on
 }
 
-// What cannot be part of a number is refused as it is typed, so letters never
-// hold the focus; numbers are still judged by the field's rules.
-void SettingsHandlersTest::lettersNeverGetIn() {
+// Every key reaches the field's rule: a text with a sign, a blank or a letter
+// is shown as typed but never cut down to its digits and stored; the setting
+// is back at its value from before the typing and the field says why.
+void SettingsHandlersTest::keysReachTheRule() {
     QFETCH(TNumericKind, kind);
     QFETCH(QString, keys);
-    QFETCH(QString, shown);
     QFETCH(int, stored);
+    QFETCH(QString, reason);
+    QFETCH(QString, textAfterTab);
     QFETCH(bool, focusKept);
     TPanelFixture f;
     QVERIFY(f.ShowActive());
     TNumericEdit *edit = f.FocusEdit(kind);
+    TNumberField *field = f.Panel->Row(kind).Field;
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, keys);
-    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->text(), keys);
     QCOMPARE(NumericSetting(f.S(), kind), stored);
+    QCOMPARE(field->Refusal(), reason);
+    QCOMPARE(edit->toolTip() == reason, !reason.isEmpty());
+    QCOMPARE(RefusedFrameShown(edit), !reason.isEmpty());
     QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->text(), textAfterTab);
     QCOMPARE(edit->hasFocus(), focusKept);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+// A number refused after good ones on the way goes back to the value from
+// before the typing, not to the last of them; the field and the status bar
+// say why until a good value is set. The preview follows the good ones.
+void SettingsHandlersTest::refusedNumberGoesBackToTheValueBeforeTyping() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *left = f.FocusEdit(TNumericKind::MarginLeft);
+    TNumberField *field = f.Panel->Row(TNumericKind::MarginLeft).Field;
+    const QString hint = left->toolTip();
+    const QString width = f.Window->LabelDateWidth->text();
+    left->selectAll();
+    f.Repaints = 0;
+    QTest::keyClicks(left, QStringLiteral("999"));
+    QCOMPARE(f.S().MarginLeft, 999); // 99 and 999 shown in the preview on the way
+    QCOMPARE(f.Repaints, 2);
+    QTest::keyClicks(left, QStringLiteral("9"));
+    QCOMPARE(f.S().MarginLeft, 35);
+    QCOMPARE(f.Window->LabelDateWidth->text(), width);
+    QCOMPARE(f.Repaints, 3);
+
+    // 9999 leaves no room for the grid: the field shows 35 again and says why.
+    QTest::keyClick(left, Qt::Key_Tab);
+    const QString noRoom =
+        QStringLiteral("Der Wert 9999 lässt keinen Platz für die Datumsfelder (mindestens 1 mm "
+                       "breit und hoch); es bleibt bei 35.");
+    QCOMPARE(left->text(), QStringLiteral("35"));
+    QCOMPARE(f.S().MarginLeft, 35);
+    QCOMPARE(field->Refusal(), noRoom);
+    QCOMPARE(left->toolTip(), noRoom);
+    QVERIFY(RefusedFrameShown(left));
+    QCOMPARE(f.Window->StatusPanel->text(), noRoom);
+
+    // A good value takes the reason away, also from the status bar.
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("40"));
+    QCOMPARE(f.S().MarginLeft, 40);
+    QVERIFY(field->Refusal().isEmpty());
+    QCOMPARE(left->toolTip(), hint);
+    QVERIFY(!RefusedFrameShown(left));
+    QCOMPARE(f.Window->StatusPanel->text(), QString());
+
+    // The next typing starts from 40: a refused text goes back to it.
+    QTest::keyClick(left, Qt::Key_Tab);
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("5-"));
+    QCOMPARE(f.S().MarginLeft, 40);
     QVERIFY(f.Ui.Boxes.empty());
 }
 

@@ -1,11 +1,12 @@
-// The settings panel's rules without widgets: numeric limits, typed and left
-// texts, step buttons, the maximum switches, the font dialog's answers and the
-// colour swatches' drawing. The fake printer is A4 at 600 dpi with 50-pixel
+// The settings panel's rules without widgets: the one rule for typed numbers,
+// numeric limits, typed and left texts, step buttons, the maximum switches, the font dialog's
+// answers and the colour swatches' drawing. The fake printer is A4 at 600 dpi with 50-pixel
 // borders: 2100 x 2970 dmm of paper, borders of 21 dmm, VertSize 293 mm.
 #include "SettingsRules.h"
 #include "FakePrinterPort.h"
 #include "FontRules.h"
 #include "LorvaneModel.h"
+#include "NumberText.h"
 #include "RecordingCanvas.h"
 #include "SwatchPainter.h"
 #include "TextFields.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(TNumericKind)
+Q_DECLARE_METATYPE(TNumberFault)
 
 namespace {
 struct TRulesFixture {
@@ -40,12 +42,15 @@ std::int32_t StepUntilStopped(TLorvaneModel &model, TNumericKind kind, int step)
 class SettingsRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void numberText_data();
+    void numberText();
     void limits_data();
     void limits();
     void limitsWithoutPrinter();
     void typedText_data();
     void typedText();
     void typedTextFollowUps();
+    void refusedTextGoesBackToTheTypingBase();
     void typedNumberTooLarge();
     void leaving_data();
     void leaving();
@@ -60,6 +65,65 @@ private slots:
     void swatchLetters();
     void moonSwatch();
 };
+
+void SettingsRulesTest::numberText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<TNumberFault>("fault");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("reason"); // keeping 80
+
+    using F = TNumberFault;
+    // clang-format off
+    QTest::newRow("digits") << "420" << 0 << 420 << false << F::None << 420 << "";
+    QTest::newRow("leading zeros") << "007" << 0 << 420 << false << F::None << 7 << "";
+    QTest::newRow("negative where allowed") << "-999" << -999 << 999 << true << F::None << -999 << "";
+    QTest::newRow("empty") << "" << 0 << 420 << false << F::Empty << 0
+        << "Das Feld ist leer; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 80.";
+    QTest::newRow("sign") << "-1" << 0 << 420 << false << F::NoNumber << 0
+        << "„-1“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 80.";
+    QTest::newRow("plus") << "+5" << -9 << 9 << true << F::NoNumber << 0
+        << "„+5“ ist keine ganze Zahl; erlaubt sind Zahlen von -9 bis 9. Es bleibt bei 80.";
+    QTest::newRow("minus alone") << "-" << -9 << 9 << true << F::NoNumber << 0
+        << "„-“ ist keine ganze Zahl; erlaubt sind Zahlen von -9 bis 9. Es bleibt bei 80.";
+    QTest::newRow("minus inside") << "5-" << -9 << 9 << true << F::NoNumber << 0
+        << "„5-“ ist keine ganze Zahl; erlaubt sind Zahlen von -9 bis 9. Es bleibt bei 80.";
+    QTest::newRow("blank") << " 5" << 0 << 420 << false << F::NoNumber << 0
+        << "„ 5“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen von 0 bis 420. Es bleibt bei 80.";
+    QTest::newRow("below") << "5" << 21 << 1995 << false << F::BelowMin << 5
+        << "„5“ ist zu klein; erlaubt sind Zahlen von 21 bis 1995. Es bleibt bei 80.";
+    QTest::newRow("above") << "9999" << 21 << 1995 << false << F::AboveMax << 9999
+        << "„9999“ ist zu groß; erlaubt sind Zahlen von 21 bis 1995. Es bleibt bei 80.";
+    QTest::newRow("no top") << "-3" << 0 << std::numeric_limits<int>::max() << true << F::BelowMin << -3
+        << "„-3“ ist zu klein; erlaubt sind Zahlen ab 0. Es bleibt bei 80.";
+    QTest::newRow("no value fits") << "5" << 10 << 0 << false << F::BelowMin << 5
+        << "„5“ ist zu klein; zurzeit passt keine Zahl. Es bleibt bei 80.";
+    // Far beyond every limit the value saturates instead of overflowing.
+    QTest::newRow("huge") << "99999999999999999999" << 0 << 9 << false << F::AboveMax << 0 << "";
+    // clang-format on
+}
+
+void SettingsRulesTest::numberText() {
+    QFETCH(QString, text);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(bool, negative);
+    QFETCH(TNumberFault, fault);
+    QFETCH(int, value);
+    QFETCH(QString, reason);
+    const TNumberLimits limits{min, max, negative};
+    const TNumberText judged = JudgeNumberText(text.toStdString(), limits);
+    QCOMPARE(judged.Fault, fault);
+    if (fault == TNumberFault::AboveMax && value == 0)
+        QVERIFY(judged.Value > 1000000000);
+    else
+        QCOMPARE(judged.Value, value);
+    if (fault == TNumberFault::None || !reason.isEmpty())
+        QCOMPARE(QString::fromStdString(NumberTextRefusal(text.toStdString(), judged, limits, 80)),
+                 reason);
+}
 
 void SettingsRulesTest::limits_data() {
     QTest::addColumn<TNumericKind>("kind");
@@ -179,6 +243,30 @@ void SettingsRulesTest::typedTextFollowUps() {
     QVERIFY(NumericChangeRule(f.Model, TNumericKind::MoonSize, "70").Stored);
     QCOMPARE(f.S().MoonSize, 70);
     QCOMPARE(f.Repaints, 4);
+}
+
+// While typing, good numbers on the way are stored; a refused text takes the
+// setting back to its value from before the typing, with the follow-ups.
+void SettingsRulesTest::refusedTextGoesBackToTheTypingBase() {
+    TRulesFixture f;
+    QVERIFY(NumericChangeRule(f.Model, TNumericKind::MarginTop, "300", 79).Stored);
+    QCOMPARE(f.Model.FieldSize().FieldHeightWhole, 383); // (2970 - 300 - 160 - 210) / 6
+    const TNumericChange change = NumericChangeRule(f.Model, TNumericKind::MarginTop, "300x", 79);
+    QVERIFY(!change.Stored);
+    QVERIFY(change.FieldHeightChanged);
+    QCOMPARE(f.S().MarginTop, 79);
+    QCOMPARE(f.Model.FieldSize().FieldHeightWhole, 420);
+    QCOMPARE(f.Repaints, 2);
+    QCOMPARE(QString::fromStdString(change.Refusal),
+             QStringLiteral("„300x“ ist keine Zahl aus Ziffern; erlaubt sind Zahlen "
+                            "von 21 bis 2540. Es bleibt bei 79."));
+
+    // At the base already, or not typing: nothing to go back to, nothing drawn.
+    const TNumericChange again = NumericChangeRule(f.Model, TNumericKind::MarginTop, "-", 79);
+    QVERIFY(!again.Stored && !again.FieldHeightChanged);
+    QVERIFY(!NumericChangeRule(f.Model, TNumericKind::MarginTop, "5").Stored);
+    QCOMPARE(f.S().MarginTop, 79);
+    QCOMPARE(f.Repaints, 2);
 }
 
 void SettingsRulesTest::typedNumberTooLarge() {

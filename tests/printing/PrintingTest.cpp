@@ -4,6 +4,7 @@
 // and the built-in PDF printer writing real files.
 #include "Arrangement.h"
 #include "DateTimePicker.h"
+#include "NumberField.h"
 #include "PaintBoxPreview.h"
 #include "PdfTools.h"
 #include "QtPrinterPort.h"
@@ -297,23 +298,25 @@ void PrintingTest::editRules_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("storedWhileTyping"); // the field after the keys
+    QTest::addColumn<bool>("refused");          // the field says why
     QTest::addColumn<QString>("textAfterLeaving");
     QTest::addColumn<int>("storedAfterLeaving");
     QTest::addColumn<bool>("focusBack"); // leaving pulled the focus back
     // Every edit starts as the print command fills it: 2024, 5, 5, 1. Each key
-    // is a change of its own: the field keeps the last valid text.
+    // is a change of its own; a refused text leaves the field at its number
+    // from before the typing, also after good ones on the way.
     // clang-format off
-    QTest::newRow("month 0")            << "EditMonthStart" << "0"     << 5    << "1"    << 1    << true;
-    QTest::newRow("month 13")           << "EditMonthEnd"   << "13"    << 1    << "12"   << 12   << true;
-    QTest::newRow("month 12")           << "EditMonthEnd"   << "12"    << 12   << "12"   << 12   << false;
-    QTest::newRow("year empty")         << "EditYear"       << ""      << 2024 << ""     << 2024 << true;
-    QTest::newRow("a letter never gets in") << "EditYear"   << "19x4"  << 194  << "194"  << 194  << false;
-    QTest::newRow("year 0")             << "EditYear"       << "0"     << 0    << "0"    << 0    << false;
-    QTest::newRow("year 10000")         << "EditYear"       << "10000" << 1000 << "9999" << 9999 << true;
-    QTest::newRow("nor does a sign")    << "EditYear"       << "-5"    << 5    << "5"    << 5    << false;
-    QTest::newRow("copies 100")         << "EditNumCopies"  << "100"   << 100  << "100"  << 100  << false;
-    QTest::newRow("copies 250")         << "EditNumCopies"  << "250"   << 25   << "100"  << 100  << true;
-    QTest::newRow("copies 007")         << "EditNumCopies"  << "007"   << 7    << "007"  << 7    << false;
+    QTest::newRow("month 0")            << "EditMonthStart" << "0"     << 5    << true  << "1"     << 1    << true;
+    QTest::newRow("month 13")           << "EditMonthEnd"   << "13"    << 5    << true  << "12"    << 12   << true;
+    QTest::newRow("month 12")           << "EditMonthEnd"   << "12"    << 12   << false << "12"    << 12   << false;
+    QTest::newRow("year empty")         << "EditYear"       << ""      << 2024 << true  << ""      << 2024 << true;
+    QTest::newRow("a letter is shown, never stored") << "EditYear" << "19x4" << 2024 << true << "19x4" << 2024 << true;
+    QTest::newRow("year 0")             << "EditYear"       << "0"     << 0    << false << "0"     << 0    << false;
+    QTest::newRow("year 10000")         << "EditYear"       << "10000" << 2024 << true  << "9999"  << 9999 << true;
+    QTest::newRow("nor a sign")         << "EditYear"       << "-5"    << 2024 << true  << "-5"    << 2024 << true;
+    QTest::newRow("copies 100")         << "EditNumCopies"  << "100"   << 100  << false << "100"   << 100  << false;
+    QTest::newRow("copies 250")         << "EditNumCopies"  << "250"   << 1    << true  << "100"   << 100  << true;
+    QTest::newRow("copies 007")         << "EditNumCopies"  << "007"   << 7    << false << "007"   << 7    << false;
     // clang-format on
 }
 
@@ -321,6 +324,7 @@ void PrintingTest::editRules() {
     QFETCH(QString, edit);
     QFETCH(QString, typed);
     QFETCH(int, storedWhileTyping);
+    QFETCH(bool, refused);
     QFETCH(QString, textAfterLeaving);
     QFETCH(int, storedAfterLeaving);
     QFETCH(bool, focusBack);
@@ -342,7 +346,13 @@ void PrintingTest::editRules() {
     auto *control = dialog.findChild<QLineEdit *>(edit);
     QVERIFY(control);
     Type(control, typed);
+    QCOMPARE(control->text(), typed);
     QCOMPARE(*fields.at(edit), storedWhileTyping);
+    const QString reason = control->findChild<TNumberField *>()->Refusal();
+    QCOMPARE(!reason.isEmpty(), refused);
+    if (refused)
+        QVERIFY2(reason.endsWith(" Es bleibt bei " + QString::number(storedWhileTyping) + "."),
+                 qPrintable(reason));
 
     QTest::keyClick(control, Qt::Key_Tab);
     QCOMPARE(control->text(), textAfterLeaving);
