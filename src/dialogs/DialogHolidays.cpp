@@ -141,6 +141,15 @@ void TDialogHolidays::CreateControls() {
     CheckBoxHighLighted = Designed(new QCheckBox(QStringLiteral("&Hervorgehoben"), frame),
                                    "CheckBoxHighLighted", 161, 17);
 
+    LabelFirstYear = label(QStringLiteral("gilt &von"), "LabelFirstYear");
+    EditFirstYear = edit("EditFirstYear", 42, QStringLiteral("9999"));
+    LabelFirstYear->setBuddy(EditFirstYear);
+    LabelLastYear = label(QStringLiteral("&bis"), "LabelLastYear");
+    EditLastYear = edit("EditLastYear", 42, QStringLiteral("9999"));
+    LabelLastYear->setBuddy(EditLastYear);
+    for (TDialogEdit *year : {EditFirstYear, EditLastYear})
+        year->setPlaceholderText(QStringLiteral("immer"));
+
     LabelRegion = label(QStringLiteral("&Region:"), "LabelRegion");
     ComboBoxRegion = Designed(new QComboBox(frame), "ComboBoxRegion", 110, 21);
     ComboBoxRegion->setPlaceholderText(QStringLiteral("(keine)"));
@@ -167,14 +176,18 @@ void TDialogHolidays::CreateControls() {
     holiday->addWidget(LabelWeekday, 6, 0);
     holiday->addWidget(ComboBoxWeekday, 6, 1, 1, 4, Qt::AlignLeft);
     holiday->addWidget(CheckBoxHighLighted, 7, 0, 1, 5, Qt::AlignLeft);
+    holiday->addWidget(LabelFirstYear, 8, 0);
+    holiday->addWidget(EditFirstYear, 8, 1);
+    holiday->addWidget(LabelLastYear, 8, 3);
+    holiday->addWidget(EditLastYear, 8, 4);
     holiday->setColumnStretch(2, 1);
-    holiday->setRowStretch(8, 1);
-    holiday->addWidget(LabelRegion, 9, 0);
-    holiday->addWidget(ComboBoxRegion, 9, 1, 1, 4);
+    holiday->setRowStretch(9, 1);
+    holiday->addWidget(LabelRegion, 10, 0);
+    holiday->addWidget(ComboBoxRegion, 10, 1, 1, 4);
     ArrangeEditor(PanelHolidayNames, ListBoxHolidayNames, holiday,
                   {EditName, EditDay, EditMonth, EditDiff, RadioButtonDateFix,
                    RadioButtonDateEaster, RadioButtonDateOther, ComboBoxWeekday,
-                   CheckBoxHighLighted},
+                   CheckBoxHighLighted, EditFirstYear, EditLastYear},
                   {ComboBoxRegion});
 
     EditName->OnExit = [this](QWidget *next) {
@@ -232,6 +245,24 @@ void TDialogHolidays::CreateControls() {
                        [=] { EditNumChange(field, minimum, member, maximum); });
         control->OnExit = [=](QWidget *next) {
             RunGuarded(FServices, [=] { EditNumExit(control, minimum, member, maximum, next); });
+        };
+    }
+    for (const auto &[control, member] : {std::pair{EditFirstYear, &THolidayRec::FirstYear},
+                                          std::pair{EditLastYear, &THolidayRec::LastYear}}) {
+        // Every keystroke reaches the year check; empty is taken as well.
+        auto *field = new TNumberField(control, [this, member = member]() -> qint64 {
+            const int index = SelectedHolidayIndex();
+            return index < 0 ? 0 : Holiday(index).*member;
+        });
+        ConnectGuarded(field, &TNumberField::Changed, this, FServices,
+                       [this, field, member = member] { EditYearChange(field, member); });
+        control->OnExit = [this, control = control](QWidget *next) {
+            RunGuarded(FServices, [=] {
+                // Going from one year to the other changes the span in two steps.
+                if (!FPullingFocus && next != ButtonCancel && next != EditFirstYear &&
+                    next != EditLastYear && next != ButtonOK && control->isEnabled())
+                    YearsInOrder(control);
+            });
         };
     }
 }
@@ -307,8 +338,8 @@ template <typename Change> void TDialogHolidays::ChangeSelected(Change &&change)
 void TDialogHolidays::RefreshEditor() {
     using TControls = std::initializer_list<QWidget *>;
     if (ListBoxHolidayNames->count() == 0) {
-        for (QLineEdit *edit :
-             std::initializer_list<QLineEdit *>{EditName, EditDay, EditMonth, EditDiff})
+        for (QLineEdit *edit : std::initializer_list<QLineEdit *>{
+                 EditName, EditDay, EditMonth, EditDiff, EditFirstYear, EditLastYear})
             SetEdit(edit, false, QString());
         RadioButtonDateFix->setEnabled(false);
         RadioButtonDateOther->setEnabled(false);
@@ -356,6 +387,8 @@ void TDialogHolidays::RefreshEditor() {
         }
         ShowWeekday(record.Relative && record.Month != 0, record.Weekday);
         CheckBoxHighLighted->setChecked(record.HighLighted);
+        SetEdit(EditFirstYear, true, record.FirstYear ? Number(record.FirstYear) : QString());
+        SetEdit(EditLastYear, true, record.LastYear ? Number(record.LastYear) : QString());
     }
     ButtonSchemeSave->setEnabled(true);
 }
@@ -472,6 +505,60 @@ void TDialogHolidays::EditNumExit(QLineEdit *edit, int minimum, std::int32_t THo
     });
 }
 
+void TDialogHolidays::EditYearChange(TNumberField *field, std::int32_t THolidayRec::*member) {
+    QLineEdit *edit = field->Edit();
+    if (!edit->isEnabled() || !edit->isVisibleTo(this)) {
+        field->ClearRefusal();
+        return;
+    }
+    // Empty is good too: that end stays open.
+    if (edit->text().isEmpty())
+        field->ClearRefusal();
+    else if (!field
+                  ->Judge({MinYear, MaxYear, false},
+                          [this, member](qint64 base) {
+                              ChangeSelected([&](THolidayRec &r) {
+                                  r.*member = static_cast<std::int32_t>(base);
+                              });
+                          })
+                  .Good())
+        return;
+    // Both years as typed; in the wrong order they are held back, and leaving
+    // the field or OK says why.
+    int first = 0, last = 0;
+    if (!TypedYears(first, last) || (first != 0 && last != 0 && first > last))
+        return;
+    ChangeSelected([first, last](THolidayRec &r) {
+        r.FirstYear = first;
+        r.LastYear = last;
+    });
+}
+
+bool TDialogHolidays::TypedYears(int &first, int &last) const {
+    const auto typed = [](const QLineEdit *edit, int &year) {
+        if (edit->text().isEmpty()) {
+            year = 0;
+            return true;
+        }
+        const TNumberText judged =
+            JudgeNumberText(FromQString(edit->text()), {MinYear, MaxYear, false});
+        year = static_cast<int>(judged.Value);
+        return judged.Good();
+    };
+    return typed(EditFirstYear, first) && typed(EditLastYear, last);
+}
+
+bool TDialogHolidays::YearsInOrder(QLineEdit *typed) {
+    int first = 0, last = 0;
+    if (!TypedYears(first, last) || first == 0 || last == 0 || first <= last)
+        return true;
+    PullFocusBack(typed);
+    FServices.Ui().ShowError("Das erste Jahr " + std::to_string(first) +
+                                 " liegt nach dem letzten Jahr " + std::to_string(last) + ".",
+                             TypedTextRefusalCaption);
+    return false;
+}
+
 bool TDialogHolidays::TypedDayAndMonth(int &day, int &month) const {
     const TNumberText d = JudgeNumberText(FromQString(EditDay->text()), {1, 31, true});
     const TNumberText m = JudgeNumberText(FromQString(EditMonth->text()), {1, 12, true});
@@ -575,6 +662,8 @@ void TDialogHolidays::OkClick() {
             r.Month = month;
         });
     }
+    if (EditLastYear->isEnabled() && !YearsInOrder(EditLastYear))
+        return;
     if (ListBoxHolidayNames->count() == 0) {
         accept();
         return;

@@ -12,10 +12,11 @@
 // cannot hold: such keystrokes are refused with the reason.
 //
 // A day and month that no year has (31.4., 30.2.; 29.2. is fine) are not
-// stored; leaving the field or OK says why. The weekday a holiday relative to
-// another date steps to is chosen beside the difference. A region's table,
-// or the birthdays and yearly events of a calendar or address book, come into
-// the working list as a loaded scheme does.
+// stored; leaving the field or OK says why. The years a holiday holds in
+// ("gilt von … bis …", either may stay empty) are checked the same way. The weekday a holiday
+// relative to another date steps to is chosen beside the difference. A region's table, or the
+// birthdays and yearly events of a calendar or address book, come into the working list as a loaded
+// scheme does.
 #include "HolidayRec.h"
 #include "ListBox.h"
 #include "TableEditorDialog.h"
@@ -31,6 +32,7 @@ class QLineEdit;
 class QListWidgetItem;
 class QRadioButton;
 class TDialogEdit;
+class TNumberField;
 class TFileDialogs;
 class TNumberField;
 class TUiServices;
@@ -71,6 +73,11 @@ public:
     QLabel *LabelWeekday = nullptr;
     QComboBox *ComboBoxWeekday = nullptr; // item data: 1 = Sunday ... 7 = Saturday
     QCheckBox *CheckBoxHighLighted = nullptr;
+    // "gilt von … bis …": the years the holiday holds in; empty leaves that end open.
+    QLabel *LabelFirstYear = nullptr;
+    TDialogEdit *EditFirstYear = nullptr;
+    QLabel *LabelLastYear = nullptr;
+    TDialogEdit *EditLastYear = nullptr;
     QLabel *LabelRegion = nullptr;
     QComboBox *ComboBoxRegion = nullptr; // in the order of Regions()
 
@@ -133,6 +140,11 @@ private:
     bool TypedDayAndMonth(int &day, int &month) const;
     void RefuseDayInNoYear(QLineEdit *edit, int day, int month);
     void ShowWeekday(bool enabled, std::int32_t weekday);
+    void EditYearChange(TNumberField *field, std::int32_t THolidayRec::*member);
+    // The two years as typed, when both are years or empty; false otherwise.
+    bool TypedYears(int &first, int &last) const;
+    // A first year after the last is refused where it was typed; true when in order.
+    bool YearsInOrder(QLineEdit *typed);
     void PullFocusBack(QWidget *edit);
 
     bool FPullingFocus = false;

@@ -137,6 +137,7 @@ private slots:
     void dayInNoYear();
     void okRefusesDayInNoYear();
     void weekdayOfHolidaysRelativeToADate();
+    void yearsTheHolidayHoldsIn();
     void deleting_data();
     void deleting();
     void deleteAllThenNew();
@@ -211,11 +212,12 @@ void HolidayEditorTest::opensOnTheTable() {
 
     // Tab visits the controls in their intended order; of the date kinds only
     // the checked one, and the two hidden switches not at all.
-    QCOMPARE(TabVisits(f.Dialog.ButtonOK, 17, false),
+    QCOMPARE(TabVisits(f.Dialog.ButtonOK, 19, false),
              (QStringList{"ButtonOK", "ButtonCancel", "ListBoxHolidayNames", "EditName", "EditDay",
                           "EditMonth", "EditDiff", "RadioButtonDateOther", "ComboBoxWeekday",
-                          "CheckBoxHighLighted", "ButtonNew", "ButtonDelete", "ComboBoxRegion",
-                          "ButtonSchemeLoad", "ButtonSchemeSave", "ButtonImport", "ButtonOK"}));
+                          "CheckBoxHighLighted", "EditFirstYear", "EditLastYear", "ButtonNew",
+                          "ButtonDelete", "ComboBoxRegion", "ButtonSchemeLoad", "ButtonSchemeSave",
+                          "ButtonImport", "ButtonOK"}));
     QVERIFY(f.Ui.Boxes.empty());
 
     f.Select("Karfreitag");
@@ -498,6 +500,53 @@ void HolidayEditorTest::weekdayOfHolidaysRelativeToADate() {
     QCOMPARE(weekday->currentText(), QStringLiteral("Donnerstag"));
     QCOMPARE(f.Line(1).Weekday, 5);
     QVERIFY(f.Ui.Boxes.empty());
+}
+
+// "gilt von … bis …": the years are the line's last two fields, empty for an
+// open end; a text that is no year is not stored, years in the wrong order are
+// refused on OK.
+void HolidayEditorTest::yearsTheHolidayHoldsIn() {
+    TEditorFixture f;
+    f.Dialog.SetHolidays(
+        {"0|Ostersonntag|0|0|0|0|1|0|1|1|0|", "1|Frauentag|8|3|0|0|0|1|1|1|0|1|2019||"}, {}, "");
+    QVERIFY(ShowActive(f.Dialog));
+    f.Select("Ostersonntag");
+    QCOMPARE(f.Dialog.EditFirstYear->text(), QString());
+    QCOMPARE(f.Dialog.EditLastYear->text(), QString());
+    f.Select("Frauentag");
+    QCOMPARE(f.Dialog.EditFirstYear->text(), QStringLiteral("2019"));
+    QCOMPARE(f.Dialog.EditLastYear->text(), QString());
+
+    const auto type = [&f](QLineEdit *edit, const char *text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    };
+    type(f.Dialog.EditLastYear, "2023");
+    QCOMPARE(f.Dialog.HolidayLines[1], std::string("1|Frauentag|8|3|0|0|0|1|1|1|0|1|2019|2023|"));
+    // A text that is no year leaves the year of before the typing.
+    f.Dialog.EditFirstYear->setFocus();
+    type(f.Dialog.EditLastYear, "20x");
+    QCOMPARE(f.Dialog.HolidayLines[1], std::string("1|Frauentag|8|3|0|0|0|1|1|1|0|1|2019|2023|"));
+    type(f.Dialog.EditLastYear, "");
+    type(f.Dialog.EditFirstYear, "");
+    // Open at both ends: the line is as older versions write it.
+    QCOMPARE(f.Dialog.HolidayLines[1], std::string("1|Frauentag|8|3|0|0|0|1|1|1|0|"));
+
+    type(f.Dialog.EditFirstYear, "2030");
+    type(f.Dialog.EditLastYear, "2020");
+    QCOMPARE(f.Line(1).LastYear, 0); // held back while the order is wrong
+    QTest::mouseClick(f.Dialog.ButtonOK, Qt::LeftButton);
+    QCOMPARE(
+        BoxTexts(f.Ui),
+        QStringList{"error:Eingabefehler:Das erste Jahr 2030 liegt nach dem letzten Jahr 2020."});
+    QVERIFY(f.Dialog.isVisible());
+    type(f.Dialog.EditFirstYear, "2010");
+    QTest::mouseClick(f.Dialog.ButtonOK, Qt::LeftButton);
+    QCOMPARE(f.Dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(f.Dialog.ConfirmedLines()[1],
+             std::string("1|Frauentag|8|3|0|0|0|1|1|1|0|1|2010|2020|"));
 }
 
 void HolidayEditorTest::deleting_data() {
