@@ -29,14 +29,14 @@ int main(int argc, char *argv[]) {
     QImage preview(paper.PhysicalWidth / divisor, paper.PhysicalHeight / divisor,
                    QImage::Format_RGB32);
     model.SetPreviewCanvas(preview.width(), preview.height());
-    model.RefreshSheet(false);
+    model.RepaintPreview();
     const double previewMs = MedianMs(200, [&](int) {
         QPainter painter(&preview);
         TQtCanvas canvas(painter);
         DrawSheet(canvas, model.SheetView(false));
     });
 
-    const double refreshMs = MedianMs(200, [&](int) { model.RefreshSheet(false); });
+    const double refreshMs = MedianMs(200, [&](int) { model.RepaintPreview(); });
 
     const double pdfMs = MedianMs(15, [&](int) {
         QBuffer buffer;
@@ -45,7 +45,7 @@ int main(int argc, char *argv[]) {
         writer.setResolution(600);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        model.RefreshSheet(true);
+        model.ReadPrinterMetrics();
         QPainter painter(&writer);
         TQtCanvas canvas(painter);
         DrawSheet(canvas, model.SheetView(true));

@@ -1,8 +1,8 @@
 // A holiday line from a scheme file: it reads or fails cleanly, a read line
-// writes back to the same holiday, and its date computes for any year.
-#include "Calendar.h"
+// writes back to the same holiday, and its day computes for any year and is
+// found again on that day.
 #include "Cp1252.h"
-#include "HolidayRec.h"
+#include "HolidayTable.h"
 #include "TextFields.h"
 
 #include <cstdint>
@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!(TextToHoliday(HolidayToText(0, holiday)) == holiday))
         std::abort();
-    TCalendar calendar(EncodeDate(year, 6, 1));
-    calendar.BuildDefaultHolidays();
-    calendar.ComputeRelativeDate(holiday);
-    calendar.HolidayList.insert(calendar.HolidayList.begin(), line);
-    calendar.PickerDate = EncodeDate(year == 9999 ? 1 : year + 1, 1, 1);
-    calendar.DateChanged();
+    // A day within a year of the one asked is found again from its own year.
+    const std::optional<int> day = HolidayDayInYear(holiday, year);
+    if (day && *day >= MinDaySerial && *day <= MaxDaySerial &&
+        std::abs(CivilFromDaySerial(*day).Year - year) <= 1 && !HolidayFallsOn(holiday, *day))
+        std::abort();
+    HolidayTableFromLines({line});
     return 0;
 }

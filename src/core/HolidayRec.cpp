@@ -55,7 +55,7 @@ void ReadTrailingFields(std::string rest, THolidayRec &r) {
 } // namespace
 
 bool THolidayRec::operator==(const THolidayRec &o) const {
-    return Name == o.Name && Day == o.Day && Month == o.Month && Date == o.Date && Diff == o.Diff &&
+    return Name == o.Name && Day == o.Day && Month == o.Month && Diff == o.Diff &&
            Relative == o.Relative && HighLighted == o.HighLighted && Catholic == o.Catholic &&
            Evangelic == o.Evangelic && OtherDateMark == o.OtherDateMark && Weekday == o.Weekday &&
            FirstYear == o.FirstYear && LastYear == o.LastYear;
@@ -65,7 +65,7 @@ std::string HolidayToText(int number, const THolidayRec &r) {
     std::string text;
     for (const std::string &field :
          {std::to_string(number), r.Name, std::to_string(r.Day), std::to_string(r.Month),
-          std::to_string(WholeDay(r.Date)), std::to_string(r.Diff),
+          std::string("0"), std::to_string(r.Diff),
           std::string(SwitchText(r.Relative)), std::string(SwitchText(r.HighLighted)),
           std::string(SwitchText(r.Catholic)), std::string(SwitchText(r.Evangelic)),
           std::string(SwitchText(r.OtherDateMark))}) {
@@ -86,7 +86,7 @@ THolidayRec TextToHoliday(const std::string &line) {
     r.Name = SplitFirstField(rest);
     r.Day = StrToInt(SplitFirstField(rest));
     r.Month = StrToInt(SplitFirstField(rest));
-    r.Date = StrToInt(SplitFirstField(rest));
+    StrToInt(SplitFirstField(rest)); // a date of older versions: read over
     r.Diff = StrToInt(SplitFirstField(rest));
     r.Relative = SwitchFromText(SplitFirstField(rest));
     r.HighLighted = SwitchFromText(SplitFirstField(rest));
@@ -99,17 +99,6 @@ THolidayRec TextToHoliday(const std::string &line) {
     if (eleventhEndsWithBar)
         ReadTrailingFields(rest, r);
     return r;
-}
-
-std::string HolidayLineWithoutYear(const std::string &line) {
-    try {
-        THolidayRec record = TextToHoliday(line);
-        if (record.Relative)
-            record.Date = 0;
-        return HolidayToText(0, record);
-    } catch (const EConvertError &) {
-        return line;
-    }
 }
 
 std::optional<int> HolidayDayInYear(const THolidayRec &h, int year) {
@@ -144,12 +133,17 @@ std::optional<int> HolidayDayInYear(const THolidayRec &h, int year) {
     return candidate + (ahead == 0 ? 7 : ahead);
 }
 
-bool HolidayMatches(const THolidayRec &h, int daySerial, int day, int month) {
-    if (h.IsBounded() && !h.HoldsIn(CivilFromDaySerial(daySerial).Year))
+bool HolidayFallsOn(const THolidayRec &h, int daySerial) {
+    if (daySerial < MinDaySerial || daySerial > MaxDaySerial)
         return false;
-    if (h.Relative)
-        return WholeDay(h.Date) == daySerial;
-    return h.Day == day && h.Month == month;
+    // A rule relative to a date may carry its day into the year before or after.
+    const int year = CivilFromDaySerial(daySerial).Year;
+    for (const int ruleYear : {year, year - 1, year + 1}) {
+        const std::optional<int> day = HolidayDayInYear(h, ruleYear);
+        if (day && *day == daySerial)
+            return true;
+    }
+    return false;
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #pragma once
-// One holiday and its one-line text form
+// One holiday as a rule, and its one-line text form
 //   number|Name|Day|Month|date|Diff|Relative|HighLighted|Catholic|Evangelic|OtherDateMark|
 // followed by Weekday| when the holiday steps to another weekday than Sunday, and
 // by FirstYear|LastYear| (either may be empty) when the holiday holds only in
-// some years.
+// some years. The date field is what older versions stored of the day of a
+// relative holiday in the year last shown; the day is asked of the rule for
+// the year in question instead, so the field is read over and written as 0.
 #include "DateSerial.h"
 #include "TextFields.h"
 
@@ -16,7 +18,6 @@ struct THolidayRec {
     std::string Name;
     std::int32_t Day = 0;   // fixed: day; relative to a date: reference day; Easter: 0
     std::int32_t Month = 0; // fixed: month; relative to a date: reference month; Easter: 0
-    TDateTime Date = 0;     // relative holidays: the date computed for the last year
     std::int32_t Diff = 0;  // days from Easter Sunday or from the reference date
     bool Relative = false;
     bool HighLighted = false;
@@ -68,11 +69,6 @@ private:
     std::string FMessage;
 };
 
-// The line without what a year computes into it (sequence number, the dates of
-// relative holidays): two tables that differ only so hold the same holidays.
-// A line that cannot be read stays as it is.
-std::string HolidayLineWithoutYear(const std::string &line);
-
 // The day serial the holiday falls on in the year: a fixed date as it stands
 // (none when the year lacks it, as 29 February in a common year); Easter
 // Sunday + Diff; or the first Weekday strictly after Day.Month + Diff days,
@@ -82,11 +78,11 @@ std::string HolidayLineWithoutYear(const std::string &line);
 // file give a day far outside that range.
 std::optional<int> HolidayDayInYear(const THolidayRec &holiday, int year);
 
-// Whether the holiday falls on the day daySerial, which has the given day and
-// month, in a year it holds in.
-bool HolidayMatches(const THolidayRec &holiday, int daySerial, int day, int month);
+// Whether the holiday falls on the day: the day its rule gives in that day's
+// year, or in the year before or after for a rule that carries its day over.
+bool HolidayFallsOn(const THolidayRec &holiday, int daySerial);
 
-// The twenty default holidays, line 0 Easter Sunday; every Date is 0.
+// The twenty default holidays, line 0 Easter Sunday.
 const std::vector<THolidayRec> &DefaultHolidays();
 
 // Easter Sunday of the year (Gregorian calendar, proleptic before 1583).

@@ -44,8 +44,6 @@ struct TFontRec {
     bool operator!=(const TFontRec &o) const { return !(*this == o); }
 };
 
-void InitFontRec(TFontRec &record);
-
 struct TSheetSettings {
     // Margins=
     bool MaxWidth = false;
@@ -121,6 +119,9 @@ struct TSheetSettings {
     bool ShowHolidayText = true;
     // Not saved either: the date ranges' tints and names are shown.
     bool ShowRanges = true;
+
+    bool operator==(const TSheetSettings &o) const;
+    bool operator!=(const TSheetSettings &o) const { return !(*this == o); }
 
 private:
     static TFontRec BoldFont() {

@@ -53,33 +53,29 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
 
 void TCalendarCommands::EditHolidays() {
     TDialogHolidays &dialog = *FDialogs.Holidays;
-    TCalendar &calendar = FModel.Calendar;
-    dialog.SetHolidays(calendar.HolidayLines(), calendar.HolidayDates, FModel.HolidaySchemeFile);
+    dialog.SetHolidays(HolidayTableLines(FModel.Design.Holidays), FModel.Design.Files.HolidayScheme);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
-    FModel.HolidaySchemeFile = dialog.SchemeFileName;
-    calendar.SetHolidayLines(dialog.ConfirmedLines());
-    // A holiday added or changed relative to Easter or another date shows on
-    // its day at once, not only after the year changes.
-    calendar.RecalcHolidayDates();
-    FModel.RefreshSheet(false);
+    FModel.Design.Files.HolidayScheme = dialog.SchemeFileName;
+    FModel.Design.Holidays = HolidayTableFromLines(dialog.ConfirmedLines());
+    FModel.RepaintPreview();
 }
 
 void TCalendarCommands::EditWeekdayNames() {
     TDialogWeekdays &dialog = *FDialogs.Weekdays;
     // A list of another length (from a scheme file) starts again from the locale's names.
-    const bool repaired = FModel.WeekdayNames.size() != static_cast<std::size_t>(WeekdayCount);
+    const bool repaired = FModel.Design.WeekdayNames.size() != static_cast<std::size_t>(WeekdayCount);
     if (repaired)
-        FModel.WeekdayNames = FModel.Locale().LongWeekdayNames;
-    dialog.SetNames(WeekdayCount, FModel.WeekdayNames, FModel.WeekSchemeFile);
+        FModel.Design.WeekdayNames = FModel.Locale().LongWeekdayNames;
+    dialog.SetNames(WeekdayCount, FModel.Design.WeekdayNames, FModel.Design.Files.WeekScheme);
     if (ExecDialog(dialog) != QDialog::Accepted) {
         if (repaired)
-            FModel.RefreshSheet(false);
+            FModel.RepaintPreview();
         return;
     }
-    FModel.WeekSchemeFile = dialog.SchemeFileName;
-    FModel.WeekdayNames = dialog.ConfirmedNames();
-    FModel.RefreshSheet(false);
+    FModel.Design.Files.WeekScheme = dialog.SchemeFileName;
+    FModel.Design.WeekdayNames = dialog.ConfirmedNames();
+    FModel.RepaintPreview();
 }
 
 void TCalendarCommands::EditMonthNames() {
@@ -92,8 +88,8 @@ void TCalendarCommands::EditZodiacNames() {
 
 void TCalendarCommands::EditTwelveNames(bool zodiac) {
     TDialogMonths &dialog = *FDialogs.Months;
-    std::vector<std::string> &names = zodiac ? FModel.ZodiacNames : FModel.MonthNames;
-    std::string &schemeFile = zodiac ? FModel.ZodiacSchemeFile : FModel.MonthSchemeFile;
+    std::vector<std::string> &names = zodiac ? FModel.Design.ZodiacNames : FModel.Design.MonthNames;
+    std::string &schemeFile = zodiac ? FModel.Design.Files.ZodiacScheme : FModel.Design.Files.MonthScheme;
     dialog.ZodiacMode = zodiac;
     // A list of another length (from a scheme file) starts again from the
     // built-in zodiac names or the locale's month names.
@@ -103,43 +99,43 @@ void TCalendarCommands::EditTwelveNames(bool zodiac) {
     dialog.SetNames(MonthCount, names, schemeFile);
     if (ExecDialog(dialog) != QDialog::Accepted) {
         if (repaired)
-            FModel.RefreshSheet(false);
+            FModel.RepaintPreview();
         return;
     }
     schemeFile = dialog.SchemeFileName;
     names = dialog.ConfirmedNames();
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 void TCalendarCommands::EditWeekNumberText() {
     TDialogQueryTextFormat &dialog = *FDialogs.QueryTextFormat;
     const int result = dialog.ExecuteTemplate(
-        ToQString(FModel.Settings.WeekNumberTemplate), QString::fromLatin1(WeekNumberTestText),
+        ToQString(FModel.Design.Settings.WeekNumberTemplate), QString::fromLatin1(WeekNumberTestText),
         QString::fromLatin1(WeekNumberExampleText), ExecDialog);
     if (result != QDialog::Accepted)
         return;
-    FModel.Settings.WeekNumberTemplate = FromQString(dialog.EditTemplate->text());
-    FModel.RefreshSheet(false);
+    FModel.Design.Settings.WeekNumberTemplate = FromQString(dialog.EditTemplate->text());
+    FModel.RepaintPreview();
 }
 
 void TCalendarCommands::EditRanges() {
     TDialogRanges &dialog = *FDialogs.Ranges;
-    TCalendar &calendar = FModel.Calendar;
-    dialog.SetRanges(calendar.Ranges, FModel.RangeSchemeFile, calendar.MonthFirst());
+    dialog.SetRanges(FModel.Design.Ranges, FModel.Design.Files.RangeScheme,
+                     FModel.Calendar.Shown().MonthFirst());
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
-    FModel.RangeSchemeFile = dialog.SchemeFileName;
-    calendar.Ranges = dialog.Ranges;
-    FModel.RefreshSheet(false);
+    FModel.Design.Files.RangeScheme = dialog.SchemeFileName;
+    FModel.Design.Ranges = dialog.Ranges;
+    FModel.RepaintPreview();
 }
 
 void TCalendarCommands::LoadRegion(const std::string &code) {
-    const std::string failure = LoadRegionHolidays(FModel, code, RegionFolders);
+    const std::string failure = LoadRegionHolidays(FModel.Design, code, RegionFolders);
     if (!failure.empty()) {
         FUi.ShowError(failure, "Fehler");
         return;
     }
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 void TCalendarCommands::ShowAbout() {

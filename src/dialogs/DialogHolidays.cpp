@@ -268,10 +268,8 @@ void TDialogHolidays::CreateControls() {
 }
 
 void TDialogHolidays::SetHolidays(const std::vector<std::string> &lines,
-                                  const std::vector<THolidayRec> &dates,
                                   const std::string &schemeFileName) {
     HolidayLines = lines;
-    HolidayDates = dates;
     SchemeFileName = schemeFileName;
     FillListBox();
     ShowRegionInUse();
@@ -601,8 +599,10 @@ void TDialogHolidays::ButtonDeleteClick() {
         return;
     const THolidayRec r = Holiday(index);
 
-    const bool isDefault = std::any_of(HolidayDates.begin(), HolidayDates.end(),
-                                       [&r](const THolidayRec &d) { return SameDateRule(d, r); });
+    // Recognised by the rule, never by the day of one year.
+    const bool isDefault =
+        std::any_of(DefaultHolidays().begin(), DefaultHolidays().end(),
+                    [&r](const THolidayRec &d) { return SameDateRule(d, r); });
     const bool easterReferences =
         std::any_of(HolidayLines.begin(), HolidayLines.end(), [](const std::string &line) {
             const THolidayRec h = TextToHoliday(line);

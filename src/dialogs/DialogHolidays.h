@@ -1,6 +1,6 @@
 #pragma once
 // Editor of the holiday table ("Feiertage"). It works on copies: the main
-// window hands in the holiday lines and the default records (SetHolidays),
+// window hands in the holiday lines (SetHolidays),
 // shows the dialog and takes HolidayLines and SchemeFileName
 // back after OK. Every change is written at once into the working line in the
 // holiday text form.
@@ -51,9 +51,6 @@ public:
 
     // The working copy of the holiday table, one text line per holiday.
     std::vector<std::string> HolidayLines;
-    // Copy of the default records; only used to recognise default holidays,
-    // by their rule, never by the date of one year.
-    std::vector<THolidayRec> HolidayDates;
     // Some line is Easter Sunday (relative, day 0, difference 0).
     bool EasterExists = false;
     // Where the regions' holiday schemes are looked for.
@@ -81,11 +78,10 @@ public:
     QLabel *LabelRegion = nullptr;
     QComboBox *ComboBoxRegion = nullptr; // in the order of Regions()
 
-    // The main window's hand-over: the lines, the default records and the scheme
-    // file name; the list holds every line's name, none selected. Throws
-    // EConvertError for a line the holiday reader cannot read.
-    void SetHolidays(const std::vector<std::string> &lines, const std::vector<THolidayRec> &dates,
-                     const std::string &schemeFileName);
+    // The main window's hand-over: the lines and the scheme file name; the
+    // list holds every line's name, none selected. Throws EConvertError for a
+    // line the holiday reader cannot read.
+    void SetHolidays(const std::vector<std::string> &lines, const std::string &schemeFileName);
     // The lines as the main window takes them after OK.
     std::vector<std::string> ConfirmedLines() const;
 

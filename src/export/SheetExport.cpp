@@ -7,10 +7,9 @@
 
 namespace {
 // The print documents of the run, one per month.
-std::vector<std::string> DocumentTitles(const TLorvaneModel &design, const TPrintJobParams &run) {
+std::vector<std::string> DocumentTitles(const TSheetExportParams &params) {
     std::vector<std::string> titles;
-    for (const TRunMonth &month :
-         RunMonths(run, design.Calendar.CurrentYear(), design.Calendar.CurrentMonth()))
+    for (const TRunMonth &month : RunMonths(params.Run, params.ShownYear, params.ShownMonth))
         titles.push_back(PrintDocumentTitle(month.Year, month.Month));
     return titles;
 }
@@ -38,36 +37,33 @@ bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format) {
     return true;
 }
 
-TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExportParams &params,
+TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &source,
+                                  const TSheetExportParams &params,
                                   const TSheetExportProgress &progress) {
     TSheetExportResult result;
-    const int year = params.Run.CurrentSheet ? design.Calendar.CurrentYear() : params.Run.Year;
+    const int year = params.Run.CurrentSheet ? params.ShownYear : params.Run.Year;
     TSheetFilePort port(params.Paper, params.Dpi, params.Format, params.Path, ExportTitle(year));
     // A target that cannot be written is told before the drawing, which may take minutes.
     try {
-        port.StageFiles(DocumentTitles(design, params.Run));
+        port.StageFiles(DocumentTitles(params));
     } catch (const EFileError &error) {
         result.Error = error.what();
         return result;
     }
-    TLorvaneModel model(port, design.Clock(), design.Locale(), design.Ui());
-    model.Create();
-    model.CopyDesign(design);
-
     TPrintJobParams run = params.Run;
     run.Copies = 1;
     run.Reverse = false;
-    TPrintJob job(model);
+    TPrintJob job(port, design, source);
     job.OnPageStarting = progress.MonthStarting;
     job.StopRequested = progress.StopRequested;
     job.DescribeRefusal = [&port] { return port.RefusalReason(); };
-    job.PrintSheets(run);
+    job.PrintSheets(run, params.ShownYear, params.ShownMonth);
     if (job.Stopped()) {
         result.Stopped = true;
         return result;
     }
     if (job.PagesFailed() > 0) {
-        result.Error = PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames);
+        result.Error = PrintFailureMessage(job.Failures(), job.PagesPlanned(), design.MonthNames);
         return result;
     }
     try {

@@ -1,8 +1,7 @@
 #pragma once
 // Exporting sheets to files: the one code path of "Datei → Exportieren..."
-// and of lorvane-export. The design is copied onto a model laid out on the
-// file page, so the pages are those the printer would get on that paper.
-#include "LorvaneModel.h"
+// and of lorvane-export. The print job draws the design onto the file page,
+// so the pages are those the printer would get on that paper.
 #include "PrintJob.h"
 #include "SheetFilePort.h"
 
@@ -19,6 +18,9 @@ struct TSheetExportParams {
     int Dpi = 600;
     QPageSize Paper = QPageSize(QPageSize::A4);
     std::string Path; // the PDF, or the name the PNG and SVG files are made from
+    // The month the current sheet is.
+    int ShownYear = 0;
+    int ShownMonth = 0;
 };
 
 struct TSheetExportProgress {
@@ -46,5 +48,6 @@ bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format);
 // Draws the months onto the files and writes them; a failed month or a file
 // that cannot be written writes nothing at all. A folder that cannot be
 // written is refused before any month is drawn.
-TSheetExportResult RunSheetExport(const TLorvaneModel &design, const TSheetExportParams &params,
+TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &source,
+                                  const TSheetExportParams &params,
                                   const TSheetExportProgress &progress = {});

@@ -75,9 +75,9 @@ private:
 class TSheetPainter {
 public:
     TSheetPainter(TCanvas &canvas, const TSheetView &view)
-        : FCanvas(canvas), FView(view), FSettings(view.Settings), FCalendar(view.Calendar),
+        : FCanvas(canvas), FView(view), FSettings(view.Design.Settings), FMonth(view.Month),
           FPage(view.Page), FGeometry(view.Geometry), FDivisor(std::max(view.Geometry.Divisor, 1)),
-          FHolidays(view.Calendar.Holidays) {}
+          FHolidays(view.Design.Holidays) {}
 
     void Draw() {
         TCanvasStateGuard guard(FCanvas);
@@ -110,7 +110,7 @@ private:
     TCanvas &FCanvas;
     const TSheetView &FView;
     const TSheetSettings &FSettings;
-    const TCalendar &FCalendar;
+    const TSheetMonth &FMonth;
     const TPage &FPage;
     const TSheetGeometry &FGeometry;
     const std::int32_t FDivisor;
@@ -174,10 +174,10 @@ private:
         UseFont(FSettings.MonthFont, FGeometry.MonthFontSize);
         SetFontColor(FSettings.MonthFont.Color);
         std::string text = ApplyCaseCode(
-            NameAt(FView.MonthNames, static_cast<std::size_t>(FCalendar.CurrentMonth() - 1)),
+            NameAt(FView.Design.MonthNames, static_cast<std::size_t>(FMonth.Month() - 1)),
             FSettings.MonthCase);
         if (FSettings.YearVisible)
-            text += " " + FCalendar.CurrentYearText();
+            text += " " + FMonth.YearText();
         // The text's band height is the dmm height divided before the conversion.
         DrawTextInBox(P(), FGeometry.SheetLeft + 1, FGeometry.SheetTop + 1, text,
                       FSettings.ShowWarnings, FGeometry.SheetRight - FGeometry.SheetLeft - 2,
@@ -207,7 +207,7 @@ private:
             // Columns run Monday to Sunday, the name lists Sunday to Saturday.
             const std::size_t index = static_cast<std::size_t>(i % 7);
             const std::string name = ApplyCaseCode(
-                NameAt(FSettings.WeekShortNames ? FView.ShortWeekdayNames : FView.WeekdayNames,
+                NameAt(FSettings.WeekShortNames ? FView.ShortWeekdayNames : FView.Design.WeekdayNames,
                        index),
                 FSettings.WeekCase);
             DrawTextInBox(P(), left + colL + 1, top + 1, name, FSettings.ShowWarnings,
@@ -248,20 +248,20 @@ private:
     };
     TFieldDay FieldDayOf(int i, int t) const {
         TFieldDay field;
-        field.Day = FCalendar.CalendarGrid.CellText(i - 1, t);
+        field.Day = FMonth.CellText(i - 1, t);
         field.InMonth = !field.Day.empty();
-        field.CellMonth = FCalendar.CurrentMonth();
-        field.Serial = FCalendar.FieldDay(i - 1, t);
+        field.CellMonth = FMonth.Month();
+        field.Serial = FMonth.FieldDay(i - 1, t);
         if (field.InMonth) {
-            field.DayNumber = field.Serial - FCalendar.MonthFirst() + 1;
+            field.DayNumber = field.Serial - FMonth.MonthFirst() + 1;
         } else if (FSettings.ShowNeighbourDays) {
             // Empty fields in the first two rows precede the month, later ones follow it.
             const bool previous = t <= 2;
-            if (previous ? FCalendar.PrevMonthExists() : FCalendar.NextMonthExists()) {
+            if (previous ? FMonth.PrevMonthExists() : FMonth.NextMonthExists()) {
                 field.Neighbour = true;
                 field.DayNumber = CivilFromDaySerial(field.Serial).Day;
                 field.Day = std::to_string(field.DayNumber);
-                field.CellMonth = previous ? FCalendar.PrevMonth() : FCalendar.NextMonth();
+                field.CellMonth = previous ? FMonth.PrevMonth() : FMonth.NextMonth();
             }
         }
         return field;
@@ -328,7 +328,7 @@ private:
         std::uint8_t style = FSettings.DateFont.Style;
         bool high = i == 7; // Sunday
         for (const THolidayRec &h : FHolidays)
-            if (h.HighLighted && HolidayMatches(h, field.Serial, field.DayNumber, field.CellMonth))
+            if (h.HighLighted && HolidayFallsOn(h, field.Serial))
                 high = true;
         if (high) {
             if (!field.Neighbour && FSettings.UseDayHighColor)
@@ -353,7 +353,7 @@ private:
         if (!FSettings.ShowRanges)
             return;
         const TDateRange *tint = nullptr;
-        for (const TDateRange &range : FCalendar.Ranges)
+        for (const TDateRange &range : FView.Design.Ranges)
             if (Covers(range, serial))
                 tint = &range;
         if (!tint || x2 <= x1 || y2 <= y1)
@@ -371,13 +371,13 @@ private:
     bool PreviousFieldShown(int i, int serial) const {
         if (i == 1)
             return false;
-        const int first = FCalendar.MonthFirst();
-        const int last = first + FCalendar.CalendarGrid.DaysThisMonth() - 1;
+        const int first = FMonth.MonthFirst();
+        const int last = first + FMonth.DaysThisMonth() - 1;
         const int previous = serial - 1;
         if (previous >= first && previous <= last)
             return true;
         return FSettings.ShowNeighbourDays &&
-               (previous < first ? FCalendar.PrevMonthExists() : FCalendar.NextMonthExists());
+               (previous < first ? FMonth.PrevMonthExists() : FMonth.NextMonthExists());
     }
 
     // Directly below the day number, whose bottom is yt; the whole-dmm division
@@ -410,23 +410,23 @@ private:
             if (!text.empty())
                 entries.push_back({text, color});
         };
-        const int month = FCalendar.CurrentMonth();
+        const int month = FMonth.Month();
         if (FSettings.ShowZodiac && field.InMonth && month >= 1 && month <= 12) {
             const std::size_t m = static_cast<std::size_t>(month - 1);
             if (field.DayNumber == ZodiacStartDays[m])
-                add(NameAt(FView.ZodiacNames, m), FSettings.ZodiacColor);
+                add(NameAt(FView.Design.ZodiacNames, m), FSettings.ZodiacColor);
         }
         if (field.Day.empty())
             return entries;
         if (FSettings.ShowHolidayText)
             for (const THolidayRec &h : FHolidays)
-                if (HolidayMatches(h, field.Serial, field.DayNumber, field.CellMonth))
+                if (HolidayFallsOn(h, field.Serial))
                     add(h.Name, FSettings.HolidayTextColor);
         // A range's name in its first field on the sheet and in the first field
         // of every further row, so a range across a month or a week stays readable.
         if (FSettings.ShowRanges) {
             const bool rowStarts = !PreviousFieldShown(i, field.Serial);
-            for (const TDateRange &range : FCalendar.Ranges)
+            for (const TDateRange &range : FView.Design.Ranges)
                 if (Covers(range, field.Serial) && (rowStarts || !Covers(range, field.Serial - 1)))
                     add(range.Name, FSettings.HolidayTextColor);
         }
@@ -434,7 +434,7 @@ private:
     }
 
     TFieldText WeekNumberText(int i, int t) const {
-        const int week = FCalendar.RowWeekNumber(t);
+        const int week = FMonth.RowWeekNumber(t);
         if (!FSettings.ShowWeekNumbers || i != 1 || week == 0)
             return {};
         return {FillTextTemplate(FSettings.WeekNumberTemplate, std::to_string(week)),

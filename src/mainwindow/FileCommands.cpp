@@ -33,7 +33,7 @@ void TFileCommands::ActFileOpenExecute() {
     if (!ConfirmLeaving())
         return;
     const auto path = FDialogs->OpenFileName(
-        {FModel.CalendarSchemeFile, CalendarSchemeExtension, CalendarSchemeFilter});
+        {FModel.Design.Files.CalendarScheme, CalendarSchemeExtension, CalendarSchemeFilter});
     if (!path)
         return;
     TSchemeOpenResult result;
@@ -60,7 +60,7 @@ void TFileCommands::ActFileOpenExecute() {
 
 bool TFileCommands::ActFileSaveExecute() {
     const auto path = FDialogs->SaveFileName(
-        {FModel.CalendarSchemeFile, CalendarSchemeExtension, CalendarSchemeFilter});
+        {FModel.Design.Files.CalendarScheme, CalendarSchemeExtension, CalendarSchemeFilter});
     if (!path)
         return false;
     TBusyCursor busy(&FUi);

@@ -35,8 +35,8 @@ public:
     bool ActFileSaveExecute();
 
     // The design on the model now counts as saved (the window after start-up).
-    void MarkSaved() { FSaved.MarkSaved(FModel); }
-    bool HasUnsavedChanges() const { return FSaved.HasUnsavedChanges(FModel); }
+    void MarkSaved() { FSaved.MarkSaved(FModel.Design); }
+    bool HasUnsavedChanges() const { return FSaved.HasUnsavedChanges(FModel.Design); }
     // Before the design is left behind: true when nothing is unsaved, the user
     // saved it, or chose to go on without saving. A failed save throws.
     bool ConfirmLeaving();

@@ -109,17 +109,18 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
 
     FPrintCommands = std::make_unique<TPrintCommands>(FModel, FUi, this);
     TPrintWindowHooks &printing = FPrintCommands->Hooks;
-    printing.ShowMonth = [this] {
-        SetPickerDate(FModel.PickerDate());
+    printing.ShowMonth = [this](TDateTime date) {
+        SetPickerDate(date);
+        FModel.DateChanged();
         FModel.SetPreviewCanvas(PaintBoxPreview->width(), PaintBoxPreview->height());
-        FModel.RefreshSheet(false);
+        FModel.RepaintPreview();
         // A run gives the event loop no turn: show the month being printed now.
         DateTimePicker->repaint();
         PaintBoxPreview->repaint();
     };
     printing.RefreshPreview = [this] {
         FModel.SetPreviewCanvas(PaintBoxPreview->width(), PaintBoxPreview->height());
-        FModel.RefreshSheet(false);
+        FModel.RepaintPreview();
     };
     printing.SetOrientation = [this](bool portrait) { SetOrientation(portrait); };
     printing.PrinterChanged = [this] { PrinterChanged(); };
@@ -150,20 +151,18 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     QApplication::setApplicationDisplayName(QString::fromLatin1(Title));
     setWindowTitle(QString::fromLatin1(Title));
 
-    FModel.IsPortrait = false; // so that the first show switches to portrait
-
     TToolTipStyle::Install();
 
-    FModel.ControlFontIndex = DefaultControlFontIndex;
+    FModel.Design.ControlFontIndex = DefaultControlFontIndex;
     for (const QString &parameter : FArguments) {
         if (parameter == QLatin1String("SSerif"))
-            FModel.ControlFontIndex = 0;
+            FModel.Design.ControlFontIndex = 0;
         else if (parameter == QLatin1String("Serif"))
-            FModel.ControlFontIndex = 1;
+            FModel.Design.ControlFontIndex = 1;
         else if (parameter == QLatin1String("Tahoma"))
-            FModel.ControlFontIndex = 2;
+            FModel.Design.ControlFontIndex = 2;
     }
-    SetControlFont(FModel.ControlFontIndex);
+    SetControlFont(FModel.Design.ControlFontIndex);
 
     FModel.SetScreenScale(ScreenScale());
     // The start-up design counts as saved.
@@ -485,21 +484,21 @@ void TFormLorvaneMain::SetControlFont(std::int32_t index) {
 }
 
 void TFormLorvaneMain::ControlFontClick(std::int32_t index) {
-    FModel.ControlFontIndex = index;
-    SetControlFont(FModel.ControlFontIndex);
+    FModel.Design.ControlFontIndex = index;
+    SetControlFont(FModel.Design.ControlFontIndex);
     // Another typeface may need another width beside the preview.
     if (isVisible())
         ArrangeWindow();
 }
 
 void TFormLorvaneMain::ViewMarginsExecute() {
-    FModel.Settings.ShowMargins = CheckBoxShowMargins->isChecked();
-    FModel.RefreshSheet(false);
+    FModel.Design.Settings.ShowMargins = CheckBoxShowMargins->isChecked();
+    FModel.RepaintPreview();
 }
 
 void TFormLorvaneMain::ViewPRNMarginsExecute() {
-    FModel.Settings.ShowPrintableArea = CheckBoxShowPRNMargins->isChecked();
-    FModel.RefreshSheet(false);
+    FModel.Design.Settings.ShowPrintableArea = CheckBoxShowPRNMargins->isChecked();
+    FModel.RepaintPreview();
 }
 
 void TFormLorvaneMain::DateChanged() {
@@ -530,10 +529,10 @@ void TFormLorvaneMain::ShowMarginEdits() {
     const struct {
         const char *Name;
         std::int32_t Value;
-    } edits[] = {{"EditMarginLeft", FModel.Settings.MarginLeft},
-                 {"EditMarginRight", FModel.Settings.MarginRight},
-                 {"EditMarginTop", FModel.Settings.MarginTop},
-                 {"EditMarginBottom", FModel.Settings.MarginBottom}};
+    } edits[] = {{"EditMarginLeft", FModel.Design.Settings.MarginLeft},
+                 {"EditMarginRight", FModel.Design.Settings.MarginRight},
+                 {"EditMarginTop", FModel.Design.Settings.MarginTop},
+                 {"EditMarginBottom", FModel.Design.Settings.MarginBottom}};
     for (const auto &edit : edits)
         if (auto *control = findChild<QLineEdit *>(QString::fromLatin1(edit.Name)))
             control->setText(QString::number(edit.Value));
@@ -548,15 +547,20 @@ void TFormLorvaneMain::ShowFieldWidth() {
 }
 
 void TFormLorvaneMain::SetOrientation(bool portrait) {
-    if (!FModel.SetOrientation(portrait))
-        return;
-    // Selecting the button runs its handler, which finds the orientation set.
-    (portrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
+    if (FModel.SetOrientation(portrait))
+        OrientationApplied();
+}
+
+void TFormLorvaneMain::OrientationApplied() {
+    for (QRadioButton *button : {RadioButtonPortrait, RadioButtonLandscape}) {
+        const QSignalBlocker quiet(button);
+        button->setChecked((button == RadioButtonPortrait) == FModel.Design.IsPortrait());
+    }
     ShowMarginEdits();
     ArrangeWindow();
     ShowFieldHeight();
     ShowFieldWidth();
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 void TFormLorvaneMain::SetFileDialogs(TFileDialogs &dialogs) {
@@ -567,14 +571,12 @@ void TFormLorvaneMain::SetFileDialogs(TFileDialogs &dialogs) {
 void TFormLorvaneMain::SchemeOpened(const TSchemeOpenResult &result) {
     setWindowTitle(QString::fromStdString(result.Title));
     if (result.SelectControlFont)
-        SetControlFont(FModel.ControlFontIndex);
-    // The model has turned the page already; the button's handler finds it so.
-    (FModel.IsPortrait ? RadioButtonPortrait : RadioButtonLandscape)->setChecked(true);
-    ArrangeWindow();
+        SetControlFont(FModel.Design.ControlFontIndex);
+    OrientationApplied();
     MirrorSettings();
     ShowFieldWidth();
     ShowFieldHeight();
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 void TFormLorvaneMain::SetDialogQueryPrint(TDialogQueryPrint *dialog) {
@@ -596,7 +598,7 @@ void TFormLorvaneMain::PrinterChanged() {
     ArrangeWindow();
     ShowFieldHeight();
     ShowFieldWidth();
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 // The preview takes a square of the client height on the left and shows the
@@ -627,7 +629,7 @@ void TFormLorvaneMain::ArrangeWindow() {
 
     PaintBoxPreview->setVisible(true);
     FModel.SetPreviewCanvas(boxWidth, boxHeight);
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
     PageControlSettings->setVisible(true);
     PanelControls->setVisible(true);
 }
@@ -660,8 +662,9 @@ void TFormLorvaneMain::PaintPreview() {
 void TFormLorvaneMain::FormShow() {
     if (FirstShow) {
         SetHint(DateTimePicker, QStringLiteral("Datum einstellen"));
-        FModel.Orientation = 0;
-        SetOrientation(true);
+        // The printer takes the design's orientation (portrait at start).
+        FModel.ApplyOrientation();
+        OrientationApplied();
     }
     DateChanged();
     if (FirstShow) {

@@ -55,6 +55,8 @@ public:
     void SetPickerDate(TDateTime value);
     // Orientation switch: printer, margins, window arrangement, field size, sheet.
     void SetOrientation(bool portrait);
+    // The window follows the orientation the model has put the printer in.
+    void OrientationApplied();
     void ArrangeWindow();
     // 96 / the screen's logical dpi: device-independent text sizes.
     double ScreenScale() const;

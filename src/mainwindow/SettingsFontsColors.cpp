@@ -37,7 +37,7 @@ void TSettingsPanel::FontDialogApply(const TFontRec &dialogFont) {
 void TSettingsPanel::FontButtonClick(TFontElement element) {
     // The element whose button has the focus while the dialog is open.
     FFontOpener = element;
-    TSheetSettings &s = FModel.Settings;
+    TSheetSettings &s = FModel.Design.Settings;
     const bool copyToAll = element == TFontElement::Date && s.UniFont;
     if (!ChooseElementFont(ElementFont(s, element), copyToAll))
         return;
@@ -81,7 +81,7 @@ void TSettingsPanel::ChooseSwatchColor(TColorSwatch *swatch, TColor &setting) {
         return;
     setting = color;
     swatch->update();
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 void TSettingsPanel::PaintSwatch(TColorSwatch *swatch, int kind, TColor frameColor,
@@ -89,11 +89,11 @@ void TSettingsPanel::PaintSwatch(TColorSwatch *swatch, int kind, TColor frameCol
     QPainter painter(swatch);
     TQtCanvas canvas(painter);
     ::PaintSwatch(&canvas, swatch->width(), swatch->height(), kind, frameColor, letterColor,
-                  FModel.Settings, FWindow.logicalDpiY());
+                  FModel.Design.Settings, FWindow.logicalDpiY());
 }
 
 void TSettingsPanel::PaintMoon() {
     QPainter painter(PaintBoxMoon);
     TQtCanvas canvas(painter);
-    PaintMoonSwatch(&canvas, PaintBoxMoon->width(), PaintBoxMoon->height(), FModel.Settings);
+    PaintMoonSwatch(&canvas, PaintBoxMoon->width(), PaintBoxMoon->height(), FModel.Design.Settings);
 }

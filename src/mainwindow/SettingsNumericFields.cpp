@@ -75,9 +75,9 @@ void TSettingsPanel::NumericEditExit(TNumericKind kind) {
 void TSettingsPanel::StepButtonClick(TNumericKind kind, int step) {
     if (!NumericStepRule(FModel, kind, step))
         return;
-    SetNumericText(kind, NumericSetting(FModel.Settings, kind));
+    SetNumericText(kind, NumericSetting(FModel.Design.Settings, kind));
     if (IsMarginKind(kind))
-        FModel.RefreshSheet(false);
+        FModel.RepaintPreview();
 }
 
 // Margins the maximum boxes hold are shown read-only on the button face and
@@ -113,9 +113,9 @@ void TSettingsPanel::MaxMarginsClick(QCheckBox *box, void (*rule)(TLorvaneModel 
     const bool on = box->isChecked();
     rule(FModel, on);
     if (on) {
-        SetNumericText(first, NumericSetting(FModel.Settings, first));
-        SetNumericText(second, NumericSetting(FModel.Settings, second));
-        FModel.RefreshSheet(false);
+        SetNumericText(first, NumericSetting(FModel.Design.Settings, first));
+        SetNumericText(second, NumericSetting(FModel.Design.Settings, second));
+        FModel.RepaintPreview();
     }
     ShowMarginsReadOnly(first, second, on);
 }

@@ -75,7 +75,7 @@ TNumericRow &TSettingsPanel::AddNumericRow(QGridLayout *grid, QWidget *parent, T
 
     // Every keystroke reaches the field's rules, which judge the text as typed.
     row.Field =
-        new TNumberField(row.Edit, [this, kind] { return NumericSetting(FModel.Settings, kind); });
+        new TNumberField(row.Edit, [this, kind] { return NumericSetting(FModel.Design.Settings, kind); });
     ConnectGuarded(row.Field, &TNumberField::Changed, this, FUi,
                    [this, kind] { NumericEditChanged(kind); });
     row.Edit->OnExit = [this, kind] { Guarded([this, kind] { NumericEditExit(kind); }); };
@@ -129,13 +129,13 @@ void TSettingsPanel::ConnectFontSwatch(TColorSwatch *swatch, int kind,
                                        TFontRec TSheetSettings::*font) {
     swatch->OnPaint = [this, swatch, kind, frame, font] {
         Guarded([=] {
-            const TSheetSettings &s = FModel.Settings;
+            const TSheetSettings &s = FModel.Design.Settings;
             PaintSwatch(swatch, kind, s.*frame, (s.*font).Color);
         });
     };
     swatch->OnRelease = [this, swatch, frame, font](Qt::MouseButton button) {
         Guarded([=] {
-            TSheetSettings &s = FModel.Settings;
+            TSheetSettings &s = FModel.Design.Settings;
             if (button == Qt::LeftButton)
                 ChooseSwatchColor(swatch, (s.*font).Color);
             else if (button == Qt::RightButton)
@@ -147,11 +147,11 @@ void TSettingsPanel::ConnectFontSwatch(TColorSwatch *swatch, int kind,
 void TSettingsPanel::ConnectColorSwatch(TColorSwatch *swatch, int kind,
                                         TColor TSheetSettings::*color) {
     swatch->OnPaint = [this, swatch, kind, color] {
-        Guarded([=] { PaintSwatch(swatch, kind, clWhite, FModel.Settings.*color); });
+        Guarded([=] { PaintSwatch(swatch, kind, clWhite, FModel.Design.Settings.*color); });
     };
     swatch->OnRelease = [this, swatch, color](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
-            Guarded([=] { ChooseSwatchColor(swatch, FModel.Settings.*color); });
+            Guarded([=] { ChooseSwatchColor(swatch, FModel.Design.Settings.*color); });
     };
 }
 
@@ -159,7 +159,7 @@ void TSettingsPanel::ConnectMoonSwatch() {
     PaintBoxMoon->OnPaint = [this] { Guarded([this] { PaintMoon(); }); };
     PaintBoxMoon->OnRelease = [this](Qt::MouseButton button) {
         Guarded([this, button] {
-            TSheetSettings &s = FModel.Settings;
+            TSheetSettings &s = FModel.Design.Settings;
             if (button == Qt::LeftButton)
                 ChooseSwatchColor(PaintBoxMoon, s.MoonFullColor);
             else if (button == Qt::RightButton)
@@ -182,7 +182,7 @@ void TSettingsPanel::SelectAlign(const TAlignGroup &group, std::uint8_t code) {
 // zodiac and holiday-text switches are set as well, so that after a reset the
 // boxes tell the truth whatever the user did to them before.
 void TSettingsPanel::MirrorSettings() {
-    const TSheetSettings &s = FModel.Settings;
+    const TSheetSettings &s = FModel.Design.Settings;
     QTabWidget *pages = FWindow.PageControlSettings;
     pages->setCurrentWidget(FWindow.TabSheetPageDate);
     FWindow.LabelDateHeight->setText(ToQString(FModel.FieldSize().HeightText()));

@@ -12,11 +12,11 @@
 
 void TSettingsPanel::SwitchClick(QCheckBox *box, bool TSheetSettings::*setting,
                                  TColorSwatch *swatch, bool refresh) {
-    FModel.Settings.*setting = box->isChecked();
+    FModel.Design.Settings.*setting = box->isChecked();
     if (swatch)
         swatch->update();
     if (refresh)
-        FModel.RefreshSheet(false);
+        FModel.RepaintPreview();
 }
 
 // At most one box of a pair is ticked; clearing the partner runs its handler
@@ -25,27 +25,27 @@ void TSettingsPanel::CaseBoxClick(QCheckBox *box, QCheckBox *partner,
                                   std::uint8_t TSheetSettings::*setting, std::uint8_t code) {
     if (box->isChecked()) {
         partner->setChecked(false);
-        FModel.Settings.*setting = code;
+        FModel.Design.Settings.*setting = code;
     } else {
-        FModel.Settings.*setting = CaseAsWritten;
+        FModel.Design.Settings.*setting = CaseAsWritten;
     }
-    FModel.RefreshSheet(false);
+    FModel.RepaintPreview();
 }
 
 void TSettingsPanel::AlignClick(std::uint8_t TSheetSettings::*setting, std::uint8_t code) {
-    FModel.Settings.*setting = code;
-    FModel.RefreshSheet(false);
+    FModel.Design.Settings.*setting = code;
+    FModel.RepaintPreview();
 }
 
 // Nothing is copied here: the fonts become one at the next confirmed choice of
 // the day-number font.
 void TSettingsPanel::CheckBoxUniFontClick() {
-    FModel.Settings.UniFont = CheckBoxUniFont->isChecked();
+    FModel.Design.Settings.UniFont = CheckBoxUniFont->isChecked();
     for (QPushButton *button : {ButtonMonthFont, ButtonWeekFont, ButtonExtraFont})
-        button->setEnabled(!FModel.Settings.UniFont);
+        button->setEnabled(!FModel.Design.Settings.UniFont);
 }
 
 void TSettingsPanel::WeekNumbersExecute() {
-    FModel.Settings.ShowWeekNumbers = CheckBoxWeekNumbers->isChecked();
-    FModel.RefreshSheet(false);
+    FModel.Design.Settings.ShowWeekNumbers = CheckBoxWeekNumbers->isChecked();
+    FModel.RepaintPreview();
 }

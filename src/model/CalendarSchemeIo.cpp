@@ -42,17 +42,12 @@ TReferencedScheme ReadReference(const std::string &reference, const std::string 
     return scheme;
 }
 
-// A holiday table is usable when every line reads and its dates can be worked
-// out for the displayed year; tried on a copy of the calendar. Otherwise the
-// reason names the line.
-std::optional<std::string> HolidayTableProblem(const TCalendar &calendar, const std::string &path,
+// A holiday table is usable when every line reads; otherwise the reason names
+// the line.
+std::optional<std::string> HolidayTableProblem(const std::string &path,
                                                const std::vector<std::string> &lines) {
     try {
         CheckHolidayLines(path, lines);
-        TCalendar trial = calendar;
-        trial.OnMonthChanged = nullptr;
-        trial.SetHolidayLines(lines);
-        trial.RecalcHolidayDates();
         return std::nullopt;
     } catch (const std::exception &error) {
         return std::string(error.what());
@@ -104,7 +99,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         // A holiday line that cannot be read would break every later drawing.
         if (holidays.Lines) {
             if (const std::optional<std::string> problem =
-                    HolidayTableProblem(model.Calendar, holidays.Path, *holidays.Lines)) {
+                    HolidayTableProblem(holidays.Path, *holidays.Lines)) {
                 holidays.Lines.reset();
                 result.Messages.push_back({TMessageKind::Warning, *problem, WarningCaption});
             }
@@ -123,7 +118,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         }
 
         // Every record must decode, and every length be drawable, before anything is applied.
-        TSheetSettings trial = model.Settings;
+        TSheetSettings trial = model.Design.Settings;
         caseFlags = DecodeSchemeRecords(scheme, trial);
         if (const std::optional<TValueOutOfRange> problem = FindValueOutOfRange(trial))
             return fail(ValueOutOfRangeMessage(path, *problem));
@@ -132,52 +127,55 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     }
 
     TBusyCursor busy(model.Ui());
-    model.CalendarSchemeFile = path;
-    model.ConfigFileName = configPath;
+    model.Design.Files.CalendarScheme = path;
+    model.Design.Files.Config = configPath;
     if (config.ControlFontIndex)
-        model.ControlFontIndex = *config.ControlFontIndex;
+        model.Design.ControlFontIndex = *config.ControlFontIndex;
+    // The records that follow hold the margins as saved for that orientation.
     if (config.Orientation)
-        model.SetOrientation(*config.Orientation == 0);
+        model.Design.Orientation =
+            *config.Orientation == 0 ? TOrientation::Portrait : TOrientation::Landscape;
+    model.ApplyOrientation();
     result.Title = CalendarSchemeTitle(path);
 
     model.ResetSettings();
-    model.OpenedReferences.clear();
+    model.Design.Files.OpenedReferences.clear();
     const auto take = [&model](const TReferencedScheme &reference, std::string &file) {
         file = reference.Path;
-        model.OpenedReferences[reference.Path] = reference.Text;
+        model.Design.Files.OpenedReferences[reference.Path] = reference.Text;
     };
     if (months.Lines) {
-        model.MonthNames = *months.Lines;
-        take(months, model.MonthSchemeFile);
+        model.Design.MonthNames = *months.Lines;
+        take(months, model.Design.Files.MonthScheme);
     }
     if (weekdays.Lines) {
-        model.WeekdayNames = *weekdays.Lines;
-        take(weekdays, model.WeekSchemeFile);
+        model.Design.WeekdayNames = *weekdays.Lines;
+        take(weekdays, model.Design.Files.WeekScheme);
     }
     if (holidays.Lines) {
-        model.Calendar.SetHolidayLines(*holidays.Lines);
-        take(holidays, model.HolidaySchemeFile);
+        model.Design.Holidays = HolidayTableFromLines(*holidays.Lines);
+        take(holidays, model.Design.Files.HolidayScheme);
     }
     if (zodiacs.Lines) {
-        model.ZodiacNames = *zodiacs.Lines;
-        take(zodiacs, model.ZodiacSchemeFile);
+        model.Design.ZodiacNames = *zodiacs.Lines;
+        take(zodiacs, model.Design.Files.ZodiacScheme);
     }
     // A design without a range line has no ranges; one whose range scheme
     // cannot be read keeps those on screen, as the other lists do.
     if (ranges.Lines) {
-        model.Calendar.Ranges.clear();
+        model.Design.Ranges.clear();
         for (const std::string &line : *ranges.Lines)
-            model.Calendar.Ranges.push_back(TextToRange(line));
-        take(ranges, model.RangeSchemeFile);
+            model.Design.Ranges.push_back(TextToRange(line));
+        take(ranges, model.Design.Files.RangeScheme);
     } else if (scheme.RangeSchemeFile.empty()) {
-        model.Calendar.Ranges.clear();
-        model.RangeSchemeFile.clear();
+        model.Design.Ranges.clear();
+        model.Design.Files.RangeScheme.clear();
     }
 
     // Decoded once more onto the reset settings; it read above, so it cannot fail.
     // Each band keeps the font it was saved with, so that what was saved is
     // what comes back, on screen and in the next save.
-    TSheetSettings &s = model.Settings;
+    TSheetSettings &s = model.Design.Settings;
     DecodeSchemeRecords(scheme, s);
     // The state the window's check boxes leave behind when set from the settings.
     if (s.MaxWidth)
@@ -191,12 +189,10 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         result.Messages.push_back(
             {TMessageKind::Information, FillMessage(DesignFittedMessage, path), "Information"});
 
-    if (holidays.Lines)
-        model.Calendar.RecalcHolidayDates();
-    result.SelectControlFont = FileExistsNonEmpty(model.ConfigFileName);
+    result.SelectControlFont = FileExistsNonEmpty(model.Design.Files.Config);
     // The reset put the date picker on today; the sheet follows it.
     model.DateChanged();
-    model.RefreshSheet(false);
+    model.RepaintPreview();
     result.Opened = true;
     return result;
 }
@@ -204,34 +200,36 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
 namespace {
 // A reference as the opened scheme wrote it, while it still names the same
 // file from where the scheme is saved; otherwise the file's path.
-std::string ReferenceText(const TLorvaneModel &model, const std::string &file,
+std::string ReferenceText(const TDesign &design, const std::string &file,
                           const std::string &schemePath) {
-    const auto opened = model.OpenedReferences.find(file);
-    if (opened != model.OpenedReferences.end() &&
+    const auto opened = design.Files.OpenedReferences.find(file);
+    if (opened != design.Files.OpenedReferences.end() &&
         ResolveSchemeReference(opened->second, schemePath).Path == file)
         return opened->second;
     return file;
 }
 } // namespace
 
-TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model, const std::string &schemePath) {
+TCalendarSchemeText CalendarSchemeOf(const TDesign &design, const std::string &schemePath) {
     TCalendarSchemeText scheme;
-    scheme.MonthSchemeFile = ReferenceText(model, model.MonthSchemeFile, schemePath);
-    scheme.WeekSchemeFile = ReferenceText(model, model.WeekSchemeFile, schemePath);
-    scheme.HolidaySchemeFile = ReferenceText(model, model.HolidaySchemeFile, schemePath);
-    scheme.ZodiacSchemeFile = ReferenceText(model, model.ZodiacSchemeFile, schemePath);
-    if (!model.Calendar.Ranges.empty())
-        scheme.RangeSchemeFile = ReferenceText(model, model.RangeSchemeFile, schemePath);
-    EncodeSchemeRecords(model.Settings, scheme);
+    scheme.MonthSchemeFile = ReferenceText(design, design.Files.MonthScheme, schemePath);
+    scheme.WeekSchemeFile = ReferenceText(design, design.Files.WeekScheme, schemePath);
+    scheme.HolidaySchemeFile = ReferenceText(design, design.Files.HolidayScheme, schemePath);
+    scheme.ZodiacSchemeFile = ReferenceText(design, design.Files.ZodiacScheme, schemePath);
+    if (!design.Ranges.empty())
+        scheme.RangeSchemeFile = ReferenceText(design, design.Files.RangeScheme, schemePath);
+    EncodeSchemeRecords(design.Settings, scheme);
     return scheme;
 }
 
 namespace {
-std::vector<std::string> HolidaysWithoutYear(const std::vector<std::string> &lines) {
-    std::vector<std::string> out;
+// The rules of holiday lines, whatever their numbers and the dates older
+// versions wrote into them.
+std::vector<THolidayRec> HolidayRules(const std::vector<std::string> &lines) {
+    std::vector<THolidayRec> rules;
     for (const std::string &line : lines)
-        out.push_back(HolidayLineWithoutYear(line));
-    return out;
+        rules.push_back(TextToHoliday(line));
+    return rules;
 }
 
 std::vector<std::string> RangeLines(const std::vector<TDateRange> &ranges) {
@@ -257,8 +255,7 @@ struct TReferencedList {
 
 bool SameList(TSchemeKind kind, const std::vector<std::string> &a,
               const std::vector<std::string> &b) {
-    return kind == TSchemeKind::Holidays ? HolidaysWithoutYear(a) == HolidaysWithoutYear(b)
-                                         : a == b;
+    return kind == TSchemeKind::Holidays ? HolidayRules(a) == HolidayRules(b) : a == b;
 }
 
 // Whether the list is already kept: unchanged since start-up without a file,
@@ -285,14 +282,14 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
                                  ? schemePath.substr(0, dot)
                                  : schemePath;
     TReferencedList lists[] = {
-        {TSchemeKind::Holidays, model.Calendar.HolidayLines(), DefaultHolidayLines(),
-         model.HolidaySchemeFile},
-        {TSchemeKind::Weekdays, model.WeekdayNames, model.Locale().LongWeekdayNames,
-         model.WeekSchemeFile},
-        {TSchemeKind::Months, model.MonthNames, model.Locale().LongMonthNames,
-         model.MonthSchemeFile},
-        {TSchemeKind::Zodiacs, model.ZodiacNames, DefaultZodiacNames(), model.ZodiacSchemeFile},
-        {TSchemeKind::Ranges, RangeLines(model.Calendar.Ranges), {}, model.RangeSchemeFile},
+        {TSchemeKind::Holidays, HolidayTableLines(model.Design.Holidays), DefaultHolidayLines(),
+         model.Design.Files.HolidayScheme},
+        {TSchemeKind::Weekdays, model.Design.WeekdayNames, model.Locale().LongWeekdayNames,
+         model.Design.Files.WeekScheme},
+        {TSchemeKind::Months, model.Design.MonthNames, model.Locale().LongMonthNames,
+         model.Design.Files.MonthScheme},
+        {TSchemeKind::Zodiacs, model.Design.ZodiacNames, DefaultZodiacNames(), model.Design.Files.ZodiacScheme},
+        {TSchemeKind::Ranges, RangeLines(model.Design.Ranges), {}, model.Design.Files.RangeScheme},
     };
     for (TReferencedList &list : lists) {
         if (ListIsKept(list))
@@ -307,10 +304,11 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
 void SaveCalendarScheme(TLorvaneModel &model, const std::string &path) {
     TBusyCursor busy(model.Ui());
     KeepEditedLists(model, path);
-    const TCalendarSchemeText scheme = CalendarSchemeOf(model, path);
-    model.CalendarSchemeFile = path;
+    const TCalendarSchemeText scheme = CalendarSchemeOf(model.Design, path);
+    model.Design.Files.CalendarScheme = path;
     WriteTextLines(path, CalendarSchemeLines(scheme));
-    model.ConfigFileName = ConfigPathFor(path);
-    WriteTextLines(model.ConfigFileName,
-                   ConfigFileLines(path, model.ControlFontIndex, model.Orientation));
+    model.Design.Files.Config = ConfigPathFor(path);
+    WriteTextLines(model.Design.Files.Config,
+                   ConfigFileLines(path, model.Design.ControlFontIndex,
+                                   static_cast<std::uint8_t>(model.Design.Orientation)));
 }

@@ -38,9 +38,8 @@ struct TSchemeOpenResult {
 // in this order: file references, control font index, orientation
 // (SetOrientation), ResetSettings, name lists and holiday table from the
 // referenced schemes, the nine records, the whole-paper margins of MaxWidth and
-// MaxHeight for the current printer, the UniFont copy of the date font, the
-// case of both bands, the holiday dates for the displayed year, the field size
-// and RefreshSheet(false). Without askConfigFile a missing configuration file
+// MaxHeight for the current printer, the case of both bands, the field size
+// and the preview. Without askConfigFile a missing configuration file
 // is reported in Messages and opening fails.
 TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &path,
                                      const TAskConfigFile &askConfigFile = {});
@@ -48,7 +47,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
 // The texts a save to schemePath would write: the four scheme references and
 // the nine records. A reference keeps the form the opened scheme gave it (a
 // relative path, a path of another computer) while it names the same file.
-TCalendarSchemeText CalendarSchemeOf(const TLorvaneModel &model, const std::string &schemePath);
+TCalendarSchemeText CalendarSchemeOf(const TDesign &design, const std::string &schemePath);
 
 // The note of an opening whose margins or bands did not fit the paper.
 constexpr const char *DesignFittedMessage =

@@ -30,28 +30,28 @@ bool FontMembersDiffer(const TFontRec &a, const TFontRec &b) {
 void TakeChosenFont(TLorvaneModel &model, TFontRec &font, const TFontRec &choice, bool copyToAll) {
     TakeFontMembers(font, choice);
     if (copyToAll) {
-        TakeFontMembers(model.Settings.WeekFont, font);
-        TakeFontMembers(model.Settings.MonthFont, font);
-        TakeFontMembers(model.Settings.ExtraFont, font);
+        TakeFontMembers(model.Design.Settings.WeekFont, font);
+        TakeFontMembers(model.Design.Settings.MonthFont, font);
+        TakeFontMembers(model.Design.Settings.ExtraFont, font);
     }
-    model.RefreshSheet(false);
+    model.RepaintPreview();
 }
 
 bool ApplyDialogFont(TLorvaneModel &model, const TFontRec &choice, TFontElement opener) {
-    const bool all = model.Settings.UniFont;
+    const bool all = model.Design.Settings.UniFont;
     bool changed = false;
     for (const TFontElement element :
          {TFontElement::Date, TFontElement::Month, TFontElement::Week, TFontElement::Extra}) {
         if (!all && element != opener)
             continue;
-        TFontRec &font = ElementFont(model.Settings, element);
+        TFontRec &font = ElementFont(model.Design.Settings, element);
         if (FontMembersDiffer(font, choice)) {
             TakeFontMembers(font, choice);
             changed = true;
         }
     }
     if (changed)
-        model.RefreshSheet(false);
+        model.RepaintPreview();
     return changed;
 }
 

@@ -5,23 +5,24 @@
 TLorvaneModel::TLorvaneModel(TPrinterPort &printer, const TClock &clock, const TLocaleNames &locale,
                              TUiServices *ui)
     : Calendar(clock.Now()), FPrinter(printer), FClock(clock), FLocale(locale), FUi(ui) {
-    Calendar.OnMonthChanged = [this] { RefreshSheet(false); };
+    Calendar.OnMonthChanged = [this] { RepaintPreview(); };
 }
 
 void TLorvaneModel::Create() {
     Ready = false;
-    WeekdayNames = FLocale.LongWeekdayNames;
-    MonthNames = FLocale.LongMonthNames;
-    ZodiacNames = DefaultZodiacNames();
+    Design.WeekdayNames = FLocale.LongWeekdayNames;
+    Design.MonthNames = FLocale.LongMonthNames;
+    Design.ZodiacNames = DefaultZodiacNames();
     ResetSettings();
-    Calendar.BuildDefaultHolidays();
+    Design.Holidays = DefaultHolidays();
     Calendar.PickerDate = FClock.Now();
-    Settings.WeekNumberTemplate = "%s. Woche";
+    Calendar.DateChanged();
+    Design.Settings.WeekNumberTemplate = "%s. Woche";
     Ready = true;
 }
 
 void TLorvaneModel::ResetSettings() {
-    TSheetSettings &s = Settings;
+    TSheetSettings &s = Design.Settings;
     // Every setting but the week-number template, which outlives a reset.
     const std::string weekNumberTemplate = s.WeekNumberTemplate;
     s = TSheetSettings();
@@ -32,51 +33,30 @@ void TLorvaneModel::ResetSettings() {
         OnSettingsReset();
 }
 
-void TLorvaneModel::CopyDesign(const TLorvaneModel &from) {
-    Settings = from.Settings;
-    WeekdayNames = from.WeekdayNames;
-    MonthNames = from.MonthNames;
-    ZodiacNames = from.ZodiacNames;
-    Calendar.Holidays = from.Calendar.Holidays;
-    Calendar.HolidayDates = from.Calendar.HolidayDates;
-    Calendar.Ranges = from.Calendar.Ranges;
-    Orientation = from.Orientation;
-    IsPortrait = from.IsPortrait;
-    FMarginsOrientation = from.FMarginsOrientation;
-    FPrinter.SetOrientation(Orientation);
-    ReadPrinterMetrics();
-    Calendar.PickerDate = from.Calendar.CalendarGrid.GridDate();
-    Calendar.DateChanged();
-}
-
 void TLorvaneModel::ReadPrinterMetrics() {
     TBusyCursor busy(FUi);
     FPage = TPage(FPrinter.Metrics());
-    RaiseMarginsToBorders(Settings, FPage);
+    RaiseMarginsToBorders(Design.Settings, FPage);
 }
 
-void TLorvaneModel::RefreshSheet(bool forPrinter) {
-    if (!Ready)
-        return;
-    if (forPrinter)
-        ReadPrinterMetrics();
-    else if (OnRepaint)
+void TLorvaneModel::RepaintPreview() {
+    if (Ready && OnRepaint)
         OnRepaint();
 }
 
+void TLorvaneModel::ApplyOrientation() {
+    FPrinter.SetOrientation(static_cast<int>(Design.Orientation));
+    ReadPrinterMetrics();
+}
+
 bool TLorvaneModel::SetOrientation(bool portrait) {
-    if (portrait == IsPortrait)
+    if (portrait == Design.IsPortrait())
         return false;
-    IsPortrait = portrait;
-    Orientation = portrait ? 0 : 1;
-    FPrinter.SetOrientation(Orientation);
+    Design.Orientation = portrait ? TOrientation::Portrait : TOrientation::Landscape;
     // Turned first: raising the old margins to the new orientation's borders
     // would compare each margin with another edge's border.
-    if (FMarginsOrientation != Orientation) {
-        TurnMargins(Settings, Orientation == 1);
-        FMarginsOrientation = Orientation;
-    }
-    ReadPrinterMetrics();
+    TurnMargins(Design.Settings, !portrait);
+    ApplyOrientation();
     return true;
 }
 
@@ -85,33 +65,21 @@ void TLorvaneModel::SetPreviewCanvas(std::int32_t width, std::int32_t height) {
     FPreview.CanvasHeight = height;
 }
 
+TSheetSurface TLorvaneModel::Surface(bool forPrinter) const {
+    return forPrinter ? PrinterSurface(FPage) : FPreview;
+}
+
 TSheetGeometry TLorvaneModel::Geometry(bool forPrinter) const {
-    if (!forPrinter)
-        return SheetGeometry(Settings, FPage, FPreview);
-    TSheetSurface printerPage;
-    printerPage.ForPrinter = true;
-    printerPage.CanvasWidth = FPage.Metrics().PhysicalWidth;
-    printerPage.CanvasHeight = FPage.Metrics().PhysicalHeight;
-    return SheetGeometry(Settings, FPage, printerPage);
+    return SheetGeometry(Design.Settings, FPage, Surface(forPrinter));
 }
 
 TFieldSize TLorvaneModel::FieldSize() const {
-    return ::FieldSize(Settings, FPage);
+    return ::FieldSize(Design.Settings, FPage);
 }
 
 TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *tooWide) const {
-    const int first = Calendar.MonthFirst();
-    const int last = first + Calendar.CalendarGrid.DaysThisMonth() - 1;
-    return TSheetView{Settings,
-                      Calendar,
-                      FPage,
-                      Geometry(forPrinter),
-                      MonthNames,
-                      WeekdayNames,
-                      FLocale.ShortWeekdayNames,
-                      ZodiacNames,
-                      MoonPhaseDays(first, last, FClock.Zone()),
-                      forPrinter,
-                      false,
-                      tooWide};
+    TSheetView view = SheetOf(Design, FPage, Surface(forPrinter), FLocale.ShortWeekdayNames,
+                              FClock.Zone(), Calendar.CurrentYear(), Calendar.CurrentMonth());
+    view.TooWideTexts = tooWide;
+    return view;
 }

@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include "DrawPrimitives.h"
+#include "SheetRenderer.h"
 
 #include <algorithm>
 #include <exception>
@@ -57,15 +58,18 @@ std::string PrintFailureMessage(const std::vector<TPrintFailure> &failures, int 
     return text;
 }
 
-void TPrintJob::ShowGridDate() {
-    FModel.SetPickerDate(FModel.Calendar.CalendarGrid.GridDate());
-    FModel.DateChanged();
-    if (OnMonthShown)
-        OnMonthShown();
+TSheetSource SheetSourceOf(const TLorvaneModel &model) {
+    return {model.Clock().Zone(), model.Locale().ShortWeekdayNames, model.Ui()};
 }
 
+TPrintJob::TPrintJob(TPrinterPort &printer, const TDesign &design, const TSheetSource &source)
+    : FPrinter(printer), FDesign(design), FSource(source) {}
+
+TPrintJob::TPrintJob(TLorvaneModel &model)
+    : TPrintJob(model.Printer(), model.Design, SheetSourceOf(model)) {}
+
 std::string TPrintJob::QuotedPrinterName() const {
-    return "„" + FModel.Printer().PrinterName() + "“";
+    return "„" + FPrinter.PrinterName() + "“";
 }
 
 void TPrintJob::Fail(int year, int month, TPrintFailureKind kind, const std::string &reason) {
@@ -83,97 +87,96 @@ std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, i
     return months;
 }
 
-bool TPrintJob::PrintSheets(const TPrintJobParams &params) {
+std::string TPrintJob::RunRefusal(const TPrintJobParams &params, TPrintFailureKind &kind) const {
+    if (!FPrinter.PrinterAvailable()) {
+        kind = TPrintFailureKind::NoPrinter;
+        return "Es ist kein Drucker eingerichtet.";
+    }
+    if (FPrinter.Printing()) {
+        kind = TPrintFailureKind::PrinterBusy;
+        return "Der Drucker " + QuotedPrinterName() + " druckt gerade einen anderen Auftrag.";
+    }
+    if (!params.CurrentSheet && (params.Year < MinYear || params.Year > MaxYear)) {
+        kind = TPrintFailureKind::NoSuchYear;
+        return "Das Jahr " + std::to_string(params.Year) +
+               " gibt es im Kalender nicht; er reicht von 1 bis 9999.";
+    }
+    return {};
+}
+
+bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int shownMonth) {
     FPagesPrinted = 0;
     FStopped = false;
     FFailures.clear();
-    TPrinterPort &printer = FModel.Printer();
-    TMonthGrid &grid = FModel.Calendar.CalendarGrid;
-    const std::vector<TRunMonth> months =
-        RunMonths(params, grid.GetGridYear(), grid.GetGridMonth());
+    const std::vector<TRunMonth> months = RunMonths(params, shownYear, shownMonth);
     const int n = static_cast<int>(months.size());
     FPagesPlanned = n;
 
     // A run that cannot start prints nothing; the user still learns which months are missing.
-    const auto failRun = [&](TPrintFailureKind kind, const std::string &reason) {
+    TPrintFailureKind kind = TPrintFailureKind::NotStarted;
+    const std::string refusal = RunRefusal(params, kind);
+    if (!refusal.empty()) {
         for (const TRunMonth &month : months)
-            Fail(month.Year, month.Month, kind, reason);
+            Fail(month.Year, month.Month, kind, refusal);
         return false;
-    };
-    if (!printer.PrinterAvailable())
-        return failRun(TPrintFailureKind::NoPrinter, "Es ist kein Drucker eingerichtet.");
-    if (printer.Printing())
-        return failRun(TPrintFailureKind::PrinterBusy, "Der Drucker " + QuotedPrinterName() +
-                                                           " druckt gerade einen anderen Auftrag.");
-    // The grid would keep its year and the run print the wrong one.
-    if (!params.CurrentSheet && (params.Year < 1 || params.Year > 9999))
-        return failRun(TPrintFailureKind::NoSuchYear,
-                       "Das Jahr " + std::to_string(params.Year) +
-                           " gibt es im Kalender nicht; er reicht von 1 bis 9999.");
-
-    const TCivilDate remembered = DecodeDate(grid.GridDate());
-    const auto restore = [&] {
-        if (params.CurrentSheet)
-            return;
-        grid.SetGridYear(remembered.Year);
-        grid.SetGridMonth(remembered.Month);
-        grid.SetGridDay(remembered.Day);
-        ShowGridDate();
-    };
-    if (!params.CurrentSheet) {
-        grid.SetGridDay(1);
-        grid.SetGridYear(params.Year);
     }
-    printer.SetCopies(params.Copies);
-    printer.SetOrientation(FModel.Orientation);
+    const auto show = [this, &params](int year, int month) {
+        if (!params.CurrentSheet && OnMonthShown)
+            OnMonthShown(year, month);
+    };
+    FPrinter.SetCopies(params.Copies);
+    FPrinter.SetOrientation(static_cast<int>(FDesign.Orientation));
     try {
         for (int i = 1; i <= n; ++i) {
             if (i > 1 && StopRequested && StopRequested()) {
                 FStopped = true;
                 break;
             }
+            const TRunMonth &month = months[static_cast<std::size_t>(i - 1)];
             // The window shows the month before its progress is announced.
-            if (!params.CurrentSheet) {
-                grid.SetGridMonth(months[static_cast<std::size_t>(i - 1)].Month);
-                ShowGridDate();
-            }
+            show(month.Year, month.Month);
             if (OnPageStarting)
                 OnPageStarting(i, n);
-            PrintOnePage();
+            PrintMonth(month.Year, month.Month);
         }
     } catch (...) {
-        // Whatever broke the run, the window shows the month it showed before.
-        restore();
+        show(shownYear, shownMonth);
         throw;
     }
-    restore();
+    show(shownYear, shownMonth);
     return true;
 }
 
-bool TPrintJob::PrintOnePage() {
-    TMonthGrid &grid = FModel.Calendar.CalendarGrid;
-    const int year = grid.GetGridYear();
-    const int month = grid.GetGridMonth();
-    TPrinterPort &printer = FModel.Printer();
+void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide) {
+    const TPage page(FPrinter.Metrics());
+    // Nothing is drawn where this printer cannot reach.
+    TDesign laidOut = FDesign;
+    RaiseMarginsToBorders(laidOut.Settings, page);
+    TCanvas *canvas = FPrinter.Canvas();
+    if (!canvas)
+        throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
+    TSheetView sheet =
+        SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames, FSource.Zone, year, month);
+    sheet.TooWideTexts = &tooWide;
+    DrawSheet(*canvas, sheet);
+}
+
+bool TPrintJob::PrintMonth(int year, int month) {
     std::vector<std::string> tooWide;
     bool ok = false;
     {
-        TBusyCursor busy(FModel.Ui());
-        printer.SetTitle(PrintDocumentTitle(year, month));
+        TBusyCursor busy(FSource.Ui);
+        FPrinter.SetTitle(PrintDocumentTitle(year, month));
         try {
-            if (!printer.BeginDoc()) {
+            if (!FPrinter.BeginDoc()) {
                 std::string reason = DescribeRefusal ? DescribeRefusal() : std::string();
                 if (reason.empty())
                     reason = "Der Drucker " + QuotedPrinterName() +
                              " war nicht erreichbar oder hat den Druckauftrag abgelehnt.";
                 Fail(year, month, TPrintFailureKind::NotStarted, reason);
             } else {
-                FModel.RefreshSheet(true);
-                TCanvas *canvas = printer.Canvas();
-                if (!canvas)
-                    throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
-                DrawSheet(*canvas, FModel.SheetView(true, &tooWide));
-                ok = printer.EndDoc();
+                DrawMonth(year, month, tooWide);
+                ok = FPrinter.EndDoc();
                 if (!ok)
                     Fail(year, month, TPrintFailureKind::NotFinished,
                          "Der Drucker " + QuotedPrinterName() +
@@ -188,10 +191,10 @@ bool TPrintJob::PrintOnePage() {
                  "Beim Zeichnen des Kalenderblatts trat ein unbekannter Fehler auf.");
         }
         // A half-drawn sheet is thrown away rather than delivered as if it were whole.
-        if (!ok && printer.Printing())
-            printer.Abort();
+        if (!ok && FPrinter.Printing())
+            FPrinter.Abort();
     }
-    ShowTextWarnings(FModel.Ui(), tooWide);
+    ShowTextWarnings(FSource.Ui, tooWide);
     if (ok)
         ++FPagesPrinted;
     if (OnPageDone)

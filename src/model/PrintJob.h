@@ -1,7 +1,8 @@
 #pragma once
 // The print job: one print document per month, each asking the printer for the
-// copies of its one page. The main window's print command and the exporter's
-// printer output both run it.
+// copies of its one page, every page drawn from the design it was given. The
+// main window's print command, the exporter's printer output and the exports
+// to files run it; it changes nothing but the printer's documents.
 //
 // A page that fails is ended (and aborted while the printer still prints) and
 // the run goes on with the next month. The job keeps which months failed and
@@ -12,6 +13,16 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// What every sheet needs besides the design and its month: the zone of the
+// moon's phase days, the locale's short weekday names, and where the busy
+// cursor and messages go.
+struct TSheetSource {
+    const TTimeZone &Zone;
+    const std::vector<std::string> &ShortWeekdayNames;
+    TUiServices *Ui = nullptr;
+};
+TSheetSource SheetSourceOf(const TLorvaneModel &model);
 
 struct TPrintJobParams {
     bool CurrentSheet = true; // only the displayed month
@@ -60,10 +71,13 @@ std::string PrintFailureMessage(const std::vector<TPrintFailure> &failures, int 
 
 class TPrintJob {
 public:
-    explicit TPrintJob(TLorvaneModel &model) : FModel(model) {}
+    TPrintJob(TPrinterPort &printer, const TDesign &design, const TSheetSource &source);
+    // The model's printer and design.
+    explicit TPrintJob(TLorvaneModel &model);
 
-    // Called whenever the job moves the displayed month (the picker follows).
-    std::function<void()> OnMonthShown;
+    // Tells which month a run is at (the window may show it), and at its end
+    // the month shown before.
+    std::function<void(int year, int month)> OnMonthShown;
     // Called before each document, its month shown: its place in the run
     // (1-based) and the run's length.
     std::function<void(int index, int count)> OnPageStarting;
@@ -77,13 +91,14 @@ public:
     // folder that cannot be written). Without it a general reason is given.
     std::function<std::string()> DescribeRefusal;
 
-    // Prints the run; false when it cannot start (no printer, a busy one, a
-    // year outside the calendar; the months of the run are then all in Failures). The displayed
-    // month is the one shown before when the run ends, also when a page throws.
-    bool PrintSheets(const TPrintJobParams &params);
-    // The month the grid shows as one document; false when it failed
-    // (recorded in Failures; the run goes on).
-    bool PrintOnePage();
+    // Prints the run; the current sheet is the month shown. False when it
+    // cannot start (no printer, a busy one, a year outside the calendar; the
+    // months of the run are then all in Failures). A run of months ends by
+    // telling the month shown, also when a page throws.
+    bool PrintSheets(const TPrintJobParams &params, int shownYear, int shownMonth);
+    // The month as one document; false when it failed (recorded in Failures;
+    // the run goes on).
+    bool PrintMonth(int year, int month);
 
     // Whether the last run was ended by StopRequested.
     bool Stopped() const { return FStopped; }
@@ -95,11 +110,16 @@ public:
     const std::vector<TPrintFailure> &Failures() const { return FFailures; }
 
 private:
-    void ShowGridDate();
     void Fail(int year, int month, TPrintFailureKind kind, const std::string &reason);
     std::string QuotedPrinterName() const;
+    // The sheet onto the open document: the design laid out on its page.
+    void DrawMonth(int year, int month, std::vector<std::string> &tooWide);
+    // Why nothing of the run can be printed, or empty.
+    std::string RunRefusal(const TPrintJobParams &params, TPrintFailureKind &kind) const;
 
-    TLorvaneModel &FModel;
+    TPrinterPort &FPrinter;
+    const TDesign &FDesign;
+    TSheetSource FSource;
     int FPagesPlanned = 0;
     bool FStopped = false;
     int FPagesPrinted = 0;

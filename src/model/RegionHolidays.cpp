@@ -6,22 +6,20 @@
 
 #include <exception>
 
-std::string LoadHolidaySchemeFile(TLorvaneModel &model, const std::string &path) {
+std::string LoadHolidaySchemeFile(TDesign &design, const std::string &path) {
     std::vector<std::string> lines;
     try {
         if (!ReadSchemeFile(path, TSchemeKind::Holidays, lines))
             return SchemeLoadErrorText(TSchemeKind::Holidays, path);
-        TCalendar &calendar = model.Calendar;
-        calendar.SetHolidayLines(lines);
-        calendar.RecalcHolidayDates();
+        design.Holidays = HolidayTableFromLines(lines);
     } catch (const std::exception &error) {
         return error.what();
     }
-    model.HolidaySchemeFile = path;
+    design.Files.HolidayScheme = path;
     return {};
 }
 
-std::string LoadRegionHolidays(TLorvaneModel &model, const std::string &code,
+std::string LoadRegionHolidays(TDesign &design, const std::string &code,
                                const std::vector<std::string> &folders) {
     const TRegion *region = FindRegion(code);
     if (!region)
@@ -30,5 +28,5 @@ std::string LoadRegionHolidays(TLorvaneModel &model, const std::string &code,
     const std::optional<std::string> path = FindRegionScheme(folders, region->Code);
     if (!path)
         return RegionSchemeMissingText(*region);
-    return LoadHolidaySchemeFile(model, *path);
+    return LoadHolidaySchemeFile(design, *path);
 }

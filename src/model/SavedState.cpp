@@ -1,8 +1,6 @@
 #include "SavedState.h"
 
 #include "CalendarSchemeIo.h"
-#include "HolidayRec.h"
-#include "LorvaneModel.h"
 
 bool TDesignSnapshot::operator==(const TDesignSnapshot &o) const {
     return Scheme == o.Scheme && ControlFontIndex == o.ControlFontIndex &&
@@ -11,16 +9,15 @@ bool TDesignSnapshot::operator==(const TDesignSnapshot &o) const {
            Ranges == o.Ranges;
 }
 
-TDesignSnapshot DesignSnapshotOf(const TLorvaneModel &model) {
+TDesignSnapshot DesignSnapshotOf(const TDesign &design) {
     TDesignSnapshot snapshot;
-    snapshot.Scheme = CalendarSchemeOf(model, model.CalendarSchemeFile);
-    snapshot.ControlFontIndex = model.ControlFontIndex;
-    snapshot.Orientation = model.Orientation;
-    snapshot.WeekdayNames = model.WeekdayNames;
-    snapshot.MonthNames = model.MonthNames;
-    snapshot.ZodiacNames = model.ZodiacNames;
-    snapshot.Ranges = model.Calendar.Ranges;
-    for (const std::string &line : model.Calendar.HolidayLines())
-        snapshot.Holidays.push_back(HolidayLineWithoutYear(line));
+    snapshot.Scheme = CalendarSchemeOf(design, design.Files.CalendarScheme);
+    snapshot.ControlFontIndex = design.ControlFontIndex;
+    snapshot.Orientation = design.Orientation;
+    snapshot.WeekdayNames = design.WeekdayNames;
+    snapshot.MonthNames = design.MonthNames;
+    snapshot.ZodiacNames = design.ZodiacNames;
+    snapshot.Holidays = design.Holidays;
+    snapshot.Ranges = design.Ranges;
     return snapshot;
 }

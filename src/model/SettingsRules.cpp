@@ -87,11 +87,11 @@ TNumericLimits NumericLimits(const TSheetSettings &s, const TPage &page, TNumeri
 }
 
 TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind) {
-    return NumericLimits(model.Settings, model.Page(), kind);
+    return NumericLimits(model.Design.Settings, model.Page(), kind);
 }
 
 bool GridHasRoom(const TLorvaneModel &model, TNumericKind kind, std::int32_t value) {
-    TSheetSettings trial = model.Settings;
+    TSheetSettings trial = model.Design.Settings;
     NumericSetting(trial, kind) = value;
     const TFieldSize size = FieldSize(trial, model.Page());
     return size.FieldWidthWhole >= MinFieldDmm && size.FieldHeightWhole >= MinFieldDmm;
@@ -127,13 +127,13 @@ namespace {
 // Stores value with the follow-ups of the field.
 void StoreNumeric(TLorvaneModel &model, TNumericKind kind, std::int32_t value,
                   TNumericChange &change) {
-    NumericSetting(model.Settings, kind) = value;
+    NumericSetting(model.Design.Settings, kind) = value;
     change.FieldHeightChanged =
         kind == TNumericKind::MonthHeight || kind == TNumericKind::WeekHeight ||
         kind == TNumericKind::MarginTop || kind == TNumericKind::MarginBottom;
     change.FieldWidthChanged =
         kind == TNumericKind::MarginLeft || kind == TNumericKind::MarginRight;
-    model.RefreshSheet(false);
+    model.RepaintPreview();
 }
 } // namespace
 
@@ -149,9 +149,9 @@ TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const 
         change.Stored = true;
         return change;
     }
-    if (typingBase && *typingBase != NumericSetting(model.Settings, kind))
+    if (typingBase && *typingBase != NumericSetting(model.Design.Settings, kind))
         StoreNumeric(model, kind, static_cast<std::int32_t>(*typingBase), change);
-    change.Refusal = NumberTextRefusal(text, judged, limits, NumericSetting(model.Settings, kind));
+    change.Refusal = NumberTextRefusal(text, judged, limits, NumericSetting(model.Design.Settings, kind));
     return change;
 }
 
@@ -171,7 +171,7 @@ TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
         // for: the value from before the typing stays (the change rule has
         // already gone back to it), and the field says why.
         exit.Replace = true;
-        exit.Replacement = NumericSetting(model.Settings, kind);
+        exit.Replacement = NumericSetting(model.Design.Settings, kind);
         exit.Reason = "Der Wert " + text +
                       " lässt keinen Platz für die Datumsfelder (mindestens 1 mm breit und hoch); "
                       "es bleibt bei " +
@@ -187,7 +187,7 @@ TNumericExit NumericExitRule(const TLorvaneModel &model, TNumericKind kind,
 }
 
 bool NumericStepAllowed(const TLorvaneModel &model, TNumericKind kind, int step) {
-    const TSheetSettings &s = model.Settings;
+    const TSheetSettings &s = model.Design.Settings;
     const TPage &layout = model.Page();
     const TPrinterMetricsRec &m = layout.Metrics();
     const std::int32_t value = NumericSetting(s, kind);
@@ -216,22 +216,22 @@ bool NumericStepAllowed(const TLorvaneModel &model, TNumericKind kind, int step)
 bool NumericStepRule(TLorvaneModel &model, TNumericKind kind, int step) {
     if (!NumericStepAllowed(model, kind, step))
         return false;
-    NumericSetting(model.Settings, kind) += step > 0 ? 1 : -1;
+    NumericSetting(model.Design.Settings, kind) += step > 0 ? 1 : -1;
     return true;
 }
 
 void MaxWidthRule(TLorvaneModel &model, bool on) {
-    model.Settings.MaxWidth = on;
+    model.Design.Settings.MaxWidth = on;
     if (!on)
         return;
-    model.Settings.MarginLeft = model.Page().BorderLeftDmm();
-    model.Settings.MarginRight = model.Page().BorderRightDmm();
+    model.Design.Settings.MarginLeft = model.Page().BorderLeftDmm();
+    model.Design.Settings.MarginRight = model.Page().BorderRightDmm();
 }
 
 void MaxHeightRule(TLorvaneModel &model, bool on) {
-    model.Settings.MaxHeight = on;
+    model.Design.Settings.MaxHeight = on;
     if (!on)
         return;
-    model.Settings.MarginTop = model.Page().BorderTopDmm();
-    model.Settings.MarginBottom = model.Page().BorderBottomDmm();
+    model.Design.Settings.MarginTop = model.Page().BorderTopDmm();
+    model.Design.Settings.MarginBottom = model.Page().BorderBottomDmm();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "LocaleNames.h"
+#include "Clock.h"
 #include "SystemTimeZone.h"
 
 // The computer's local date and time, in its time zone.

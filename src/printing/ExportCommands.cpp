@@ -132,7 +132,7 @@ std::optional<std::string> TExportCommands::AskTarget(
 void TExportCommands::ActFileExportExecute() {
     TDialogExport &dialog = DialogExport();
     const TCalendar &calendar = FModel.Calendar;
-    dialog.FillChoice(ToQString(calendar.CurrentYearText()), calendar.CurrentMonth());
+    dialog.FillChoice(ToQString(calendar.Shown().YearText()), calendar.CurrentMonth());
     const QPageSize paper = Paper();
     const QSizeF mm = paper.size(QPageSize::Millimeter);
     dialog.ShowPaper(
@@ -140,7 +140,7 @@ void TExportCommands::ActFileExportExecute() {
         Quoted(ToQString(FModel.Printer().PrinterName())) + QStringLiteral(":\n") + paper.name() +
         QStringLiteral(" (") + QString::number(qRound(mm.width())) + QStringLiteral(" × ") +
         QString::number(qRound(mm.height())) + QStringLiteral(" mm), ") +
-        (FModel.Orientation == 1 ? QStringLiteral("Querformat") : QStringLiteral("Hochformat")));
+        (FModel.Design.IsPortrait() ? QStringLiteral("Hochformat") : QStringLiteral("Querformat")));
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
 
@@ -175,6 +175,8 @@ void TExportCommands::ActFileExportExecute() {
     SheetFileFormatOf(*path, params.Format);
     params.Dpi = params.Format == TSheetFileFormat::Png ? dialog.Dpi() : VectorDpi;
     params.Path = *path;
+    params.ShownYear = calendar.CurrentYear();
+    params.ShownMonth = calendar.CurrentMonth();
 
     TRunProgress progress(FWindow, QStringLiteral("Kalender exportieren"),
                           QStringLiteral("Exportiere"));
@@ -184,7 +186,8 @@ void TExportCommands::ActFileExportExecute() {
         progress.MonthStarting(index, count);
     };
     callbacks.StopRequested = [&progress] { return progress.StopRequested(); };
-    const TSheetExportResult result = RunSheetExport(FModel, params, callbacks);
+    const TSheetExportResult result =
+        RunSheetExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
 
     if (result.Stopped) {
         ShowStatus(QStringLiteral("Export abgebrochen; keine Datei geschrieben."));
@@ -222,7 +225,7 @@ void TExportCommands::ActFileExportIcsExecute() {
         return;
     try {
         TBusyCursor busy(&FUi);
-        ExportYearAsIcs(FModel, year, *path);
+        ExportYearAsIcs(FModel.Design, FModel.Clock().Zone(), year, *path);
     } catch (const std::exception &error) {
         ShowStatus(QStringLiteral("Nichts exportiert."));
         FUi.ShowError(error.what(), "Fehler");

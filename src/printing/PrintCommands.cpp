@@ -81,7 +81,7 @@ void TPrintCommands::PrintAction() {
     TDialogQueryPrint &dialog = DialogQueryPrint();
     const TCalendar &calendar = FModel.Calendar;
     // The change rules store these; the radio buttons and month boxes keep their state.
-    dialog.FillChoice(ToQString(calendar.CurrentYearText()), calendar.CurrentMonth());
+    dialog.FillChoice(ToQString(calendar.Shown().YearText()), calendar.CurrentMonth());
     dialog.EditNumCopies->setText(QStringLiteral("1"));
     dialog.CheckBoxInvertOrder->setChecked(true);
 
@@ -107,9 +107,14 @@ void TPrintCommands::PrintSheets() {
     auto *qtPort = dynamic_cast<TQtPrinterPort *>(&FModel.Printer());
     const bool pdf = qtPort && qtPort->IsPdfPrinter();
     QStringList files;
-    job.OnMonthShown = [this] {
+    // A month of the run is shown on its first day; at the end the date shown before.
+    const TDateTime before = FModel.PickerDate();
+    const int shownYear = FModel.Calendar.CurrentYear();
+    const int shownMonth = FModel.Calendar.CurrentMonth();
+    job.OnMonthShown = [&](int year, int month) {
         if (Hooks.ShowMonth)
-            Hooks.ShowMonth();
+            Hooks.ShowMonth(year == shownYear && month == shownMonth ? before
+                                                                     : EncodeDate(year, month, 1));
     };
     job.OnPageDone = [&](int, int, bool printed) {
         if (printed && pdf)
@@ -123,7 +128,7 @@ void TPrintCommands::PrintSheets() {
         progress.MonthStarting(index, count);
     };
     job.StopRequested = [&progress] { return progress.StopRequested(); };
-    job.PrintSheets(PrintJob);
+    job.PrintSheets(PrintJob, shownYear, shownMonth);
 
     const int printed = job.PagesPrinted();
     QString status;
@@ -149,7 +154,7 @@ void TPrintCommands::PrintSheets() {
     if (Hooks.ShowStatus)
         Hooks.ShowStatus(status);
     if (job.PagesFailed() > 0)
-        FUi.ShowError(PrintFailureMessage(job.Failures(), job.PagesPlanned(), FModel.MonthNames),
+        FUi.ShowError(PrintFailureMessage(job.Failures(), job.PagesPlanned(), FModel.Design.MonthNames),
                       "Fehler");
 }
 
@@ -188,7 +193,7 @@ void TPrintCommands::PrinterSetupAction() {
     }
     // A new orientation lays the page out anew anyway; otherwise a new printer
     // or paper needs it done here, so that the preview shows the paper in use.
-    const bool turned = dialog.Portrait() != FModel.IsPortrait;
+    const bool turned = dialog.Portrait() != FModel.Design.IsPortrait();
     if (turned && Hooks.SetOrientation)
         Hooks.SetOrientation(dialog.Portrait());
     else if (changed && Hooks.PrinterChanged)

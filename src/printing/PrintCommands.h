@@ -25,8 +25,9 @@ class TLorvaneModel;
 class TUiServices;
 
 struct TPrintWindowHooks {
-    // During a run: the date picker and the preview show the month being printed.
-    std::function<void()> ShowMonth;
+    // During a run: the date picker and the preview show the month being
+    // printed, and at its end the month shown before.
+    std::function<void(TDateTime date)> ShowMonth;
     // The preview takes its paint box's size again and is redrawn.
     std::function<void()> RefreshPreview;
     // The orientation switch with everything it brings (margins, window, sheet).

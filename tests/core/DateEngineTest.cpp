@@ -21,8 +21,8 @@ private slots:
     void rowWeekNumbers_data();
     void rowWeekNumbers();
     void rowWeekNumbersAreIsoEveryMonth();
-    void weekdayAndSunday_data();
-    void weekdayAndSunday();
+    void sundayFirstWeekday_data();
+    void sundayFirstWeekday();
     void neighbourMonthsAtTheRangeEnds_data();
     void neighbourMonthsAtTheRangeEnds();
     void dateChangedRefreshesOnlyOnNewMonth();
@@ -168,11 +168,8 @@ void DateEngineTest::cellTexts() {
 }
 
 namespace {
-TCalendar ShownOn(int y, int m) {
-    TCalendar calendar;
-    calendar.PickerDate = EncodeDate(y, m, 1);
-    calendar.DateChanged();
-    return calendar;
+TSheetMonth ShownOn(int y, int m) {
+    return TSheetMonth(y, m);
 }
 } // namespace
 
@@ -202,7 +199,7 @@ void DateEngineTest::rowWeekNumbers() {
     QFETCH(int, y);
     QFETCH(int, m);
     QFETCH(RowWeeks, weeks);
-    const TCalendar calendar = ShownOn(y, m);
+    const TSheetMonth calendar = ShownOn(y, m);
     RowWeeks found;
     for (int row = 1; row <= 6; ++row)
         found << calendar.RowWeekNumber(row);
@@ -215,7 +212,7 @@ void DateEngineTest::rowWeekNumbers() {
 void DateEngineTest::rowWeekNumbersAreIsoEveryMonth() {
     for (int y = MinYear; y <= MaxYear; ++y)
         for (int m = 1; m <= 12; ++m) {
-            const TCalendar calendar = ShownOn(y, m);
+            const TSheetMonth calendar = ShownOn(y, m);
             const int first = DaySerialFromCivil(y, m, 1);
             for (int row = 1; row <= 6; ++row) {
                 const int monday = first - (IsoWeekday(first) - 1) + 7 * (row - 1);
@@ -238,29 +235,23 @@ void DateEngineTest::rowWeekNumbersAreIsoEveryMonth() {
         }
 }
 
-void DateEngineTest::weekdayAndSunday_data() {
+void DateEngineTest::sundayFirstWeekday_data() {
     QTest::addColumn<double>("date");
     QTest::addColumn<int>("weekdayIndex");
-    QTest::addColumn<double>("nextSunday");
     // clang-format off
-    QTest::newRow("Mon 1 Jan 2024") << EncodeDate(2024, 1, 1)   << 2 << EncodeDate(2024, 1, 7);
-    QTest::newRow("Fri 1 Jan 2021") << EncodeDate(2021, 1, 1)   << 6 << EncodeDate(2021, 1, 3);
-    QTest::newRow("Sat 23 Mar")     << EncodeDate(2024, 3, 23)  << 7 << EncodeDate(2024, 3, 24);
-    QTest::newRow("Sun 24 Mar")     << EncodeDate(2024, 3, 24)  << 1 << EncodeDate(2024, 3, 31);
+    QTest::newRow("Mon 1 Jan 2024") << EncodeDate(2024, 1, 1)   << 2;
+    QTest::newRow("Fri 1 Jan 2021") << EncodeDate(2021, 1, 1)   << 6;
+    QTest::newRow("Sat 23 Mar")     << EncodeDate(2024, 3, 23)  << 7;
+    QTest::newRow("Sun 24 Mar")     << EncodeDate(2024, 3, 24)  << 1;
     // Before serial 0 the fraction still counts forward: -6.75 is 24 December 1899, 18:00.
-    QTest::newRow("before 1900")    << EncodeDate(1899, 12, 24) - 0.75 << 1 << EncodeDate(1899, 12, 31);
+    QTest::newRow("before 1900")    << EncodeDate(1899, 12, 24) - 0.75 << 1;
     // clang-format on
 }
 
-void DateEngineTest::weekdayAndSunday() {
+void DateEngineTest::sundayFirstWeekday() {
     QFETCH(double, date);
     QFETCH(int, weekdayIndex);
-    QFETCH(double, nextSunday);
-    QCOMPARE(TCalendar::WeekdayIndex(date), weekdayIndex);
-    TCalendar calendar;
-    calendar.CalendarGrid.SetGridDate(WholeDay(date));
-    calendar.StepToSunday();
-    QCOMPARE(calendar.CalendarGrid.GridDate(), nextSunday);
+    QCOMPARE(SundayFirstWeekday(WholeDay(date)), weekdayIndex);
 }
 
 void DateEngineTest::neighbourMonthsAtTheRangeEnds_data() {
@@ -282,24 +273,22 @@ void DateEngineTest::neighbourMonthsAtTheRangeEnds() {
     QFETCH(int, nextMonth);
     TCalendar calendar(EncodeDate(2024, 6, 1));
     calendar.DateChanged();
-    calendar.BuildDefaultHolidays();
     calendar.PickerDate = picked;
     calendar.DateChanged();
-    QCOMPARE(calendar.PrevMonthExists(), prevExists);
-    QCOMPARE(calendar.NextMonthExists(), nextExists);
-    QCOMPARE(calendar.PrevMonth(), prevMonth);
-    QCOMPARE(calendar.NextMonth(), nextMonth);
+    const TSheetMonth shown = calendar.Shown();
+    QCOMPARE(shown.PrevMonthExists(), prevExists);
+    QCOMPARE(shown.NextMonthExists(), nextExists);
+    QCOMPARE(shown.PrevMonth(), prevMonth);
+    QCOMPARE(shown.NextMonth(), nextMonth);
     QCOMPARE(calendar.CalendarGrid.GridDate(), picked);
-    QCOMPARE(calendar.MonthFirst(), WholeDay(picked) - 9);
+    QCOMPARE(shown.MonthFirst(), WholeDay(picked) - 9);
 }
 
 void DateEngineTest::dateChangedRefreshesOnlyOnNewMonth() {
     TCalendar calendar(EncodeDate(2024, 5, 3));
     calendar.DateChanged();
-    calendar.BuildDefaultHolidays();
     int refreshes = 0;
     calendar.OnMonthChanged = [&] { ++refreshes; };
-    const std::string advent2024 = calendar.HolidayLines()[17];
 
     calendar.PickerDate = EncodeDate(2024, 5, 20) + 0.25;
     calendar.DateChanged();
@@ -309,16 +298,14 @@ void DateEngineTest::dateChangedRefreshesOnlyOnNewMonth() {
     calendar.PickerDate = EncodeDate(2024, 6, 3);
     calendar.DateChanged();
     QCOMPARE(refreshes, 1);
-    QCOMPARE(calendar.HolidayLines()[17], advent2024);
 
     calendar.PickerDate = EncodeDate(2023, 1, 3);
     calendar.DateChanged();
     QCOMPARE(refreshes, 2);
-    QCOMPARE(calendar.HolidayLines()[17], std::string("17|4. Advent|25|12|45284|-8|1|0|1|1|1|"));
     // January: the previous month is December of the year before.
-    QCOMPARE(calendar.PrevMonth(), 12);
-    QCOMPARE(calendar.PrevYear(), 2022);
-    QCOMPARE(calendar.NextMonth(), 2);
+    QCOMPARE(calendar.Shown().PrevMonth(), 12);
+    QCOMPARE(calendar.Shown().PrevYear(), 2022);
+    QCOMPARE(calendar.Shown().NextMonth(), 2);
 }
 
 QTEST_APPLESS_MAIN(DateEngineTest)

@@ -1,6 +1,6 @@
-// The holiday table: text form, default table, Easter, relative dates, year change.
-#include "Calendar.h"
-#include "HolidayRec.h"
+// The holiday rules: text form, default table, Easter, relative dates, the
+// days of every year.
+#include "HolidayTable.h"
 #include "TextFields.h"
 
 #include <QTest>
@@ -8,20 +8,9 @@
 #include <climits>
 
 namespace {
-// A calendar as the main window has it after start-up on the given day.
-TCalendar StartedOn(int y, int m, int d) {
-    TCalendar calendar(EncodeDate(y, m, d));
-    calendar.BuildDefaultHolidays();
-    return calendar;
-}
-
-void ShowYear(TCalendar &calendar, int year) {
-    calendar.PickerDate = EncodeDate(year, 6, 1);
-    calendar.DateChanged();
-}
-
-int LineDate(const std::string &line) {
-    return WholeDay(TextToHoliday(line).Date);
+// The day a default holiday falls on in the year.
+int DefaultDay(int line, int year) {
+    return HolidayDayInYear(DefaultHolidays()[static_cast<std::size_t>(line)], year).value_or(0);
 }
 } // namespace
 
@@ -36,7 +25,8 @@ private slots:
     void adventSundays();
     void relativeToOtherDate_data();
     void relativeToOtherDate();
-    void yearChangeMovesRelativeDatesOnly();
+    void datesOfOlderVersionsAreReadOver();
+    void dayCarriedIntoTheNextYear();
     void editedEasterLineKeepsItsNameAndSwitches();
     void anotherHolidayOnLineZeroIsKept();
     void textFormRoundTrips();
@@ -57,16 +47,15 @@ private slots:
 };
 
 void HolidaysTest::defaultTableFor2024() {
-    TCalendar calendar = StartedOn(2024, 3, 10);
     // clang-format off
     const QStringList expected = {
-        "0|Ostersonntag|0|0|45382|0|1|1|1|1|0|",
-        "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|",
-        "2|Ostermontag|0|0|45383|1|1|1|1|1|0|",
-        "3|Himmelfahrt|0|0|45421|39|1|1|1|1|0|",
-        "4|Pfingstsonntag|0|0|45431|49|1|1|1|1|0|",
-        "5|Pfingstmontag|0|0|45432|50|1|1|1|1|0|",
-        "6|Fronleichnam|0|0|45442|60|1|0|1|0|0|",
+        "0|Ostersonntag|0|0|0|0|1|1|1|1|0|",
+        "1|Karfreitag|0|0|0|-2|1|1|1|1|0|",
+        "2|Ostermontag|0|0|0|1|1|1|1|1|0|",
+        "3|Himmelfahrt|0|0|0|39|1|1|1|1|0|",
+        "4|Pfingstsonntag|0|0|0|49|1|1|1|1|0|",
+        "5|Pfingstmontag|0|0|0|50|1|1|1|1|0|",
+        "6|Fronleichnam|0|0|0|60|1|0|1|0|0|",
         "7|Neujahr|1|1|0|0|0|1|1|1|0|",
         "8|Tag der Arbeit|1|5|0|0|0|1|1|1|0|",
         "9|Nationalfeiertag|3|10|0|0|0|1|1|1|0|",
@@ -74,21 +63,25 @@ void HolidaysTest::defaultTableFor2024() {
         "11|1. Weihnachtstag|25|12|0|0|0|1|1|1|0|",
         "12|2. Weihnachtstag|26|12|0|0|0|1|1|1|0|",
         "13|Nikolaus|6|12|0|0|0|0|1|1|0|",
-        "14|1. Advent|25|12|45627|-29|1|0|1|1|1|",
-        "15|2. Advent|25|12|45634|-22|1|0|1|1|1|",
-        "16|3. Advent|25|12|45641|-15|1|0|1|1|1|",
-        "17|4. Advent|25|12|45648|-8|1|0|1|1|1|",
+        "14|1. Advent|25|12|0|-29|1|0|1|1|1|",
+        "15|2. Advent|25|12|0|-22|1|0|1|1|1|",
+        "16|3. Advent|25|12|0|-15|1|0|1|1|1|",
+        "17|4. Advent|25|12|0|-8|1|0|1|1|1|",
         "18|Heiligabend|24|12|0|0|0|0|1|1|0|",
         "19|Silvester|31|12|0|0|0|0|1|1|0|",
     };
+    // The days of 2024 the rules give (older versions wrote these into the lines).
+    const QList<int> days2024 = {45382, 45380, 45383, 45421, 45431, 45432, 45442,
+        45292, 45413, 45568, 45597, 45651, 45652, 45632, 45627, 45634, 45641, 45648, 45650, 45657};
     // clang-format on
-    QCOMPARE(int(calendar.Holidays.size()), 20);
-    QCOMPARE(int(calendar.HolidayDates.size()), 20);
-    for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(QString::fromStdString(calendar.HolidayLines()[i]), expected[i]);
-    QCOMPARE(calendar.HolidayDates[0].Date, EncodeDate(2024, 3, 31));
-    QCOMPARE(calendar.CurrentYear(), 2024);
-    QCOMPARE(calendar.CurrentYearText(), std::string("2024"));
+    const std::vector<std::string> lines = HolidayTableLines(DefaultHolidays());
+    QCOMPARE(int(lines.size()), 20);
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(QString::fromStdString(lines[static_cast<std::size_t>(i)]), expected[i]);
+        QCOMPARE(DefaultDay(i, 2024), days2024[i]);
+        QVERIFY(HolidayFallsOn(DefaultHolidays()[static_cast<std::size_t>(i)], days2024[i]));
+        QVERIFY(!HolidayFallsOn(DefaultHolidays()[static_cast<std::size_t>(i)], days2024[i] + 1));
+    }
 }
 
 void HolidaysTest::easterSunday_data() {
@@ -118,11 +111,8 @@ void HolidaysTest::easterSunday() {
     QFETCH(int, day);
     QCOMPARE(EasterSunday(year), DaySerialFromCivil(year, month, day));
     // Through the table: line 0 and Good Friday follow the same date.
-    TCalendar calendar = StartedOn(2024, 1, 1);
-    ShowYear(calendar, year);
-    QCOMPARE(LineDate(calendar.HolidayLines()[0]), DaySerialFromCivil(year, month, day));
-    QCOMPARE(LineDate(calendar.HolidayLines()[1]), DaySerialFromCivil(year, month, day) - 2);
-    QCOMPARE(calendar.HolidayDates[0].Date, EncodeDate(year, month, day));
+    QCOMPARE(DefaultDay(0, year), DaySerialFromCivil(year, month, day));
+    QCOMPARE(DefaultDay(1, year), DaySerialFromCivil(year, month, day) - 2);
 }
 
 void HolidaysTest::easterIsAlwaysASundayInItsWindow() {
@@ -147,12 +137,10 @@ void HolidaysTest::adventSundays() {
     QFETCH(int, year);
     QFETCH(int, firstAdventDay);
     QFETCH(int, fourthAdventDay);
-    TCalendar calendar = StartedOn(2024, 1, 1);
-    ShowYear(calendar, year);
     const int first = firstAdventDay > 0 ? DaySerialFromCivil(year, 12, firstAdventDay)
                                          : DaySerialFromCivil(year, 11, -firstAdventDay);
-    QCOMPARE(LineDate(calendar.HolidayLines()[14]), first);
-    QCOMPARE(LineDate(calendar.HolidayLines()[17]), DaySerialFromCivil(year, 12, fourthAdventDay));
+    QCOMPARE(DefaultDay(14, year), first);
+    QCOMPARE(DefaultDay(17, year), DaySerialFromCivil(year, 12, fourthAdventDay));
 }
 
 void HolidaysTest::relativeToOtherDate_data() {
@@ -181,60 +169,63 @@ void HolidaysTest::relativeToOtherDate() {
     QFETCH(int, month);
     QFETCH(int, diff);
     QFETCH(int, expected);
-    TCalendar calendar = StartedOn(2024, 5, 1);
     THolidayRec holiday;
     holiday.Name = "Test";
     holiday.Relative = true;
     holiday.Day = day;
     holiday.Month = month;
     holiday.Diff = diff;
-    const double gridBefore = calendar.CalendarGrid.GridDate();
     QCOMPARE(HolidayDayInYear(holiday, 2024), std::optional<int>(expected));
     QCOMPARE(IsoWeekday(expected), 7);
-    QCOMPARE(calendar.CalendarGrid.GridDate(), gridBefore);
 }
 
-// One numbering rule: a line is numbered by its position, whatever year it was computed for.
-void HolidaysTest::yearChangeMovesRelativeDatesOnly() {
-    TCalendar calendar = StartedOn(2024, 5, 1);
-    const std::vector<std::string> before = calendar.HolidayLines();
-    ShowYear(calendar, 2025);
-    for (int i = 0; i < int(calendar.Holidays.size()); ++i) {
-        const std::string line = calendar.HolidayLines()[i];
-        QCOMPARE(QString::fromStdString(line).section('|', 0, 0).toInt(), i);
-        QCOMPARE(line != before[i], calendar.Holidays[i].Relative);
-    }
-    QCOMPARE(QString::fromStdString(calendar.HolidayLines()[7]),
-             QString("7|Neujahr|1|1|0|0|0|1|1|1|0|"));
-    QCOMPARE(LineDate(calendar.HolidayLines()[1]), DaySerialFromCivil(2025, 4, 18));
+// A line carries no day of a year: one older versions wrote there is read
+// over, every line is written with 0 and numbered by its position.
+void HolidaysTest::datesOfOlderVersionsAreReadOver() {
+    const THolidayRec withDate = TextToHoliday("3|Karfreitag|0|0|45380|-2|1|1|1|1|0|");
+    const THolidayRec without = TextToHoliday("9|Karfreitag|0|0|0|-2|1|1|1|1|0|");
+    QCOMPARE(withDate, without);
+    QCOMPARE(QString::fromStdString(HolidayTableLines({withDate, without})[1]),
+             QString("1|Karfreitag|0|0|0|-2|1|1|1|1|0|"));
+    // A date older versions computed for 2024 says nothing of 2025.
+    QVERIFY(HolidayFallsOn(withDate, DaySerialFromCivil(2025, 4, 18)));
+    QVERIFY(!HolidayFallsOn(withDate, 45380 + 365));
+}
+
+// A rule relative to a date that carries its day into the next year falls on
+// that day, seen from either year.
+void HolidaysTest::dayCarriedIntoTheNextYear() {
+    THolidayRec holiday;
+    holiday.Relative = true;
+    holiday.Day = 25;
+    holiday.Month = 12;
+    holiday.Diff = 10;
+    const int day = DaySerialFromCivil(2025, 1, 5);
+    QCOMPARE(HolidayDayInYear(holiday, 2024), std::optional<int>(day));
+    QVERIFY(HolidayFallsOn(holiday, day));
+    QVERIFY(!HolidayFallsOn(holiday, day - 7));
 }
 
 void HolidaysTest::editedEasterLineKeepsItsNameAndSwitches() {
-    TCalendar calendar = StartedOn(2024, 5, 1);
-    THolidayRec easter = TextToHoliday(calendar.HolidayLines()[0]);
-    easter.Name = "Ostern";
-    easter.HighLighted = false;
-    calendar.Holidays[0] = easter;
-    ShowYear(calendar, 2025);
-    const THolidayRec after = TextToHoliday(calendar.HolidayLines()[0]);
-    QCOMPARE(after.Name, std::string("Ostern"));
-    QVERIFY(!after.HighLighted);
-    QCOMPARE(WholeDay(after.Date), DaySerialFromCivil(2025, 4, 20));
-    QCOMPARE(int(calendar.Holidays.size()), 20);
+    THolidayTable defaults = DefaultHolidays();
+    defaults[0].Name = "Ostern";
+    defaults[0].HighLighted = false;
+    const THolidayTable table = HolidayTableFromLines(HolidayTableLines(defaults));
+    QCOMPARE(table[0].Name, std::string("Ostern"));
+    QVERIFY(!table[0].HighLighted);
+    QCOMPARE(HolidayDayInYear(table[0], 2025), std::optional<int>(DaySerialFromCivil(2025, 4, 20)));
+    QCOMPARE(int(table.size()), 20);
 }
 
 void HolidaysTest::anotherHolidayOnLineZeroIsKept() {
-    TCalendar calendar = StartedOn(2024, 5, 1);
-    calendar.SetHolidayLines(
+    const THolidayTable table = HolidayTableFromLines(
         {"0|Neujahr|1|1|0|0|0|1|1|1|0|", "1|Karfreitag|0|0|45380|-2|1|1|1|1|0|"});
-    ShowYear(calendar, 2025);
-    QCOMPARE(int(calendar.Holidays.size()), 3);
-    QCOMPARE(TextToHoliday(calendar.HolidayLines()[0]).Name, std::string("Ostersonntag"));
-    QCOMPARE(TextToHoliday(calendar.HolidayLines()[1]).Name, std::string("Neujahr"));
-    QCOMPARE(LineDate(calendar.HolidayLines()[2]), DaySerialFromCivil(2025, 4, 18));
-    // The next year change finds Easter on line 0 and inserts nothing more.
-    ShowYear(calendar, 2026);
-    QCOMPARE(int(calendar.Holidays.size()), 3);
+    QCOMPARE(int(table.size()), 3);
+    QCOMPARE(table[0].Name, std::string("Ostersonntag"));
+    QCOMPARE(table[1].Name, std::string("Neujahr"));
+    QCOMPARE(HolidayDayInYear(table[2], 2025), std::optional<int>(DaySerialFromCivil(2025, 4, 18)));
+    // Taken in again, the table finds Easter on line 0 and inserts nothing more.
+    QCOMPARE(int(HolidayTableFromLines(HolidayTableLines(table)).size()), 3);
 }
 
 void HolidaysTest::textFormRoundTrips() {
@@ -242,12 +233,11 @@ void HolidaysTest::textFormRoundTrips() {
     holiday.Name = "Buß- und Bettag";
     holiday.Day = 23;
     holiday.Month = 11;
-    holiday.Date = 45617;
     holiday.Diff = -4;
     holiday.Relative = true;
     holiday.Evangelic = true;
     const std::string line = HolidayToText(5, holiday);
-    QCOMPARE(QString::fromStdString(line), QString("5|Buß- und Bettag|23|11|45617|-4|1|0|0|1|0|"));
+    QCOMPARE(QString::fromStdString(line), QString("5|Buß- und Bettag|23|11|0|-4|1|0|0|1|0|"));
     QCOMPARE(TextToHoliday(line), holiday);
 }
 
@@ -269,7 +259,7 @@ void HolidaysTest::textFormRepeatsLastFieldAndRejectsNonIntegers() {
 }
 
 namespace {
-const char *const EasterLine = "7|Ostermontag|0|0|45383|1|1|1|1|1|0|";
+const char *const EasterLine = "7|Ostermontag|0|0|0|1|1|1|1|1|0|";
 } // namespace
 
 void HolidaysTest::weekdayField_data() {
@@ -280,7 +270,7 @@ void HolidaysTest::weekdayField_data() {
     QTest::newRow("eleven fields stay eleven, byte for byte")
         << EasterLine << 1 << EasterLine;
     QTest::newRow("eleven fields of an Advent Sunday")
-        << "7|1. Advent|25|12|45627|-29|1|0|1|1|1|" << 1 << "7|1. Advent|25|12|45627|-29|1|0|1|1|1|";
+        << "7|1. Advent|25|12|45627|-29|1|0|1|1|1|" << 1 << "7|1. Advent|25|12|0|-29|1|0|1|1|1|";
     QTest::newRow("eleven fields without the last bar")
         << "7|Fest|3|4|0|0|0|1|0|0|0" << 1 << "7|Fest|3|4|0|0|0|1|0|0|0|";
     QTest::newRow("too few fields: the repeated last one is no weekday")
@@ -309,14 +299,10 @@ void HolidaysTest::weekdayField() {
     QCOMPARE(QString::fromStdString(HolidayToText(7, holiday)), written);
     QCOMPARE(TextToHoliday(written.toStdString()), holiday);
 
-    // The weekday belongs to the holiday: it survives the normalised form, and
-    // another weekday makes another holiday.
-    const std::string normal = HolidayLineWithoutYear(line.toStdString());
-    QCOMPARE(TextToHoliday(normal).Weekday, weekday);
+    // The weekday belongs to the holiday: another weekday makes another holiday.
     THolidayRec other = holiday;
     other.Weekday = weekday % 7 + 1;
     QVERIFY(!(other == holiday));
-    QVERIFY(HolidayLineWithoutYear(HolidayToText(7, other)) != normal);
 }
 
 void HolidaysTest::yearBounds_data() {
@@ -351,12 +337,8 @@ void HolidaysTest::yearBounds() {
         THolidayRec unbounded = holiday;
         unbounded.FirstYear = unbounded.LastYear = 0;
         const int serial = *HolidayDayInYear(unbounded, year);
-        const TCivilDate civil = CivilFromDaySerial(serial);
-        unbounded.Date = holiday.Relative ? serial : 0;
-        THolidayRec withDate = holiday;
-        withDate.Date = unbounded.Date;
-        QCOMPARE(HolidayMatches(withDate, serial, civil.Day, civil.Month), holds);
-        QVERIFY(HolidayMatches(unbounded, serial, civil.Day, civil.Month));
+        QCOMPARE(HolidayFallsOn(holiday, serial), holds);
+        QVERIFY(HolidayFallsOn(unbounded, serial));
     }
 }
 
@@ -390,7 +372,6 @@ void HolidaysTest::weekdayFieldRefused() {
     } catch (const EConvertError &e) {
         QCOMPARE(QString::fromUtf8(e.what()), message);
     }
-    QCOMPARE(QString::fromStdString(HolidayLineWithoutYear(line.toStdString())), line);
 }
 
 void HolidaysTest::elevenFieldReaderSkipsTheWeekday() {
@@ -431,13 +412,12 @@ void HolidaysTest::bussUndBettag() {
     const std::string line = "0|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|";
     QCOMPARE(HolidayDayInYear(TextToHoliday(line), year),
              std::optional<int>(DaySerialFromCivil(year, 11, day)));
-    // Through the table as a year change computes it, keeping the weekday field.
-    TCalendar calendar = StartedOn(2030, 1, 1);
-    calendar.Holidays.push_back(TextToHoliday(line));
-    ShowYear(calendar, year);
-    const std::string after = calendar.HolidayLines().back();
-    QCOMPARE(LineDate(after), DaySerialFromCivil(year, 11, day));
-    QCOMPARE(TextToHoliday(after).Weekday, 4);
+    // Through the table, keeping the weekday field.
+    THolidayTable table = DefaultHolidays();
+    table.push_back(TextToHoliday(line));
+    const THolidayRec after = TextToHoliday(HolidayTableLines(table).back());
+    QVERIFY(HolidayFallsOn(after, DaySerialFromCivil(year, 11, day)));
+    QCOMPARE(after.Weekday, 4);
 }
 
 void HolidaysTest::stepReachesEveryWeekday() {
@@ -459,9 +439,8 @@ void HolidaysTest::stepReachesEveryWeekday() {
 }
 
 void HolidaysTest::dayInYearMatchesTheSundayStepForTheDefaults() {
-    // The defaults as the grid computed them: Easter Sunday + Diff; the
-    // reference date + Diff, then the grid stepped to the next Sunday.
-    TCalendar grid = StartedOn(2024, 1, 1);
+    // The defaults as a day-by-day count gives them: Easter Sunday + Diff; the
+    // reference date + Diff, then on to the next Sunday.
     for (int year = MinYear; year <= MaxYear; ++year) {
         for (const THolidayRec &holiday : DefaultHolidays()) {
             int expected;
@@ -470,25 +449,14 @@ void HolidaysTest::dayInYearMatchesTheSundayStepForTheDefaults() {
             } else if (holiday.Day == 0) {
                 expected = EasterSunday(year) + holiday.Diff;
             } else {
-                const int candidate =
-                    DaySerialFromCivil(year, holiday.Month, holiday.Day) + holiday.Diff;
-                grid.CalendarGrid.SetGridDate(candidate);
-                grid.StepToSunday();
-                expected = WholeDay(grid.CalendarGrid.GridDate());
+                expected = DaySerialFromCivil(year, holiday.Month, holiday.Day) + holiday.Diff;
+                do
+                    ++expected;
+                while (SundayFirstWeekday(expected) != 1);
             }
             if (HolidayDayInYear(holiday, year) != std::optional<int>(expected))
                 QFAIL(qPrintable(
                     QString("%1 %2").arg(QString::fromStdString(holiday.Name)).arg(year)));
-        }
-    }
-    // And the table a year change writes carries the same days.
-    TCalendar calendar = StartedOn(2024, 1, 1);
-    for (int year : {1, 1583, 2038, 2285, 9999}) {
-        ShowYear(calendar, year);
-        for (int i = 0; i < int(calendar.Holidays.size()); ++i) {
-            const THolidayRec holiday = TextToHoliday(calendar.HolidayLines()[i]);
-            if (holiday.Relative)
-                QCOMPARE(WholeDay(holiday.Date), *HolidayDayInYear(DefaultHolidays()[i], year));
         }
     }
 }
@@ -504,7 +472,7 @@ void HolidaysTest::dayInYear_data() {
     QTest::newRow("29 February, common year") << "0|Schalttag|29|2|0|0|0|0|0|0|0|" << 2025 << 0;
     QTest::newRow("31 April")              << "0|Fest|31|4|0|0|0|0|0|0|0|"    << 2025 << 0;
     QTest::newRow("month 13")              << "0|Fest|1|13|0|0|0|0|0|0|0|"    << 2025 << 0;
-    QTest::newRow("Easter, stored date ignored") << EasterLine                << 2038 << DaySerialFromCivil(2038, 4, 26);
+    QTest::newRow("Easter, stored date ignored") << "7|Ostermontag|0|0|45383|1|1|1|1|1|0|" << 2038 << DaySerialFromCivil(2038, 4, 26);
     QTest::newRow("Easter Sunday 2285")    << "0|Ostersonntag|0|0|0|0|1|1|1|1|0|" << 2285 << DaySerialFromCivil(2285, 3, 22);
     QTest::newRow("Easter, weekday carried only") << "0|Fest|0|0|0|3|1|1|1|1|0|4|" << 2026 << DaySerialFromCivil(2026, 4, 8);
     QTest::newRow("Easter + absurd diff")  << "0|Fest|0|0|0|2147483647|1|1|1|1|0|" << 2026 << INT_MAX;

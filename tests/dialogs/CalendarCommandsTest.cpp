@@ -41,12 +41,12 @@ struct TModelState {
     std::string RangeSchemeFile;
 
     explicit TModelState(const TLorvaneModel &m)
-        : HolidayList(m.Calendar.HolidayLines()), WeekdayNames(m.WeekdayNames),
-          MonthNames(m.MonthNames), ZodiacNames(m.ZodiacNames),
-          HolidaySchemeFile(m.HolidaySchemeFile), WeekSchemeFile(m.WeekSchemeFile),
-          MonthSchemeFile(m.MonthSchemeFile), ZodiacSchemeFile(m.ZodiacSchemeFile),
-          WeekNumberTemplate(m.Settings.WeekNumberTemplate), Ranges(m.Calendar.Ranges),
-          RangeSchemeFile(m.RangeSchemeFile) {}
+        : HolidayList(HolidayTableLines(m.Design.Holidays)), WeekdayNames(m.Design.WeekdayNames),
+          MonthNames(m.Design.MonthNames), ZodiacNames(m.Design.ZodiacNames),
+          HolidaySchemeFile(m.Design.Files.HolidayScheme), WeekSchemeFile(m.Design.Files.WeekScheme),
+          MonthSchemeFile(m.Design.Files.MonthScheme), ZodiacSchemeFile(m.Design.Files.ZodiacScheme),
+          WeekNumberTemplate(m.Design.Settings.WeekNumberTemplate), Ranges(m.Design.Ranges),
+          RangeSchemeFile(m.Design.Files.RangeScheme) {}
     bool operator==(const TModelState &o) const {
         return HolidayList == o.HolidayList && WeekdayNames == o.WeekdayNames &&
                MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames &&
@@ -118,7 +118,7 @@ struct TCommandsFixture {
     QStringList SheetTexts() {
         // The printer's page: without a window the preview has no size, and its
         // fields no room for a text.
-        M.Model.RefreshSheet(true);
+        M.Model.ReadPrinterMetrics();
         TRecordingCanvas canvas;
         DrawSheet(canvas, M.Model.SheetView(true));
         QStringList texts;
@@ -202,12 +202,12 @@ void CalendarCommandsTest::cancellingChangesNothing() {
     QFETCH(bool, escape);
 
     TCommandsFixture f;
-    f.M.Model.HolidaySchemeFile = "/alt/Feiertage.hsc";
-    f.M.Model.WeekSchemeFile = "/alt/Wochentage.dsc";
-    f.M.Model.MonthSchemeFile = "/alt/Monate.ysc";
-    f.M.Model.ZodiacSchemeFile = "/alt/Tierkreis.zsc";
-    f.M.Model.RangeSchemeFile = "/alt/Ferien.rsc";
-    f.M.Model.Calendar.Ranges = {{"Ferien", 45000, 45010, DefaultRangeColor}};
+    f.M.Model.Design.Files.HolidayScheme = "/alt/Feiertage.hsc";
+    f.M.Model.Design.Files.WeekScheme = "/alt/Wochentage.dsc";
+    f.M.Model.Design.Files.MonthScheme = "/alt/Monate.ysc";
+    f.M.Model.Design.Files.ZodiacScheme = "/alt/Tierkreis.zsc";
+    f.M.Model.Design.Files.RangeScheme = "/alt/Ferien.rsc";
+    f.M.Model.Design.Ranges = {{"Ferien", 45000, 45010, DefaultRangeColor}};
     const TModelState before(f.M.Model);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -280,23 +280,23 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
     const std::vector<std::string> *list = nullptr;
     switch (command) {
     case TCommand::Holidays:
-        schemeFile = &m.HolidaySchemeFile;
+        schemeFile = &m.Design.Files.HolidayScheme;
         break;
     case TCommand::Ranges:
-        schemeFile = &m.RangeSchemeFile;
-        m.Calendar.Ranges = {{"Ferien", 45000, 45010, DefaultRangeColor}};
+        schemeFile = &m.Design.Files.RangeScheme;
+        m.Design.Ranges = {{"Ferien", 45000, 45010, DefaultRangeColor}};
         break;
     case TCommand::Weekdays:
-        schemeFile = &m.WeekSchemeFile;
-        list = &m.WeekdayNames;
+        schemeFile = &m.Design.Files.WeekScheme;
+        list = &m.Design.WeekdayNames;
         break;
     case TCommand::Months:
-        schemeFile = &m.MonthSchemeFile;
-        list = &m.MonthNames;
+        schemeFile = &m.Design.Files.MonthScheme;
+        list = &m.Design.MonthNames;
         break;
     default:
-        schemeFile = &m.ZodiacSchemeFile;
-        list = &m.ZodiacNames;
+        schemeFile = &m.Design.Files.ZodiacScheme;
+        list = &m.Design.ZodiacNames;
         break;
     }
     *schemeFile = "/alt/geoeffnet";
@@ -324,8 +324,8 @@ void CalendarCommandsTest::schemeFileNameComesBackUnlessLoadedOrSaved() {
     QCOMPARE(f.Shown->result(), int(QDialog::Accepted));
     QCOMPARE(*schemeFile, chosen);
     const int listed = list                          ? static_cast<int>(list->size())
-                       : command == TCommand::Ranges ? int(m.Calendar.Ranges.size())
-                                                     : int(m.Calendar.Holidays.size());
+                       : command == TCommand::Ranges ? int(m.Design.Ranges.size())
+                                                     : int(m.Design.Holidays.size());
     QCOMPARE(listed, entries);
     QCOMPARE(f.M.Repaints, 1);
     if (!f.Files.OpenRequests.empty())
@@ -349,9 +349,9 @@ void CalendarCommandsTest::wrongLengthStartsAgainFromStartUp() {
     TCommandsFixture f;
     TLorvaneModel &m = f.M.Model;
     const TLocaleNames german = GermanLocaleNames();
-    std::vector<std::string> *list = command == TCommand::Weekdays ? &m.WeekdayNames
-                                     : command == TCommand::Months ? &m.MonthNames
-                                                                   : &m.ZodiacNames;
+    std::vector<std::string> *list = command == TCommand::Weekdays ? &m.Design.WeekdayNames
+                                     : command == TCommand::Months ? &m.Design.MonthNames
+                                                                   : &m.Design.ZodiacNames;
     const std::vector<std::string> startUp = command == TCommand::Weekdays ? german.LongWeekdayNames
                                              : command == TCommand::Months ? german.LongMonthNames
                                                                            : DefaultZodiacNames();
@@ -379,8 +379,8 @@ void CalendarCommandsTest::confirmedNamesReachTheSheet() {
     };
     f.Run(TCommand::Months);
 
-    QCOMPARE(f.M.Model.MonthNames.size(), std::size_t(12));
-    QCOMPARE(f.M.Model.MonthNames[0], std::string("Geändert"));
+    QCOMPARE(f.M.Model.Design.MonthNames.size(), std::size_t(12));
+    QCOMPARE(f.M.Model.Design.MonthNames[0], std::string("Geändert"));
     QCOMPARE(f.M.Repaints, 1);
     // The month band writes it in capitals by default.
     QVERIFY(f.SheetTexts().join('\n').contains("GEÄNDERT"));
@@ -420,16 +420,16 @@ void CalendarCommandsTest::relativeHolidaysOnTheirDayAtOnce() {
     f.Run(TCommand::Holidays);
 
     QVERIFY(f.M.Ui.Boxes.empty());
-    const std::vector<std::string> &lines = f.M.Model.Calendar.HolidayLines();
+    const std::vector<std::string> &lines = HolidayTableLines(f.M.Model.Design.Holidays);
     THolidayRec r;
     // Easter Sunday 2025 is 20 April.
     QVERIFY(FindHoliday(lines, "Testtag", r));
-    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 4, 27));
+    QCOMPARE(HolidayDayInYear(r, 2025).value_or(0), DaySerialFromCivil(2025, 4, 27));
     QVERIFY(FindHoliday(lines, "Karfreitag", r));
-    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 4, 17));
+    QCOMPARE(HolidayDayInYear(r, 2025).value_or(0), DaySerialFromCivil(2025, 4, 17));
     // Thursday 25 December 2025: the first Sunday after it.
     QVERIFY(FindHoliday(lines, "Weihnachtssonntag", r));
-    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 12, 28));
+    QCOMPARE(HolidayDayInYear(r, 2025).value_or(0), DaySerialFromCivil(2025, 12, 28));
     // The sheet keeps its month, the picker its date.
     QCOMPARE(f.M.Model.Calendar.CurrentYear(), 2025);
     QCOMPARE(f.M.Model.Calendar.CurrentMonth(), 4);
@@ -489,11 +489,11 @@ void CalendarCommandsTest::weekNumberText() {
     QCOMPARE(BoxTexts(f.M.Ui), boxes);
     if (stored.isEmpty()) {
         QCOMPARE(f.Shown->result(), int(QDialog::Rejected));
-        QCOMPARE(f.M.Model.Settings.WeekNumberTemplate, std::string("%s. Woche"));
+        QCOMPARE(f.M.Model.Design.Settings.WeekNumberTemplate, std::string("%s. Woche"));
         QCOMPARE(f.M.Repaints, 0);
         return;
     }
-    QCOMPARE(Q(f.M.Model.Settings.WeekNumberTemplate), stored);
+    QCOMPARE(Q(f.M.Model.Design.Settings.WeekNumberTemplate), stored);
     QCOMPARE(f.M.Repaints, 1);
     QVERIFY2(f.SheetTexts().contains(onSheet), qPrintable(onSheet));
 }
@@ -525,7 +525,7 @@ void CalendarCommandsTest::templateDialogLeavingAndClosing() {
     };
     f.Run(TCommand::WeekNumText);
     QCOMPARE(f.M.Ui.Boxes.size(), std::size_t(1));
-    QCOMPARE(f.M.Model.Settings.WeekNumberTemplate, std::string("%s. Woche"));
+    QCOMPARE(f.M.Model.Design.Settings.WeekNumberTemplate, std::string("%s. Woche"));
 
     // Shown again, the mark is cleared.
     f.Script = [&](QDialog &) { QVERIFY(!d.DialogClosing); };
@@ -550,12 +550,12 @@ void CalendarCommandsTest::rangesReachTheSheet() {
 
     QVERIFY(f.M.Ui.Boxes.empty());
     QCOMPARE(f.M.Repaints, 1);
-    QVERIFY(f.M.Model.Calendar.Ranges ==
+    QVERIFY(f.M.Model.Design.Ranges ==
             (std::vector<TDateRange>{{"Sommerfest", DaySerialFromCivil(2024, 7, 2),
                                       DaySerialFromCivil(2024, 7, 3), DefaultRangeColor}}));
     QVERIFY(f.SheetTexts().contains("Sommerfest"));
     // The switch on the options page hides them.
-    f.M.Model.Settings.ShowRanges = false;
+    f.M.Model.Design.Settings.ShowRanges = false;
     QVERIFY(!f.SheetTexts().contains("Sommerfest"));
 }
 
@@ -576,11 +576,11 @@ void CalendarCommandsTest::regionHolidays() {
     TCommandsFixture f;
     f.M.ShowMonth(2025, 4);
     f.M.Model.SetPickerDate(EncodeDate(2024, 5, 3) + 0.5); // as after opening a scheme
-    f.M.Model.HolidaySchemeFile = "/alt/Feiertage.hsc";
+    f.M.Model.Design.Files.HolidayScheme = "/alt/Feiertage.hsc";
     QTemporaryDir empty;
     if (!found)
         f.Commands.RegionFolders = {S(empty.path())};
-    const std::vector<std::string> before = f.M.Model.Calendar.HolidayLines();
+    const std::vector<std::string> before = HolidayTableLines(f.M.Model.Design.Holidays);
     f.M.Repaints = 0;
     f.Commands.LoadRegion(S(code));
 
@@ -588,8 +588,8 @@ void CalendarCommandsTest::regionHolidays() {
         QCOMPARE(BoxTexts(f.M.Ui),
                  QStringList{"error:Fehler:Das Feiertagsschema der Region Sachsen wurde nicht "
                              "gefunden."});
-        QVERIFY(f.M.Model.Calendar.HolidayLines() == before);
-        QCOMPARE(f.M.Model.HolidaySchemeFile, std::string("/alt/Feiertage.hsc"));
+        QVERIFY(HolidayTableLines(f.M.Model.Design.Holidays) == before);
+        QCOMPARE(f.M.Model.Design.Files.HolidayScheme, std::string("/alt/Feiertage.hsc"));
         QCOMPARE(f.M.Repaints, 0);
         return;
     }
@@ -597,16 +597,16 @@ void CalendarCommandsTest::regionHolidays() {
     std::vector<std::string> lines;
     QVERIFY(ReadSchemeFile(path, TSchemeKind::Holidays, lines));
     QVERIFY(f.M.Ui.Boxes.empty());
-    QCOMPARE(f.M.Model.HolidaySchemeFile, path);
-    QCOMPARE(f.M.Model.Calendar.Holidays.size(), lines.size());
+    QCOMPARE(f.M.Model.Design.Files.HolidayScheme, path);
+    QCOMPARE(f.M.Model.Design.Holidays.size(), lines.size());
     QCOMPARE(f.M.Repaints, 1);
     // Easter Sunday 2025 is 20 April: Good Friday the 18th, Ascension 29 May.
     THolidayRec r;
-    const std::vector<std::string> now = f.M.Model.Calendar.HolidayLines();
+    const std::vector<std::string> now = HolidayTableLines(f.M.Model.Design.Holidays);
     QVERIFY(FindHoliday(now, "Karfreitag", r));
-    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 4, 18));
+    QCOMPARE(HolidayDayInYear(r, 2025).value_or(0), DaySerialFromCivil(2025, 4, 18));
     QVERIFY(FindHoliday(now, "Christi Himmelfahrt", r));
-    QCOMPARE(WholeDay(r.Date), DaySerialFromCivil(2025, 5, 29));
+    QCOMPARE(HolidayDayInYear(r, 2025).value_or(0), DaySerialFromCivil(2025, 5, 29));
     QVERIFY(f.SheetTexts().contains("Ostermontag"));
 }
 
@@ -642,7 +642,7 @@ void CalendarCommandsTest::commandsRunTheirDialogs() {
     }
     QVERIFY(bavaria.isEnabled());
     bavaria.trigger();
-    QCOMPARE(f.M.Model.HolidaySchemeFile, RegionFolder + "/DE-BY.hsc");
+    QCOMPARE(f.M.Model.Design.Files.HolidayScheme, RegionFolder + "/DE-BY.hsc");
     QVERIFY(f.M.Ui.Boxes.empty());
 }
 

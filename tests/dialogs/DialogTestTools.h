@@ -2,6 +2,7 @@
 // What the dialog tests share: typing like a user, windows shown and active
 // offscreen, a model on the fake printer, and the fixtures (file bytes:
 // FileTestTools.h).
+#include "FixedClock.h"
 #include "FakePrinterPort.h"
 #include "FileTestTools.h"
 #include "LocaleNames.h"

@@ -49,7 +49,7 @@ struct TEditorFixture {
 
     TEditorFixture() {
         Dialog.RegionFolders = {RegionFolder};
-        Dialog.SetHolidays(M.Model.Calendar.HolidayLines(), M.Model.Calendar.HolidayDates, "");
+        Dialog.SetHolidays(HolidayTableLines(M.Model.Design.Holidays), "");
     }
 
     int Row(const QString &name) const {
@@ -229,7 +229,7 @@ void HolidayEditorTest::opensOnTheTable() {
     QVERIFY(f.Dialog.ListBoxHolidayNames->hasFocus());
     // Nothing was changed by looking.
     QCOMPARE(f.Dialog.HolidayLines.size(), std::size_t(20));
-    QCOMPARE(f.Line(1), TextToHoliday(f.M.Model.Calendar.HolidayLines()[1]));
+    QCOMPARE(f.Line(1), TextToHoliday(HolidayTableLines(f.M.Model.Design.Holidays)[1]));
 }
 
 void HolidayEditorTest::namesSortedAsGermanReadersExpect() {
@@ -239,8 +239,8 @@ void HolidayEditorTest::namesSortedAsGermanReadersExpect() {
          {"Zuckerfest", "bergfest", "Ägidius", "Allerheiligen", "Öffnungstag", "Ostern"})
         lines.push_back(
             HolidayToText(static_cast<int>(lines.size()),
-                          THolidayRec{name, 1, 1, 0, 0, false, false, false, false, false}));
-    f.Dialog.SetHolidays(lines, {}, "");
+                          THolidayRec{name, 1, 1, 0, false, false, false, false, false}));
+    f.Dialog.SetHolidays(lines, "");
     QCOMPARE(f.Entries(), (QStringList{"Ägidius", "Allerheiligen", "bergfest", "Öffnungstag",
                                        "Ostern", "Zuckerfest"}));
     // Each entry still edits its own line.
@@ -254,9 +254,9 @@ void HolidayEditorTest::namesSortedAsGermanReadersExpect() {
 // every change made to it.
 void HolidayEditorTest::churchSwitchesKept() {
     TEditorFixture f;
-    f.Dialog.SetHolidays({HolidayToText(0, THolidayRec{"Reformationstag", 31, 10, 0, 0, false,
-                                                       false, false, true, false})},
-                         {}, "");
+    f.Dialog.SetHolidays({HolidayToText(0, THolidayRec{"Reformationstag", 31, 10, 0, false, false,
+                                                       false, true, false})},
+                         "");
     QVERIFY(ShowActive(f.Dialog));
     f.Rename("Reformationsfest");
     f.Dialog.CheckBoxHighLighted->click();
@@ -467,7 +467,7 @@ void HolidayEditorTest::weekdayOfHolidaysRelativeToADate() {
     f.Dialog.SetHolidays({"0|Ostersonntag|0|0|0|0|1|0|1|1|0|",
                           "1|Buß- und Bettag|23|11|0|-8|1|1|0|1|0|4|",
                           "2|Neujahr|1|1|0|0|0|1|1|1|0|"},
-                         {}, "");
+                         "");
     QVERIFY(ShowActive(f.Dialog));
     for (const QString name : {"Neujahr", "Ostersonntag"}) {
         f.Select(name);
@@ -508,7 +508,7 @@ void HolidayEditorTest::weekdayOfHolidaysRelativeToADate() {
 void HolidayEditorTest::yearsTheHolidayHoldsIn() {
     TEditorFixture f;
     f.Dialog.SetHolidays(
-        {"0|Ostersonntag|0|0|0|0|1|0|1|1|0|", "1|Frauentag|8|3|0|0|0|1|1|1|0|1|2019||"}, {}, "");
+        {"0|Ostersonntag|0|0|0|0|1|0|1|1|0|", "1|Frauentag|8|3|0|0|0|1|1|1|0|1|2019||"}, "");
     QVERIFY(ShowActive(f.Dialog));
     f.Select("Ostersonntag");
     QCOMPARE(f.Dialog.EditFirstYear->text(), QString());
@@ -592,8 +592,7 @@ void HolidayEditorTest::deleting() {
     TEditorFixture f;
     if (year != 2024) {
         f.M.ShowMonth(year, 5);
-        f.Dialog.SetHolidays(f.M.Model.Calendar.HolidayLines(), f.M.Model.Calendar.HolidayDates,
-                             "");
+        f.Dialog.SetHolidays(HolidayTableLines(f.M.Model.Design.Holidays), "");
     }
     QVERIFY(ShowActive(f.Dialog));
     if (deleted.contains("Testtag"))
@@ -864,7 +863,7 @@ void HolidayEditorTest::saveAndLoadGiveEveryLineBack() {
     QVERIFY(bytes.endsWith("20|Mari\xe4 Himmelfahrt|15|8|0|0|0|0|0|0|0|\r\n"));
 
     // A table with the lines of another scheme, then the file loaded back.
-    f.Dialog.SetHolidays({"0|Ostersonntag|0|0|0|0|1|1|1|1|0|"}, f.Dialog.HolidayDates, "");
+    f.Dialog.SetHolidays({"0|Ostersonntag|0|0|0|0|1|1|1|1|0|"}, "");
     f.Files.OpenAnswers.push_back(path);
     f.Dialog.ButtonSchemeLoad->click();
     QVERIFY(f.Ui.Boxes.empty());
@@ -976,7 +975,7 @@ void HolidayEditorTest::regionChoice() {
     QCOMPARE(choice->currentIndex(), index);
 
     // Opened again on that scheme, the editor shows the region; saved elsewhere, none.
-    f.Dialog.SetHolidays(expected, {}, path);
+    f.Dialog.SetHolidays(expected, path);
     QCOMPARE(choice->currentIndex(), index);
     QTemporaryDir dir;
     f.Files.SaveAnswers.push_back(S(dir.filePath("eigene.hsc")));

@@ -237,10 +237,10 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         QVERIFY(first.Show());
         QVERIFY2(first.Ui.Boxes.empty(), qPrintable(Lines(first.Ui)));
         // The start-up design, to which the changes below are made.
-        expected = first.Model->Settings;
-        weekScheme = first.Model->WeekSchemeFile;
-        zodiacScheme = first.Model->ZodiacSchemeFile;
-        controlFont = first.Model->ControlFontIndex;
+        expected = first.Model->Design.Settings;
+        weekScheme = first.Model->Design.Files.WeekScheme;
+        zodiacScheme = first.Model->Design.Files.ZodiacScheme;
+        controlFont = first.Model->Design.ControlFontIndex;
 
         // March of next year, picked as the user does: the picker's own change.
         first.Window->DateTimePicker->setDateTime(
@@ -253,7 +253,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         first.ShowPageOf(marginLeft);
         const std::int32_t margin = expected.MarginLeft + 55;
         TypeInto(marginLeft, QString::number(margin));
-        QCOMPARE(first.Model->Settings.MarginLeft, margin);
+        QCOMPARE(first.Model->Design.Settings.MarginLeft, margin);
         expected.MarginLeft = margin;
 
         auto *dateSize = first.Find<QLineEdit>("EditDateSize");
@@ -261,7 +261,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         first.ShowPageOf(dateSize);
         const std::int32_t size = expected.DateSize == 80 ? 95 : 80;
         TypeInto(dateSize, QString::number(size));
-        QCOMPARE(first.Model->Settings.DateSize, size);
+        QCOMPARE(first.Model->Design.Settings.DateSize, size);
         expected.DateSize = size;
 
         auto *monthLower = first.Find<QCheckBox>("CheckBoxMonthLower");
@@ -269,7 +269,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         first.ShowPageOf(monthLower);
         monthLower->click();
         expected.MonthCase = CaseLower;
-        QCOMPARE(first.Model->Settings.MonthCase, CaseLower);
+        QCOMPARE(first.Model->Design.Settings.MonthCase, CaseLower);
 
         TColorSwatch *weekNumberSwatch = first.Window->SettingsPanel->PaintBoxWeekNumbers;
         first.ShowPageOf(weekNumberSwatch);
@@ -282,9 +282,9 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         // Off and on again: the week numbers are shown.
         QVERIFY(first.Window->ActCalendarWeekNumbers->isChecked());
         first.Window->ActCalendarWeekNumbers->trigger();
-        QVERIFY(!first.Model->Settings.ShowWeekNumbers);
+        QVERIFY(!first.Model->Design.Settings.ShowWeekNumbers);
         first.Window->ActCalendarWeekNumbers->trigger();
-        QVERIFY(first.Model->Settings.ShowWeekNumbers);
+        QVERIFY(first.Model->Design.Settings.ShowWeekNumbers);
 
         // A new holiday; saving the calendar scheme keeps it.
         first.Run(first.Window->ActCalendarHolidays, [](QDialog &shown) {
@@ -308,7 +308,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
             d.ButtonOK->click();
         });
         QVERIFY2(first.Ui.Boxes.empty(), qPrintable(Lines(first.Ui)));
-        QCOMPARE(first.Model->MonthNames.at(5), std::string("Brachet"));
+        QCOMPARE(first.Model->Design.MonthNames.at(5), std::string("Brachet"));
         QCOMPARE(first.Shown, 2);
 
         first.Files.Answers.push_back(schemePath);
@@ -316,8 +316,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         QVERIFY2(first.Ui.Boxes.empty(), qPrintable(Lines(first.Ui)));
         QVERIFY(first.Files.Answers.empty());
         // The edited table and month names went beside the scheme.
-        QCOMPARE(first.Model->HolidaySchemeFile, holidayPath);
-        QCOMPARE(first.Model->MonthSchemeFile, monthPath);
+        QCOMPARE(first.Model->Design.Files.HolidayScheme, holidayPath);
+        QCOMPARE(first.Model->Design.Files.MonthScheme, monthPath);
 
         // Quitting after the save; any question is answered "No".
         first.Ui.YesNoCancelAnswer = TYesNoCancel::No;
@@ -358,8 +358,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         second.Window->ActFileOpen->trigger();
         QVERIFY2(second.Ui.Boxes.empty(), qPrintable(Lines(second.Ui)));
         QCOMPARE(second.Window->windowTitle(), QString("Lorvane: Verein"));
-        QCOMPARE(second.Model->Settings.MarginLeft, expected.MarginLeft);
-        QCOMPARE(second.Model->MonthNames.at(5), std::string("Brachet"));
+        QCOMPARE(second.Model->Design.Settings.MarginLeft, expected.MarginLeft);
+        QCOMPARE(second.Model->Design.MonthNames.at(5), std::string("Brachet"));
         QCOMPARE(second.Printer.PrinterName(), PdfQueue.toStdString());
 
         second.Run(second.Window->ActFilePrint, [year](QDialog &shown) {

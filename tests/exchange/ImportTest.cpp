@@ -20,7 +20,7 @@ QStringList Entries(const TImportResult &result) {
     for (const THolidayRec &h : result.Holidays) {
         // Every import is a fixed-date holiday that is not highlighted.
         if (h.Relative || h.HighLighted || h.Catholic || h.Evangelic || h.OtherDateMark ||
-            h.Diff != 0 || h.Date != 0)
+            h.Diff != 0)
             out << "unexpected switches: " + QString::fromStdString(h.Name);
         std::string line = h.Name + "|" + std::to_string(h.Day) + "." + std::to_string(h.Month);
         if (h.IsBounded())

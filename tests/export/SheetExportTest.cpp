@@ -3,6 +3,7 @@
 #include "SheetExport.h"
 #include "FakePrinterPort.h"
 #include "FileTestTools.h"
+#include "FixedClock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,8 +70,8 @@ void SheetExportTest::unwritableTargetBeforeDrawing() {
     int drawn = 0;
     TSheetExportProgress progress;
     progress.MonthStarting = [&drawn](int, int) { ++drawn; };
-    const TSheetExportResult result =
-        RunSheetExport(f.Model, YearOf(format, dir.filePath(target)), progress);
+    const TSheetExportResult result = RunSheetExport(
+        f.Model.Design, SheetSourceOf(f.Model), YearOf(format, dir.filePath(target)), progress);
     QVERIFY(!result.Written);
     QCOMPARE(drawn, 0);
     const QString message = QString::fromStdString(result.Error);
@@ -87,13 +88,14 @@ void SheetExportTest::noTemporaryFileLeft() {
     TSheetExportProgress progress;
     progress.StopRequested = [] { return true; };
     TSheetExportResult result =
-        RunSheetExport(f.Model, YearOf(TSheetFileFormat::Png, dir.filePath("k.png")), progress);
+        RunSheetExport(f.Model.Design, SheetSourceOf(f.Model),
+                       YearOf(TSheetFileFormat::Png, dir.filePath("k.png")), progress);
     QVERIFY(result.Stopped);
     QCOMPARE(Entries(dir.path()), QStringList());
 
     TSheetExportParams params = YearOf(TSheetFileFormat::Png, dir.filePath("k.png"));
     params.Run.MonthStart = params.Run.MonthEnd = 5;
-    result = RunSheetExport(f.Model, params);
+    result = RunSheetExport(f.Model.Design, SheetSourceOf(f.Model), params);
     QVERIFY(result.Written);
     QCOMPARE(Entries(dir.path()), QStringList{"k-2027-05.png"});
 }

@@ -1,6 +1,6 @@
 // The region table, the lookup of a region's scheme among the data folders,
 // and the shipped region schemes against the public holidays they stand for.
-#include "Calendar.h"
+#include "HolidayTable.h"
 #include "FileTestTools.h"
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
@@ -25,21 +25,14 @@ std::vector<std::string> SchemeLines(const QString &code) {
     return lines;
 }
 
-// The calendar holding a scheme's lines after a change to the year, as the
-// sheet computes them; the days of that year on which a line applies, as "MM-DD".
+// A scheme's rules as a design takes them; the days of the year on which a
+// line applies, as "MM-DD".
 struct TRegionYear {
-    std::vector<THolidayRec> Holidays;
+    THolidayTable Holidays;
     int Year = 0;
 
-    TRegionYear(const QString &code, int year) : Year(year) {
-        TCalendar calendar(EncodeDate(year == 2000 ? 2001 : 2000, 6, 1));
-        calendar.BuildDefaultHolidays();
-        calendar.SetHolidayLines(SchemeLines(code));
-        calendar.PickerDate = EncodeDate(year, 6, 1);
-        calendar.DateChanged();
-        for (const std::string &line : calendar.HolidayLines())
-            Holidays.push_back(TextToHoliday(line));
-    }
+    TRegionYear(const QString &code, int year)
+        : Holidays(HolidayTableFromLines(SchemeLines(code))), Year(year) {}
 
     QStringList Days(bool highlightedOnly) const {
         QStringList days;
@@ -48,7 +41,7 @@ struct TRegionYear {
             const TCivilDate date = CivilFromDaySerial(serial);
             for (const THolidayRec &holiday : Holidays)
                 if ((holiday.HighLighted || !highlightedOnly) &&
-                    HolidayMatches(holiday, serial, date.Day, date.Month)) {
+                    HolidayFallsOn(holiday, serial)) {
                     days << QString::asprintf("%02d-%02d", date.Month, date.Day);
                     break;
                 }
@@ -61,7 +54,7 @@ struct TRegionYear {
         const int day = monthDay.right(2).toInt();
         QStringList names;
         for (const THolidayRec &holiday : Holidays)
-            if (HolidayMatches(holiday, DaySerialFromCivil(Year, month, day), day, month))
+            if (HolidayFallsOn(holiday, DaySerialFromCivil(Year, month, day)))
                 names << QString::fromStdString(holiday.Name);
         names.sort();
         return names;
@@ -220,7 +213,6 @@ void RegionsTest::everySchemeIsAProgramWrittenHolidayScheme() {
             // Each line as the editor writes it, numbered by position, without a year's dates.
             QCOMPARE(QString::fromStdString(lines[i]),
                      QString::fromStdString(HolidayToText(static_cast<int>(i), holiday)));
-            QCOMPARE(holiday.Date, 0.0);
         }
     }
 }

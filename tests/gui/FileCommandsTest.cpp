@@ -85,14 +85,14 @@ void FileCommandsTest::saveThenOpenGivesTheDesignBack() {
 void FileCommandsTest::damagedSchemeChangesNothing() {
     TFileFixture f;
     f.Type(TNumericKind::DateSize, "150");
-    const std::vector<std::string> holidays = f.Model.Calendar.HolidayLines();
+    const std::vector<std::string> holidays = HolidayTableLines(f.Model.Design.Holidays);
     f.Open(std::string(LORVANE_TEST_DATA) + "/Kaputt.csc");
     QVERIFY(!f.Ui.Boxes.empty());
     QVERIFY(f.Ui.Boxes.back().Text.find("'25x'") != std::string::npos);
     QCOMPARE(f.Ui.Boxes.back().Caption, std::string("Fehler"));
     QCOMPARE(f.S().DateSize, 150);
     QCOMPARE(f.Edit(TNumericKind::DateSize)->text(), QString("150"));
-    QCOMPARE(f.Model.Calendar.HolidayLines(), holidays);
+    QCOMPARE(HolidayTableLines(f.Model.Design.Holidays), holidays);
     QCOMPARE(f.Window->windowTitle(), QString("Lorvane 1.2.1"));
 }
 
@@ -104,7 +104,7 @@ void FileCommandsTest::cancelChangesNothing() {
     QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
     QCOMPARE(f.Ui.Boxes[0].Kind, std::string("yesnocancel"));
     QCOMPARE(f.S().DateSize, 150);
-    QVERIFY(f.Model.CalendarSchemeFile.empty());
+    QVERIFY(f.Model.Design.Files.CalendarScheme.empty());
 }
 
 void FileCommandsTest::configurationSetsOrientationAndControlFont() {
@@ -120,7 +120,7 @@ void FileCommandsTest::configurationSetsOrientationAndControlFont() {
     const QSize portraitPreview = f.Window->PaintBoxPreview->size();
     f.Open(path);
     QVERIFY(f.Ui.Boxes.empty());
-    QVERIFY(!f.Model.IsPortrait);
+    QVERIFY(!f.Model.Design.IsPortrait());
     QVERIFY(f.Window->RadioButtonLandscape->isChecked());
     QVERIFY(f.Window->PaintBoxPreview->width() > portraitPreview.width());
     QCOMPARE(f.Window->font().family(), QString("Tahoma"));

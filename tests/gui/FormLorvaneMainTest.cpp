@@ -1,5 +1,6 @@
 // The main window offscreen: start-up, menus and hints, control font, the
 // date picker, orientation, view switches, preview arrangement and resizing.
+#include "FixedClock.h"
 #include "FormLorvaneMain.h"
 #include "ApplicationWindows.h"
 #include "DateTimePicker.h"
@@ -81,20 +82,6 @@ QStringList MenuEntries(const QMenu *menu) {
     return entries;
 }
 
-// Every relative holiday of the table falls in the year.
-bool RelativeHolidaysIn(const TCalendar &calendar, int year, int *count) {
-    *count = 0;
-    for (const std::string &line : calendar.HolidayLines()) {
-        const THolidayRec holiday = TextToHoliday(line);
-        if (!holiday.Relative)
-            continue;
-        ++*count;
-        if (DecodeDate(holiday.Date).Year != year)
-            return false;
-    }
-    return true;
-}
-
 int SectionIndex(const QDateTimeEdit *edit, QDateTimeEdit::Section section) {
     for (int i = 0; i < edit->sectionCount(); ++i)
         if (edit->sectionAt(i) == section)
@@ -147,8 +134,8 @@ void FormLorvaneMainTest::startUp() {
     QCOMPARE(w.StatusPanel->text(), QStringLiteral("bereit"));
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
     QVERIFY(f.Model.Ready);
-    QVERIFY(!f.Model.IsPortrait); // the first show switches
-    QCOMPARE(f.Model.Settings.WeekNumberTemplate, std::string("%s. Woche"));
+    QVERIFY(f.Model.Design.IsPortrait()); // the first show puts the printer so
+    QCOMPARE(f.Model.Design.Settings.WeekNumberTemplate, std::string("%s. Woche"));
 
     // The picker shows the moment of the start, in the German long format.
     QCOMPARE(w.DateTimePicker->dateTime(), QDateTime(QDate(2024, 5, 3), QTime(12, 0), Qt::UTC));
@@ -408,7 +395,7 @@ void FormLorvaneMainTest::controlFontFromCommandLine() {
 
     TMainFixture f;
     TFormLorvaneMain &w = f.Create(arguments);
-    QCOMPARE(f.Model.ControlFontIndex, index);
+    QCOMPARE(f.Model.Design.ControlFontIndex, index);
     QCOMPARE(w.font().family(), family);
     QCOMPARE(w.CheckBoxShowMargins->font().family(), family); // the controls inherit it
     const QString ticked[] = {"ActViewFontMSSansSerif", "ActViewFontMSSerif", "ActViewFontTahoma",
@@ -422,7 +409,7 @@ void FormLorvaneMainTest::controlFontCommands() {
     TFormLorvaneMain &w = f.Create();
 
     w.ActViewFontTahoma->trigger();
-    QCOMPARE(f.Model.ControlFontIndex, 2);
+    QCOMPARE(f.Model.Design.ControlFontIndex, 2);
     QCOMPARE(w.font().family(), QStringLiteral("Tahoma"));
     QVERIFY(w.ActViewFontTahoma->isChecked());
     QVERIFY(!w.ActViewFontTimesNewRoman->isChecked());
@@ -433,7 +420,7 @@ void FormLorvaneMainTest::controlFontCommands() {
     QCOMPARE(w.font().family(), QStringLiteral("Tahoma"));
 
     w.ActViewFontMSSansSerif->trigger();
-    QCOMPARE(f.Model.ControlFontIndex, 0);
+    QCOMPARE(f.Model.Design.ControlFontIndex, 0);
     QCOMPARE(w.font().family(), QStringLiteral("MS Sans Serif"));
     QVERIFY(w.ActViewFontMSSansSerif->isChecked());
     QVERIFY(!w.ActViewFontTahoma->isChecked());
@@ -449,10 +436,6 @@ void FormLorvaneMainTest::pickerDateChanges() {
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
     TCalendar &calendar = f.Model.Calendar;
-    int relative = 0;
-    QVERIFY(RelativeHolidaysIn(calendar, 2024, &relative));
-    QVERIFY(relative > 0);
-    const std::string easter2024 = calendar.HolidayLines().at(0);
 
     // Another day of the same month: the grid follows, the sheet stays.
     f.Repaints = 0;
@@ -466,27 +449,24 @@ void FormLorvaneMainTest::pickerDateChanges() {
     w.DateTimePicker->setDate(QDate(2024, 6, 3));
     QVERIFY(f.Repaints > 0);
     QCOMPARE(calendar.CurrentMonth(), 6);
-    QCOMPARE(calendar.PrevMonth(), 5);
-    QCOMPARE(calendar.NextMonth(), 7);
-    QCOMPARE(calendar.HolidayLines().at(0), easter2024);
+    QCOMPARE(calendar.Shown().PrevMonth(), 5);
+    QCOMPARE(calendar.Shown().NextMonth(), 7);
 
-    // Another year: the relative holidays move into it before the redraw.
+    // Another year: the sheet shows it.
     f.Repaints = 0;
     w.DateTimePicker->setDate(QDate(2025, 6, 3));
     QVERIFY(f.Repaints > 0);
     QCOMPARE(calendar.CurrentYear(), 2025);
-    QCOMPARE(calendar.CurrentYearText(), std::string("2025"));
-    QVERIFY(RelativeHolidaysIn(calendar, 2025, &relative));
-    QVERIFY(calendar.HolidayLines().at(0) != easter2024);
+    QCOMPARE(calendar.Shown().YearText(), std::string("2025"));
 
     // January back to December of the year before.
     w.DateTimePicker->setDate(QDate(2025, 1, 10));
     w.DateTimePicker->setDate(QDate(2024, 12, 10));
     QCOMPARE(calendar.CurrentYear(), 2024);
-    QCOMPARE(calendar.PrevMonth(), 11);
-    QCOMPARE(calendar.PrevYear(), 2024);
-    QCOMPARE(calendar.NextMonth(), 1);
-    QCOMPARE(calendar.NextYear(), 2025);
+    QCOMPARE(calendar.Shown().PrevMonth(), 11);
+    QCOMPARE(calendar.Shown().PrevYear(), 2024);
+    QCOMPARE(calendar.Shown().NextMonth(), 1);
+    QCOMPARE(calendar.Shown().NextYear(), 2025);
 
     // A date set by code does not run the refresh.
     f.Repaints = 0;
@@ -564,8 +544,8 @@ void FormLorvaneMainTest::firstShowIsPortrait() {
     QVERIFY(f.ShowActive());
 
     QVERIFY(!w.FirstShow);
-    QVERIFY(f.Model.IsPortrait);
-    QCOMPARE(int(f.Model.Orientation), 0);
+    QVERIFY(f.Model.Design.IsPortrait());
+    QCOMPARE(int(f.Model.Design.Orientation), 0);
     QCOMPARE(f.Printer.Orientation(), 0);
     QVERIFY(w.RadioButtonPortrait->isChecked());
     QVERIFY(f.Model.Page().Metrics().PhysicalHeight > f.Model.Page().Metrics().PhysicalWidth);
@@ -578,7 +558,7 @@ void FormLorvaneMainTest::firstShowIsPortrait() {
     f.Model.SetPickerDate(EncodeDate(2024, 9, 10));
     w.show();
     QCOMPARE(f.Model.Calendar.CurrentMonth(), 9);
-    QVERIFY(!f.Model.IsPortrait);
+    QVERIFY(!f.Model.Design.IsPortrait());
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -586,27 +566,27 @@ void FormLorvaneMainTest::orientationButtons() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
-    const TSheetSettings portrait = f.Model.Settings;
+    const TSheetSettings portrait = f.Model.Design.Settings;
     const QSize portraitBox = w.PaintBoxPreview->size();
 
     w.RadioButtonLandscape->click();
-    QVERIFY(!f.Model.IsPortrait);
+    QVERIFY(!f.Model.Design.IsPortrait());
     QCOMPARE(f.Printer.Orientation(), 1);
     QVERIFY(!w.RadioButtonPortrait->isChecked());
     QVERIFY(w.PaintBoxPreview->width() > w.PaintBoxPreview->height());
     // Each margin stays with its paper edge.
-    QCOMPARE(f.Model.Settings.MarginLeft, portrait.MarginBottom);
-    QCOMPARE(f.Model.Settings.MarginTop, portrait.MarginLeft);
+    QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginBottom);
+    QCOMPARE(f.Model.Design.Settings.MarginTop, portrait.MarginLeft);
     QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.FieldSize().HeightText()));
     QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
     const QString landscapeWidth = w.LabelDateWidth->text();
 
     w.RadioButtonPortrait->click();
-    QVERIFY(f.Model.IsPortrait);
-    QCOMPARE(f.Model.Settings.MarginLeft, portrait.MarginLeft);
-    QCOMPARE(f.Model.Settings.MarginTop, portrait.MarginTop);
-    QCOMPARE(f.Model.Settings.MarginRight, portrait.MarginRight);
-    QCOMPARE(f.Model.Settings.MarginBottom, portrait.MarginBottom);
+    QVERIFY(f.Model.Design.IsPortrait());
+    QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginLeft);
+    QCOMPARE(f.Model.Design.Settings.MarginTop, portrait.MarginTop);
+    QCOMPARE(f.Model.Design.Settings.MarginRight, portrait.MarginRight);
+    QCOMPARE(f.Model.Design.Settings.MarginBottom, portrait.MarginBottom);
     QCOMPARE(w.PaintBoxPreview->size(), portraitBox);
     QVERIFY(w.LabelDateWidth->text() != landscapeWidth);
     QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
@@ -636,7 +616,7 @@ void FormLorvaneMainTest::viewSwitches() {
     QCheckBox *box = w.findChild<QCheckBox *>(checkBox);
     QVERIFY(action && box);
     const auto setting = [&] {
-        return printableArea ? f.Model.Settings.ShowPrintableArea : f.Model.Settings.ShowMargins;
+        return printableArea ? f.Model.Design.Settings.ShowPrintableArea : f.Model.Design.Settings.ShowMargins;
     };
     QCOMPARE(box->text(), action->text());
     QCOMPARE(box->statusTip(), action->statusTip());
@@ -760,9 +740,9 @@ void FormLorvaneMainTest::textWarningsAfterPaint() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
-    f.Model.Settings.ShowWarnings = true;
-    f.Model.Settings.MonthSize = 2000; // the month name cannot fit its band
-    f.Model.RefreshSheet(false);
+    f.Model.Design.Settings.ShowWarnings = true;
+    f.Model.Design.Settings.MonthSize = 2000; // the month name cannot fit its band
+    f.Model.RepaintPreview();
 
     // Never a modal box inside the paint event; it follows right after.
     w.PaintBoxPreview->repaint();
@@ -891,7 +871,7 @@ void FormLorvaneMainTest::rangesKeptBySavingAndOpening() {
         editor.ButtonOK->click();
     };
     w.ActCalendarRanges->trigger();
-    const std::vector<TDateRange> made = f.Model.Calendar.Ranges;
+    const std::vector<TDateRange> made = f.Model.Design.Ranges;
     QCOMPARE(made.size(), std::size_t(1));
     QCOMPARE(made[0].Name, std::string("Sommerfest"));
     QCOMPARE(made[0].LastDay - made[0].FirstDay, 2);
@@ -903,14 +883,14 @@ void FormLorvaneMainTest::rangesKeptBySavingAndOpening() {
         editor.ButtonOK->click();
     };
     w.ActCalendarRanges->trigger();
-    QVERIFY(f.Model.Calendar.Ranges.empty());
+    QVERIFY(f.Model.Design.Ranges.empty());
 
     files.Answers.push_back(path); // "Nein" to saving the change first
     w.ActFileOpen->trigger();
     QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
     QCOMPARE(f.Ui.Boxes[0].Kind, std::string("yesnocancel"));
-    QVERIFY(f.Model.Calendar.Ranges == made);
-    QCOMPARE(f.Model.RangeSchemeFile, dir.filePath("Verein.rsc").toStdString());
+    QVERIFY(f.Model.Design.Ranges == made);
+    QCOMPARE(f.Model.Design.Files.RangeScheme, dir.filePath("Verein.rsc").toStdString());
 }
 
 QTEST_MAIN(FormLorvaneMainTest)

@@ -2,6 +2,7 @@
 // The main window on a fake A4 printer at 600 dpi with 50-pixel borders
 // (2100 x 2970 dmm of paper, 21 dmm borders), a fixed day, recorded message
 // boxes and scripted font and colour dialogs.
+#include "FixedClock.h"
 #include "ColorSwatch.h"
 #include "FakePrinterPort.h"
 #include "FormLorvaneMain.h"
@@ -40,7 +41,7 @@ public:
         };
     }
 
-    TSheetSettings &S() { return Model.Settings; }
+    TSheetSettings &S() { return Model.Design.Settings; }
 
     bool ShowActive(int width = 1280, int height = 800) {
         if (!ShowActiveAt(*Window, QSize(width, height)))

@@ -299,7 +299,7 @@ void SettingsControlsTest::resetBringsEveryControlBack() {
         button->setChecked(true);
     p.CheckBoxWeekNumbers->click();
     f.S().DayHighColor = 0x00123456;
-    QVERIFY(f.Model.Settings.MarginLeft != 35);
+    QVERIFY(f.Model.Design.Settings.MarginLeft != 35);
     f.Window->PageControlSettings->setCurrentWidget(f.Window->TabSheetMonthWeek);
 
     QStringList pagesShown;

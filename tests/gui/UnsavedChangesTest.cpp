@@ -150,7 +150,7 @@ void UnsavedChangesTest::opening() {
     f.Window->ActFileSave->trigger();
 
     // Unsaved: a month name and the date size.
-    f.Model.MonthNames[5] = "Brachet";
+    f.Model.Design.MonthNames[5] = "Brachet";
     f.Type(TNumericKind::DateSize, "90");
     const std::string mine = f.Path("Meins.csc");
     f.Ui.YesNoCancelAnswer = answer;

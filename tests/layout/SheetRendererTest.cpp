@@ -39,8 +39,9 @@ QString Q(const std::string &text) {
 
 class TSheetFixture {
 public:
-    TSheetSettings Settings;
-    TCalendar Calendar;
+    TDesign Design;
+    TSheetSettings &Settings = Design.Settings;
+    int Year, Month;
     TPage Page{PaperMetrics(600, 4958, 7017, 50, 50, 50, 50)};
     int PreviewDivisor = 17;
     TLocaleNames Names = GermanLocaleNames();
@@ -52,14 +53,11 @@ public:
     std::vector<TMoonPhaseDay> MoonPhases;
 
     TSheetFixture(int year, int month, bool forPrinter = true)
-        : Calendar(EncodeDate(year, month, 1)), ForPrinter(forPrinter) {
-        Calendar.DateChanged();
-        Calendar.BuildDefaultHolidays();
-        Calendar.PickerDate = EncodeDate(year, month, 15);
-        Calendar.DateChanged();
-        const int first = Calendar.MonthFirst();
-        MoonPhases = MoonPhaseDays(first, first + Calendar.CalendarGrid.DaysThisMonth() - 1,
-                                   TFixedOffsetZone(0));
+        : Year(year), Month(month), ForPrinter(forPrinter) {
+        Design.Holidays = DefaultHolidays();
+        const TSheetMonth shown(year, month);
+        const int first = shown.MonthFirst();
+        MoonPhases = MoonPhaseDays(first, first + shown.DaysThisMonth() - 1, TFixedOffsetZone(0));
 
         // Names and colours that tell the elements apart in the recording.
         Settings.MonthFont.Name = "MonthFont";
@@ -76,16 +74,13 @@ public:
         Settings.MonthBorderColor = MonthBorderColor;
     }
 
-    void AddHoliday(const std::string &name, int day, int month, bool highLighted,
-                    bool relative = false, TDateTime date = 0) {
+    void AddHoliday(const std::string &name, int day, int month, bool highLighted) {
         THolidayRec h;
         h.Name = name;
         h.Day = day;
         h.Month = month;
         h.HighLighted = highLighted;
-        h.Relative = relative;
-        h.Date = date;
-        Calendar.Holidays.push_back(h);
+        Design.Holidays.push_back(h);
     }
 
     TSheetGeometry Geometry() const {
@@ -99,14 +94,14 @@ public:
     }
 
     void Draw(TRecordingCanvas &canvas) {
-        const TSheetView view{Settings,
-                              Calendar,
+        Design.MonthNames = Names.LongMonthNames;
+        Design.WeekdayNames = Names.LongWeekdayNames;
+        Design.ZodiacNames = ZodiacNames;
+        const TSheetView view{Design,
+                              TSheetMonth(Year, Month),
                               Page,
                               Geometry(),
-                              Names.LongMonthNames,
-                              Names.LongWeekdayNames,
                               Names.ShortWeekdayNames,
-                              ZodiacNames,
                               MoonPhases,
                               ForPrinter,
                               Minimised,
@@ -170,7 +165,7 @@ QStringList FieldSmallTexts(const TRecordingCanvas &canvas, int i, int t) {
 TSheetFixture RowTwoOfMarch(int day, const QStringList &names) {
     TSheetFixture f(2024, 3);
     f.Settings.ExtraSize = 254;
-    f.Calendar.Holidays.clear();
+    f.Design.Holidays.clear();
     for (const QString &name : names)
         f.AddHoliday(S(name), day, 3, false);
     return f;
@@ -304,7 +299,7 @@ void SheetRendererTest::dayNumbers() {
     f.Settings.UseDayHighColor = highColor;
     f.Settings.SundayBold = sundayBold;
     if (testHoliday)
-        f.AddHoliday("Testtag", 5, 3, true, true, EncodeDate(2024, 3, 12));
+        f.AddHoliday("Testtag", 12, 3, true);
     TRecordingCanvas canvas;
     f.Draw(canvas);
     QCOMPARE(DayNumbers(canvas), expected);
@@ -619,12 +614,12 @@ void SheetRendererTest::dateRanges() {
     TSheetFixture f(2024, 3);
     f.Settings.ShowNeighbourDays = neighbours;
     f.Settings.ShowRanges = shown;
-    f.Calendar.Holidays.clear();
+    f.Design.Holidays.clear();
     f.Settings.ShowWeekNumbers = f.Settings.ShowZodiac = false;
     const auto day = [](int m, int d) { return DaySerialFromCivil(2024, m, d); };
-    f.Calendar.Ranges = {{"Winterferien", day(2, 20), day(3, 5), 0x00BBDDFF},
-                         {"Projektwoche", day(3, 4), day(3, 8), 0x00010203},
-                         {"Osterferien", day(3, 25), day(4, 6), 0x00445566}};
+    f.Design.Ranges = {{"Winterferien", day(2, 20), day(3, 5), 0x00BBDDFF},
+                       {"Projektwoche", day(3, 4), day(3, 8), 0x00010203},
+                       {"Osterferien", day(3, 25), day(4, 6), 0x00445566}};
     TRecordingCanvas canvas;
     f.Draw(canvas);
     QCOMPARE(TintedFields(canvas), tints);
@@ -652,7 +647,7 @@ void SheetRendererTest::framesLieOverTints() {
     f.Page = TPage(PaperMetrics(dpi, 4958 * dpi / 600, 7017 * dpi / 600, 50, 50, 50, 50));
     // Tinted fields below the weekday band, beside and below each other, and
     // neighbour days.
-    f.Calendar.Ranges = {
+    f.Design.Ranges = {
         {"Ferien", DaySerialFromCivil(2024, 2, 26), DaySerialFromCivil(2024, 3, 12), 0x00BBDDFF}};
     TRecordingCanvas canvas;
     f.Draw(canvas);
@@ -998,7 +993,7 @@ void SheetRendererTest::warnings() {
     TSheetFixture f(2024, 3);
     f.Settings.ShowWarnings = showWarnings;
     f.Settings.MonthVisible = f.Settings.WeekVisible = false; // only the name is wide
-    f.Calendar.Holidays.clear();
+    f.Design.Holidays.clear();
     f.AddHoliday(S(name), 12, 3, false);
     TRecordingCanvas canvas;
     canvas.CharWidth = charWidth;

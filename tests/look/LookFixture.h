@@ -3,6 +3,7 @@
 // a fixed day, with message boxes recorded and two date ranges. Every dialog a command opens is
 // shown and handed to OnDialog instead of running a modal loop, then
 // cancelled unless OnDialog closed it.
+#include "FixedClock.h"
 #include "ApplicationWindows.h"
 #include "DateSerial.h"
 #include "DialogQueryPrint.h"
@@ -38,7 +39,7 @@ public:
         Windows = std::make_unique<TApplicationWindows>(Model, Ui, QStringList{});
         // Two date ranges, one of them on the sheet shown, so that the range
         // editor and the sheet show what ranges look like.
-        Model.Calendar.Ranges = {{"Herbstferien", DaySerialFromCivil(2026, 10, 26),
+        Model.Design.Ranges = {{"Herbstferien", DaySerialFromCivil(2026, 10, 26),
                                   DaySerialFromCivil(2026, 10, 30), DefaultRangeColor},
                                  {"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
                                   DaySerialFromCivil(2027, 1, 2), 0x00FFE0C0}};

@@ -1,5 +1,7 @@
 // Printer metrics, page geometry and the model's reset, with a fake printer.
+#include "FixedClock.h"
 #include "PageLayout.h"
+#include "SheetView.h"
 #include "FakePrinterPort.h"
 #include "LorvaneModel.h"
 #include "PrinterMetrics.h"
@@ -18,14 +20,6 @@ TSheetSurface Preview(int divisor, int width = 291, int height = 412) {
     surface.Divisor = divisor;
     surface.CanvasWidth = width;
     surface.CanvasHeight = height;
-    return surface;
-}
-
-TSheetSurface PrinterSurface(const TPage &page) {
-    TSheetSurface surface;
-    surface.ForPrinter = true;
-    surface.CanvasWidth = page.Metrics().PhysicalWidth;
-    surface.CanvasHeight = page.Metrics().PhysicalHeight;
     return surface;
 }
 
@@ -252,62 +246,62 @@ void PageLayoutTest::geometryFollowsEveryField() {
     const TSheetGeometry before = f.Model.Geometry(false);
     const TNumericKind field = static_cast<TNumericKind>(kind);
     QVERIFY(NumericChangeRule(f.Model, field, std::to_string(value)).Stored);
-    QCOMPARE(NumericSetting(f.Model.Settings, field), value);
+    QCOMPARE(NumericSetting(f.Model.Design.Settings, field), value);
 
     const TPage fresh(f.Printer.Metrics());
     const TSheetGeometry preview = f.Model.Geometry(false);
-    QVERIFY(preview == SheetGeometry(f.Model.Settings, fresh, Preview(17)));
+    QVERIFY(preview == SheetGeometry(f.Model.Design.Settings, fresh, Preview(17)));
     QVERIFY(f.Model.Geometry(true) ==
-            SheetGeometry(f.Model.Settings, fresh, PrinterSurface(fresh)));
+            SheetGeometry(f.Model.Design.Settings, fresh, PrinterSurface(fresh)));
     const bool drawnSize = field != TNumericKind::MoonSize;
     QCOMPARE(!(preview == before), drawnSize);
-    QCOMPARE(f.Model.FieldSize().HeightText(), FieldSize(f.Model.Settings, fresh).HeightText());
-    QCOMPARE(f.Model.FieldSize().WidthText(), FieldSize(f.Model.Settings, fresh).WidthText());
+    QCOMPARE(f.Model.FieldSize().HeightText(), FieldSize(f.Model.Design.Settings, fresh).HeightText());
+    QCOMPARE(f.Model.FieldSize().WidthText(), FieldSize(f.Model.Design.Settings, fresh).WidthText());
 }
 
 void PageLayoutTest::orientationRoundTripRestoresMargins() {
     TModelFixture f;
     f.Model.Create();
-    f.Model.Settings.MarginLeft = 40;
-    f.Model.Settings.MarginTop = 90;
-    f.Model.Settings.MarginRight = 50;
-    f.Model.Settings.MarginBottom = 170;
-    QVERIFY(f.Model.SetOrientation(true));
+    f.Model.Design.Settings.MarginLeft = 40;
+    f.Model.Design.Settings.MarginTop = 90;
+    f.Model.Design.Settings.MarginRight = 50;
+    f.Model.Design.Settings.MarginBottom = 170;
+    // A design starts in portrait.
     QVERIFY(!f.Model.SetOrientation(true));
     QVERIFY(f.Model.SetOrientation(false));
     QCOMPARE(f.Printer.Orientation(), 1);
     QCOMPARE(f.Model.Page().Metrics().PhysicalWidth, 7016);
     // Each margin stays with its paper edge: the old bottom is the new left.
-    QCOMPARE(f.Model.Settings.MarginLeft, 170);
-    QCOMPARE(f.Model.Settings.MarginTop, 40);
-    QCOMPARE(f.Model.Settings.MarginRight, 90);
-    QCOMPARE(f.Model.Settings.MarginBottom, 50);
+    QCOMPARE(f.Model.Design.Settings.MarginLeft, 170);
+    QCOMPARE(f.Model.Design.Settings.MarginTop, 40);
+    QCOMPARE(f.Model.Design.Settings.MarginRight, 90);
+    QCOMPARE(f.Model.Design.Settings.MarginBottom, 50);
     QVERIFY(f.Model.SetOrientation(true));
-    QCOMPARE(f.Model.Settings.MarginLeft, 40);
-    QCOMPARE(f.Model.Settings.MarginTop, 90);
-    QCOMPARE(f.Model.Settings.MarginRight, 50);
-    QCOMPARE(f.Model.Settings.MarginBottom, 170);
+    QCOMPARE(f.Model.Design.Settings.MarginLeft, 40);
+    QCOMPARE(f.Model.Design.Settings.MarginTop, 90);
+    QCOMPARE(f.Model.Design.Settings.MarginRight, 50);
+    QCOMPARE(f.Model.Design.Settings.MarginBottom, 170);
 }
 
 void PageLayoutTest::resetSettingsKeepsContentAndRaisesMargins() {
     TModelFixture f;
     f.Printer.Device().BorderTop = 236; // 10 mm at 600 dpi: 100 dmm
     f.Model.Create();
-    const TSheetSettings &s = f.Model.Settings;
+    const TSheetSettings &s = f.Model.Design.Settings;
     QCOMPARE(s.MarginLeft, 35);
     QCOMPARE(s.MarginTop, 100);
     QCOMPARE(s.MarginBottom, 160);
     QCOMPARE(s.MonthFont.Style, fsBold);
     QCOMPARE(s.DateFont.Style, 0);
-    QCOMPARE(f.Model.MonthNames[2], std::string("März"));
-    QCOMPARE(f.Model.WeekdayNames[0], std::string("Sonntag"));
+    QCOMPARE(f.Model.Design.MonthNames[2], std::string("März"));
+    QCOMPARE(f.Model.Design.WeekdayNames[0], std::string("Sonntag"));
 
-    f.Model.Settings.WeekNumberTemplate = "KW %s";
-    f.Model.Settings.DateSize = 120;
-    f.Model.Settings.MonthFont.Name = "Times New Roman";
-    f.Model.Settings.ShowHolidayText = false;
-    f.Model.MonthNames[0] = "Jänner";
-    f.Model.Calendar.Holidays.pop_back();
+    f.Model.Design.Settings.WeekNumberTemplate = "KW %s";
+    f.Model.Design.Settings.DateSize = 120;
+    f.Model.Design.Settings.MonthFont.Name = "Times New Roman";
+    f.Model.Design.Settings.ShowHolidayText = false;
+    f.Model.Design.MonthNames[0] = "Jänner";
+    f.Model.Design.Holidays.pop_back();
     f.Model.SetPickerDate(EncodeDate(2030, 1, 1));
     f.Clock.Set(EncodeDate(2024, 3, 11) + 0.25);
     f.Model.ResetSettings();
@@ -316,8 +310,8 @@ void PageLayoutTest::resetSettingsKeepsContentAndRaisesMargins() {
     QCOMPARE(s.MonthFont.Name, std::string("Tahoma"));
     QCOMPARE(s.MonthFont.Style, fsBold);
     QVERIFY(s.ShowHolidayText);
-    QCOMPARE(f.Model.MonthNames[0], std::string("Jänner"));
-    QCOMPARE(int(f.Model.Calendar.Holidays.size()), 19);
+    QCOMPARE(f.Model.Design.MonthNames[0], std::string("Jänner"));
+    QCOMPARE(int(f.Model.Design.Holidays.size()), 19);
     QCOMPARE(f.Model.PickerDate(), EncodeDate(2024, 3, 11) + 0.25);
 }
 
@@ -325,13 +319,13 @@ void PageLayoutTest::refreshWaitsForStartUp() {
     TModelFixture f;
     int repaints = 0;
     f.Model.OnRepaint = [&] { ++repaints; };
-    f.Model.RefreshSheet(false);
+    f.Model.RepaintPreview();
     QCOMPARE(repaints, 0);
     f.Model.Create();
     QCOMPARE(repaints, 0);
-    f.Model.RefreshSheet(false);
+    f.Model.RepaintPreview();
     QCOMPARE(repaints, 1);
-    QCOMPARE(f.Model.Calendar.MonthFirst(), EncodeDate(2024, 3, 1));
+    QCOMPARE(f.Model.Calendar.Shown().MonthFirst(), DaySerialFromCivil(2024, 3, 1));
     // The last quarter of 3 March 2024, 15:23 UT, opens the month's phases.
     const std::vector<TMoonPhaseDay> phases = f.Model.SheetView(false).MoonPhases;
     QVERIFY(!phases.empty());

@@ -2,6 +2,7 @@
 // keep, and nothing the displayed year computes.
 #include "SavedState.h"
 #include "FakePrinterPort.h"
+#include "FixedClock.h"
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
 
@@ -22,7 +23,7 @@ struct TSavedFixture {
 
     TSavedFixture() {
         Model.Create();
-        Saved.MarkSaved(Model);
+        Saved.MarkSaved(Model.Design);
     }
 
     void ShowYear(int year) {
@@ -33,7 +34,7 @@ struct TSavedFixture {
     // Runs change on the line of the first holiday pick accepts.
     void EditHoliday(const std::function<bool(const THolidayRec &)> &pick,
                      const std::function<void(THolidayRec &)> &change) {
-        for (THolidayRec &record : Model.Calendar.Holidays) {
+        for (THolidayRec &record : Model.Design.Holidays) {
             if (pick(record)) {
                 change(record);
                 return;
@@ -47,30 +48,36 @@ using TChange = std::function<void(TSavedFixture &)>;
 
 const std::vector<std::pair<const char *, TChange>> &Changes() {
     static const std::vector<std::pair<const char *, TChange>> changes{
-        {"date size", [](TSavedFixture &f) { f.Model.Settings.DateSize += 10; }},
+        {"date size", [](TSavedFixture &f) { f.Model.Design.Settings.DateSize += 10; }},
         {"week numbers",
          [](TSavedFixture &f) {
-             f.Model.Settings.ShowWeekNumbers = !f.Model.Settings.ShowWeekNumbers;
+             f.Model.Design.Settings.ShowWeekNumbers = !f.Model.Design.Settings.ShowWeekNumbers;
          }},
         {"week-number template",
-         [](TSavedFixture &f) { f.Model.Settings.WeekNumberTemplate = "KW %s"; }},
-        {"month name", [](TSavedFixture &f) { f.Model.MonthNames[2] = "Lenzing"; }},
-        {"weekday name", [](TSavedFixture &f) { f.Model.WeekdayNames[0] = "So"; }},
-        {"zodiac name", [](TSavedFixture &f) { f.Model.ZodiacNames[11] = "Fisch"; }},
+         [](TSavedFixture &f) { f.Model.Design.Settings.WeekNumberTemplate = "KW %s"; }},
+        {"month name", [](TSavedFixture &f) { f.Model.Design.MonthNames[2] = "Lenzing"; }},
+        {"weekday name", [](TSavedFixture &f) { f.Model.Design.WeekdayNames[0] = "So"; }},
+        {"zodiac name", [](TSavedFixture &f) { f.Model.Design.ZodiacNames[11] = "Fisch"; }},
         {"month scheme reference",
-         [](TSavedFixture &f) { f.Model.MonthSchemeFile = "Monate.msc"; }},
-        {"orientation", [](TSavedFixture &f) { f.Model.Orientation ^= 1; }},
+         [](TSavedFixture &f) { f.Model.Design.Files.MonthScheme = "Monate.msc"; }},
+        {"orientation",
+         [](TSavedFixture &f) {
+             f.Model.Design.Orientation =
+                 f.Model.Design.IsPortrait() ? TOrientation::Landscape : TOrientation::Portrait;
+         }},
         {"control font",
-         [](TSavedFixture &f) { f.Model.ControlFontIndex = (f.Model.ControlFontIndex + 1) % 4; }},
+         [](TSavedFixture &f) {
+             f.Model.Design.ControlFontIndex = (f.Model.Design.ControlFontIndex + 1) % 4;
+         }},
         {"holiday added",
          [](TSavedFixture &f) {
              THolidayRec fest;
              fest.Name = "Vereinsfest";
              fest.Day = 14;
              fest.Month = 6;
-             f.Model.Calendar.Holidays.push_back(fest);
+             f.Model.Design.Holidays.push_back(fest);
          }},
-        {"holiday removed", [](TSavedFixture &f) { f.Model.Calendar.Holidays.pop_back(); }},
+        {"holiday removed", [](TSavedFixture &f) { f.Model.Design.Holidays.pop_back(); }},
         {"fixed holiday renamed",
          [](TSavedFixture &f) {
              f.EditHoliday([](const THolidayRec &r) { return !r.Relative; },
@@ -102,39 +109,37 @@ private slots:
 void SavedStateTest::everyKeptChangeCounts() {
     for (const auto &[name, change] : Changes()) {
         TSavedFixture f;
-        QVERIFY2(!f.Saved.HasUnsavedChanges(f.Model), name);
+        QVERIFY2(!f.Saved.HasUnsavedChanges(f.Model.Design), name);
         change(f);
         QVERIFY2(!f.NoSuchHoliday, name);
-        QVERIFY2(f.Saved.HasUnsavedChanges(f.Model), name);
+        QVERIFY2(f.Saved.HasUnsavedChanges(f.Model.Design), name);
         // Still a change in a year where Easter and the relative dates differ.
         f.ShowYear(2031);
-        QVERIFY2(f.Saved.HasUnsavedChanges(f.Model), name);
+        QVERIFY2(f.Saved.HasUnsavedChanges(f.Model.Design), name);
     }
 }
 
 void SavedStateTest::anotherYearIsNoChange() {
     TSavedFixture f;
-    const std::vector<std::string> lines = f.Model.Calendar.HolidayLines();
     f.ShowYear(2031);
-    // The holiday lines carry other dates now, which the user did not change.
-    QVERIFY(f.Model.Calendar.HolidayLines() != lines);
-    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+    // Another year shows other days of the same rules, which the user did not change.
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model.Design));
     f.ShowYear(2024);
-    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model.Design));
 }
 
 void SavedStateTest::savingOrUndoingLeavesNothingUnsaved() {
     TSavedFixture f;
-    f.Model.Settings.DateSize += 10;
-    f.Model.MonthNames[2] = "Lenzing";
-    f.Saved.MarkSaved(f.Model);
-    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+    f.Model.Design.Settings.DateSize += 10;
+    f.Model.Design.MonthNames[2] = "Lenzing";
+    f.Saved.MarkSaved(f.Model.Design);
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model.Design));
 
     // Changed and changed back is the saved design again.
-    f.Model.Settings.DateSize -= 10;
-    QVERIFY(f.Saved.HasUnsavedChanges(f.Model));
-    f.Model.Settings.DateSize += 10;
-    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model));
+    f.Model.Design.Settings.DateSize -= 10;
+    QVERIFY(f.Saved.HasUnsavedChanges(f.Model.Design));
+    f.Model.Design.Settings.DateSize += 10;
+    QVERIFY(!f.Saved.HasUnsavedChanges(f.Model.Design));
 }
 
 QTEST_GUILESS_MAIN(SavedStateTest)

@@ -2,6 +2,7 @@
 // numeric limits, typed and left texts, step buttons, the maximum switches, the font dialog's
 // answers and the colour swatches' drawing. The fake printer is A4 at 600 dpi with 50-pixel
 // borders: 2100 x 2970 dmm of paper, borders of 21 dmm, VertSize 293 mm.
+#include "FixedClock.h"
 #include "SettingsRules.h"
 #include "FakePrinterPort.h"
 #include "FontRules.h"
@@ -28,14 +29,14 @@ struct TRulesFixture {
         Model.Create();
         Model.OnRepaint = [this] { ++Repaints; };
     }
-    TSheetSettings &S() { return Model.Settings; }
+    TSheetSettings &S() { return Model.Design.Settings; }
 };
 
 // Presses the button until it stops; the number of steps is bounded.
 std::int32_t StepUntilStopped(TLorvaneModel &model, TNumericKind kind, int step) {
     for (int i = 0; i < 5000 && NumericStepRule(model, kind, step); ++i) {
     }
-    return NumericSetting(model.Settings, kind);
+    return NumericSetting(model.Design.Settings, kind);
 }
 } // namespace
 

@@ -165,7 +165,7 @@ void CupsPrintTest::copiesAndLandscape() {
     const int lastJob = LastJobId(PdfQueue);
     TCupsWindow f;
     SetUpPrinter(f, PdfQueue, true);
-    QVERIFY(!f.Model.IsPortrait);
+    QVERIFY(!f.Model.Design.IsPortrait());
     // Reverse order as the dialog fills it.
     PrintWith(f, TPrintAnswer{true, "2025", "6", "7", "2", -1, true});
     QVERIFY2(f.Ui.Boxes.empty(), f.Ui.Boxes.empty() ? "" : f.Ui.Boxes[0].Text.c_str());
@@ -227,7 +227,7 @@ void CupsPrintTest::inkInsideTheBorders() {
     SetUpPrinter(f, BordersQueue, landscape);
     // No margins at all: the layout raises them to the printer's borders, and
     // the sheet's frame then runs along the edges of the printable area.
-    TSheetSettings &s = f.Model.Settings;
+    TSheetSettings &s = f.Model.Design.Settings;
     s.MarginLeft = s.MarginTop = s.MarginRight = s.MarginBottom = 0;
     f.Window.PrinterChanged();
     QCOMPARE((QList<int>{s.MarginLeft, s.MarginTop, s.MarginRight, s.MarginBottom}), margins);

@@ -4,6 +4,7 @@
 #include "PrintJob.h"
 #include "DateSerial.h"
 #include "FakePrinterPort.h"
+#include "FixedClock.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
 #include "RecordingUi.h"
@@ -27,6 +28,11 @@ struct TJobFixture {
     void ShowDate(int year, int month, int day) {
         Model.SetPickerDate(EncodeDate(year, month, day) + 0.25);
         Model.DateChanged();
+    }
+
+    // The run from the month the window shows.
+    bool Print(TPrintJob &job, const TPrintJobParams &params) {
+        return job.PrintSheets(params, Model.Calendar.CurrentYear(), Model.Calendar.CurrentMonth());
     }
 };
 
@@ -135,26 +141,23 @@ void PrintJobTest::runs() {
     f.Printer.SetOrientation(1 - orientation); // the job hands its own over
     f.Printer.SetCopies(7);
     int busyAtBegin = 1000; // the least busy depth any document began under
-    int pickerMonthAtBegin = 0;
+    TPrintJob job(f.Model);
+    // A run tells the month it is at before the document begins; the current
+    // sheet needs no telling.
+    std::string told = PrintDocumentTitle(2023, 8);
+    job.OnMonthShown = [&](int year, int month) { told = PrintDocumentTitle(year, month); };
     QStringList mismatches;
     f.Printer.OnBeginDoc = [&](const TFakePrinterPort::TDocument &document) {
         busyAtBegin = std::min(busyAtBegin, f.Ui.BusyDepth);
-        // The picker follows the run: it shows the month being printed.
-        const TCivilDate picked = DecodeDate(f.Model.PickerDate());
-        pickerMonthAtBegin = picked.Month;
-        if (PrintDocumentTitle(picked.Year, picked.Month) != document.Title)
+        if (told != document.Title)
             mismatches << QString::fromStdString(document.Title);
     };
     f.Ui.BusyBegun = 0;
 
-    TPrintJob job(f.Model);
-    // Each month is on show when its progress is announced.
+    // Each month is told before its progress is announced.
     QStringList announced;
-    job.OnPageStarting = [&](int, int) {
-        const TCivilDate shown = DecodeDate(f.Model.PickerDate());
-        announced << QString::fromStdString(PrintDocumentTitle(shown.Year, shown.Month));
-    };
-    QVERIFY(job.PrintSheets(params));
+    job.OnPageStarting = [&](int, int) { announced << QString::fromStdString(told); };
+    QVERIFY(f.Print(job, params));
 
     QCOMPARE(ToList(f.Printer.Titles()), titles);
     QCOMPARE(announced, titles);
@@ -165,7 +168,9 @@ void PrintJobTest::runs() {
         QVERIFY(!document.Aborted);
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(", ")));
-    QVERIFY(pickerMonthAtBegin > 0);
+    // The run tells at its end the month shown, and moves nothing of the window.
+    QCOMPARE(told, PrintDocumentTitle(2023, 8));
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     // A busy cursor for every page, and all of them taken back.
     QVERIFY(busyAtBegin > 0 && busyAtBegin < 1000);
     QVERIFY(f.Ui.BusyBegun >= titles.size());
@@ -180,7 +185,7 @@ void PrintJobTest::eachDocumentDrawsItsMonth() {
     TJobFixture f;
     f.ShowDate(2024, 5, 3);
     TPrintJob job(f.Model);
-    QVERIFY(job.PrintSheets(Run(2025, 2, 4, true)));
+    QVERIFY(f.Print(job, Run(2025, 2, 4, true)));
     const char *const headers[] = {"APRIL 2025", "MÄRZ 2025", "FEBRUAR 2025"};
     QCOMPARE(f.Printer.Documents.size(), std::size_t(3));
     for (int i = 0; i < 3; ++i) {
@@ -198,19 +203,17 @@ void PrintJobTest::displayedMonthRestored() {
     TJobFixture f;
     f.ShowDate(2023, 8, 31);
     const TDateTime shown = f.Model.PickerDate();
-    int shownCalls = 0;
+    QStringList told;
     TPrintJob job(f.Model);
-    job.OnMonthShown = [&] { ++shownCalls; };
-    QVERIFY(job.PrintSheets(Run(2024, 2, 3)));
-    // Each page and the way back.
-    QCOMPARE(shownCalls, 3);
+    job.OnMonthShown = [&](int year, int month) {
+        told << QString::fromStdString(PrintDocumentTitle(year, month));
+    };
+    QVERIFY(f.Print(job, Run(2024, 2, 3)));
+    // Each page and the way back; the window's month itself is never moved.
+    QCOMPARE(told, (QStringList{"Kalender: 2024-02", "Kalender: 2024-03", "Kalender: 2023-08"}));
     QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
     QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
-    const TCivilDate grid = DecodeDate(f.Model.Calendar.CalendarGrid.GridDate());
-    QCOMPARE(grid.Day, 31);
-    QCOMPARE(WholeDay(f.Model.PickerDate()), WholeDay(shown));
-    // The holidays are those of the shown year again: Easter 2023 was on 9 April.
-    QCOMPARE(WholeDay(f.Model.Calendar.HolidayDates[0].Date), WholeDay(EncodeDate(2023, 4, 9)));
+    QCOMPARE(f.Model.PickerDate(), shown);
 }
 
 void PrintJobTest::displayedMonthRestoredWhenTheRunBreaks() {
@@ -218,17 +221,21 @@ void PrintJobTest::displayedMonthRestoredWhenTheRunBreaks() {
     f.ShowDate(2023, 8, 15);
     TPrintJob job(f.Model);
     int shown = 0;
-    job.OnMonthShown = [&] {
+    int lastMonth = 0;
+    job.OnMonthShown = [&](int, int month) {
+        lastMonth = month;
         if (++shown == 2)
             throw std::runtime_error("Fenster weg");
     };
     bool thrown = false;
     try {
-        job.PrintSheets(Run(2024, 1, 6));
+        f.Print(job, Run(2024, 1, 6));
     } catch (const std::runtime_error &) {
         thrown = true;
     }
     QVERIFY(thrown);
+    // Told the month shown on the way out.
+    QCOMPARE(lastMonth, 8);
     QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
     QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     QCOMPARE(f.Ui.BusyDepth, 0);
@@ -266,7 +273,7 @@ void PrintJobTest::failingPagesDoNotStopTheRun() {
     std::vector<std::pair<int, bool>> done;
     TPrintJob job(f.Model);
     job.OnPageDone = [&](int, int month, bool printed) { done.push_back({month, printed}); };
-    QVERIFY(job.PrintSheets(Run(2024, 1, 5)));
+    QVERIFY(f.Print(job, Run(2024, 1, 5)));
 
     QCOMPARE(ToList(f.Printer.Titles()),
              (QStringList{"Kalender: 2024-01", "Kalender: 2024-03", "Kalender: 2024-05"}));
@@ -331,7 +338,7 @@ void PrintJobTest::runThatCannotStart() {
         f.Printer.SetBusy(true);
 
     TPrintJob job(f.Model);
-    QVERIFY(!job.PrintSheets(params));
+    QVERIFY(!f.Print(job, params));
     QVERIFY(f.Printer.Documents.empty());
     QCOMPARE(job.PagesPrinted(), 0);
     QCOMPARE(job.PagesPlanned(), months.size());

@@ -63,14 +63,14 @@ struct TWindowState {
 
 template <typename F> TWindowState StateOf(F &f) {
     TWindowState s;
-    const TSheetSettings &m = f.Model.Settings;
+    const TSheetSettings &m = f.Model.Design.Settings;
     const std::int32_t margins[4] = {m.MarginLeft, m.MarginTop, m.MarginRight, m.MarginBottom};
     std::copy(std::begin(margins), std::end(margins), s.Margins);
     s.Preview = f.Window.PaintBoxPreview->geometry();
     s.Divisor = f.Model.PreviewDivisor();
     s.PhysicalWidth = f.Model.Page().Metrics().PhysicalWidth;
     s.PhysicalHeight = f.Model.Page().Metrics().PhysicalHeight;
-    s.Portrait = f.Model.IsPortrait;
+    s.Portrait = f.Model.Design.IsPortrait();
     s.PortraitChecked = f.Window.RadioButtonPortrait->isChecked();
     s.LandscapeChecked = f.Window.RadioButtonLandscape->isChecked();
     s.FieldWidth = f.Window.LabelDateWidth->text();
@@ -733,7 +733,7 @@ void PrintingTest::orientationRoundTrip_data() {
 void PrintingTest::orientationRoundTrip() {
     QFETCH(QList<int>, margins);
     TFakeWindow f;
-    TSheetSettings &s = f.Model.Settings;
+    TSheetSettings &s = f.Model.Design.Settings;
     if (!margins.isEmpty()) {
         s.MarginLeft = margins[0];
         s.MarginTop = margins[1];
@@ -810,10 +810,10 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     const QRect kleinPreview = f.Window.PaintBoxPreview->geometry();
     QVERIFY(kleinPreview != fakePreview);
     QCOMPARE(kleinPreview.width(), 1748 / f.Model.PreviewDivisor());
-    QVERIFY(f.Model.IsPortrait);
+    QVERIFY(f.Model.Design.IsPortrait());
 
     // Landscape chosen in the setup turns the window too.
-    const TSheetSettings portrait = f.Model.Settings;
+    const TSheetSettings portrait = f.Model.Design.Settings;
     f.Script = [](QDialog &shown) {
         auto &d = dynamic_cast<TDialogPrinterSetup &>(shown);
         QCOMPARE(d.ComboBoxPrinter->currentText(), QString("Klein"));
@@ -821,10 +821,10 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
         d.ButtonOK->click();
     };
     f.Window.PrinterSetupAction();
-    QVERIFY(!f.Model.IsPortrait);
+    QVERIFY(!f.Model.Design.IsPortrait());
     QVERIFY(f.Window.RadioButtonLandscape->isChecked());
     QCOMPARE(f.Port.Orientation(), 1);
-    QCOMPARE(f.Model.Settings.MarginLeft, portrait.MarginBottom);
+    QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginBottom);
     QVERIFY(f.Window.PaintBoxPreview->width() > f.Window.PaintBoxPreview->height());
 
     // The print job uses the chosen printer in its orientation.
@@ -867,7 +867,7 @@ void PrintingTest::pdfPrinterWritesOneFilePerMonth() {
     TWindowFixture<TQtPrinterPort> f;
     SetUpPrinter(f, TQtPrinterPort::PdfPrinterName, landscape, folder.path());
     QVERIFY(f.Port.IsPdfPrinter());
-    QCOMPARE(f.Model.IsPortrait, !landscape);
+    QCOMPARE(f.Model.Design.IsPortrait(), !landscape);
 
     f.Script = [&](QDialog &dialog) {
         Answer(dialog, TPrintAnswer{true, "2024", "2", "4", QString::number(copies), 0, true});

@@ -2,6 +2,7 @@
 // The main window offscreen over a printer of the test's choice, with every
 // dialog of the print and export commands answered by a script instead of a
 // modal loop, and the answers a user gives the print dialog.
+#include "FixedClock.h"
 #include "DateSerial.h"
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"

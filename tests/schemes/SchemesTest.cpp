@@ -1,5 +1,6 @@
 // Opening and saving calendar schemes on the model: what the model holds
 // afterwards, what is reported, and that a refused file changes nothing.
+#include "FixedClock.h"
 #include "CalendarSchemeIo.h"
 #include "FakePrinterPort.h"
 #include "FileTestTools.h"
@@ -8,6 +9,7 @@
 #include "RecordingCanvas.h"
 #include "SchemeReferences.h"
 #include "SettingsCompare.h"
+#include "SheetRenderer.h"
 #include "SettingsRules.h"
 #include "TextLines.h"
 
@@ -116,22 +118,22 @@ struct TModelState {
     std::vector<std::string> Files; // config, calendar, month, week, holiday, zodiac
     std::int32_t ControlFontIndex = 0;
     bool IsPortrait = false;
-    int Orientation = 0;
+    TOrientation Orientation = TOrientation::Portrait;
     TDateTime PickerDate = 0;
     int CurrentMonth = 0, CurrentYear = 0;
 };
 
 TModelState StateOf(const TLorvaneModel &m) {
-    return {m.Settings,
-            m.WeekdayNames,
-            m.MonthNames,
-            m.ZodiacNames,
-            m.Calendar.HolidayLines(),
-            {m.ConfigFileName, m.CalendarSchemeFile, m.MonthSchemeFile, m.WeekSchemeFile,
-             m.HolidaySchemeFile, m.ZodiacSchemeFile},
-            m.ControlFontIndex,
-            m.IsPortrait,
-            m.Orientation,
+    return {m.Design.Settings,
+            m.Design.WeekdayNames,
+            m.Design.MonthNames,
+            m.Design.ZodiacNames,
+            HolidayTableLines(m.Design.Holidays),
+            {m.Design.Files.Config, m.Design.Files.CalendarScheme, m.Design.Files.MonthScheme, m.Design.Files.WeekScheme,
+             m.Design.Files.HolidayScheme, m.Design.Files.ZodiacScheme},
+            m.Design.ControlFontIndex,
+            m.Design.IsPortrait(),
+            m.Design.Orientation,
             m.Calendar.PickerDate,
             m.Calendar.CurrentMonth(),
             m.Calendar.CurrentYear()};
@@ -163,30 +165,30 @@ TSheetSettings DrawableSettings() {
     return s;
 }
 
-// The table's lines without what the shown year computes into them.
+// The table's lines as rules, without the numbers and the dates older versions wrote.
 std::vector<std::string> Normalised(const std::vector<std::string> &lines) {
     std::vector<std::string> out;
     for (const std::string &line : lines)
-        out.push_back(HolidayLineWithoutYear(line));
+        out.push_back(HolidayToText(0, TextToHoliday(line)));
     return out;
 }
 
 // A model whose every part differs from what any fixture would give it.
 void MakeDistinct(TLorvaneModel &m) {
-    m.Settings = NonDefaultSettings();
-    m.Settings.HolidayTextColor = 0x00ABCDEF;
-    m.Settings.ExtraFont.Color = 0x00123456;
-    m.WeekdayNames[0] = "Sonnabend";
-    m.MonthNames[0] = "Hartung";
-    m.ZodiacNames[0] = "Aquarius";
-    m.Calendar.Holidays.push_back(TextToHoliday("20|Eigener Tag|3|3|0|0|0|1|1|1|0|"));
-    m.ConfigFileName = "/alt/Alt.cfg";
-    m.CalendarSchemeFile = "/alt/Alt.csc";
-    m.MonthSchemeFile = "/alt/M.ysc";
-    m.WeekSchemeFile = "/alt/W.dsc";
-    m.HolidaySchemeFile = "/alt/F.hsc";
-    m.ZodiacSchemeFile = "/alt/Z.zsc";
-    m.ControlFontIndex = 0;
+    m.Design.Settings = NonDefaultSettings();
+    m.Design.Settings.HolidayTextColor = 0x00ABCDEF;
+    m.Design.Settings.ExtraFont.Color = 0x00123456;
+    m.Design.WeekdayNames[0] = "Sonnabend";
+    m.Design.MonthNames[0] = "Hartung";
+    m.Design.ZodiacNames[0] = "Aquarius";
+    m.Design.Holidays.push_back(TextToHoliday("20|Eigener Tag|3|3|0|0|0|1|1|1|0|"));
+    m.Design.Files.Config = "/alt/Alt.cfg";
+    m.Design.Files.CalendarScheme = "/alt/Alt.csc";
+    m.Design.Files.MonthScheme = "/alt/M.ysc";
+    m.Design.Files.WeekScheme = "/alt/W.dsc";
+    m.Design.Files.HolidayScheme = "/alt/F.hsc";
+    m.Design.Files.ZodiacScheme = "/alt/Z.zsc";
+    m.Design.ControlFontIndex = 0;
 }
 
 TFileMessage Error(const std::string &text) {
@@ -201,12 +203,11 @@ std::string NotFound(const char *what, const std::string &path) {
            "\r\nwurde nicht gefunden oder ist ungültig.";
 }
 
+// The day the holiday of that name falls on in the year shown.
 TDateTime HolidayDate(const TLorvaneModel &m, const std::string &name) {
-    for (const std::string &line : m.Calendar.HolidayLines()) {
-        const THolidayRec holiday = TextToHoliday(line);
+    for (const THolidayRec &holiday : m.Design.Holidays)
         if (holiday.Name == name)
-            return holiday.Date;
-    }
+            return HolidayDayInYear(holiday, m.Calendar.CurrentYear()).value_or(-1);
     return -1;
 }
 } // namespace
@@ -252,10 +253,10 @@ void SchemesTest::opensScheme() {
     QFETCH(QString, fixture);
     TModelFixture f;
     TLorvaneModel &m = f.Model;
-    m.Settings.HolidayTextColor = 0x00ABCDEF;
-    m.Settings.ExtraFont.Color = 0x00123456;
-    const std::vector<std::string> weekdays = m.WeekdayNames;
-    const std::vector<std::string> zodiac = m.ZodiacNames;
+    m.Design.Settings.HolidayTextColor = 0x00ABCDEF;
+    m.Design.Settings.ExtraFont.Color = 0x00123456;
+    const std::vector<std::string> weekdays = m.Design.WeekdayNames;
+    const std::vector<std::string> zodiac = m.Design.ZodiacNames;
     const std::string path = Fixture(Std(fixture).c_str());
 
     const TSchemeOpenResult result = OpenCalendarScheme(m, path);
@@ -265,27 +266,27 @@ void SchemesTest::opensScheme() {
     QVERIFY(result.SelectControlFont);
 
     // Month lower, week upper; the unsaved colours back at their defaults.
-    QCOMPARE(SettingsDifferences(m.Settings, GartenSettings()).join(QLatin1Char(' ')), QString());
-    QCOMPARE(m.ControlFontIndex, 1);
-    QVERIFY(!m.IsPortrait);
-    QCOMPARE(int(m.Orientation), 1);
-    QCOMPARE(m.CalendarSchemeFile, path);
-    QCOMPARE(m.ConfigFileName, ConfigPathFor(path));
+    QCOMPARE(SettingsDifferences(m.Design.Settings, GartenSettings()).join(QLatin1Char(' ')), QString());
+    QCOMPARE(m.Design.ControlFontIndex, 1);
+    QVERIFY(!m.Design.IsPortrait());
+    QVERIFY(m.Design.Orientation == TOrientation::Landscape);
+    QCOMPARE(m.Design.Files.CalendarScheme, path);
+    QCOMPARE(m.Design.Files.Config, ConfigPathFor(path));
 
     // A month scheme of five names is taken as it is.
-    QCOMPARE(m.MonthNames, (std::vector<std::string>{"Jänner", "Feber", "März", "April", "Mai"}));
-    QCOMPARE(m.MonthSchemeFile, Fixture("Monate5.ysc"));
-    QCOMPARE(m.WeekdayNames, weekdays);
-    QCOMPARE(m.ZodiacNames, zodiac);
-    QCOMPARE(m.WeekSchemeFile, std::string());
+    QCOMPARE(m.Design.MonthNames, (std::vector<std::string>{"Jänner", "Feber", "März", "April", "Mai"}));
+    QCOMPARE(m.Design.Files.MonthScheme, Fixture("Monate5.ysc"));
+    QCOMPARE(m.Design.WeekdayNames, weekdays);
+    QCOMPARE(m.Design.ZodiacNames, zodiac);
+    QCOMPARE(m.Design.Files.WeekScheme, std::string());
 
     // The picker is on today and the sheet follows it; the holidays fall on
     // their days of 2024, not on the dates stored in the scheme.
     QCOMPARE(m.PickerDate(), Today);
     QCOMPARE(m.Calendar.CurrentMonth(), 3);
     QCOMPARE(m.Calendar.CurrentYear(), 2024);
-    QCOMPARE(m.HolidaySchemeFile, Fixture("Feiertage.hsc"));
-    QCOMPARE(int(m.Calendar.Holidays.size()), 4);
+    QCOMPARE(m.Design.Files.HolidayScheme, Fixture("Feiertage.hsc"));
+    QCOMPARE(int(m.Design.Holidays.size()), 4);
     QCOMPARE(HolidayDate(m, "Ostersonntag"), EncodeDate(2024, 3, 31));
     QCOMPARE(HolidayDate(m, "Karfreitag"), EncodeDate(2024, 3, 29));
     QCOMPARE(HolidayDate(m, "1. Advent"), EncodeDate(2024, 12, 1));
@@ -361,9 +362,9 @@ void SchemesTest::missingConfigAsksForOne() {
         QCOMPARE(asked, std::vector<TFileMessage>{missing});
         QCOMPARE(askedFor, Std(scheme));
         QCOMPARE(result.Messages, std::vector<TFileMessage>{});
-        QCOMPARE(f.Model.ConfigFileName, Fixture("Vertippt.cfg"));
-        QCOMPARE(f.Model.ControlFontIndex, 1);
-        QVERIFY(!f.Model.IsPortrait);
+        QCOMPARE(f.Model.Design.Files.Config, Fixture("Vertippt.cfg"));
+        QCOMPARE(f.Model.Design.ControlFontIndex, 1);
+        QVERIFY(!f.Model.Design.IsPortrait());
     }
     // Cancelled, or nobody to ask: reading the missing file fails, nothing changes.
     for (const bool ask : {true, false}) {
@@ -395,10 +396,10 @@ void SchemesTest::shortConfigIsReportedAndSkipped() {
     QVERIFY(result.Opened);
     QCOMPARE(result.Messages, std::vector<TFileMessage>{
                                   Error(NotFound("Konfigurationsdatei", ConfigPathFor(path)))});
-    QCOMPARE(f.Model.ControlFontIndex, DefaultControlFontIndex);
-    QVERIFY(f.Model.IsPortrait);
+    QCOMPARE(f.Model.Design.ControlFontIndex, DefaultControlFontIndex);
+    QVERIFY(f.Model.Design.IsPortrait());
     QVERIFY(result.SelectControlFont);
-    QCOMPARE(SettingsDifferences(f.Model.Settings, GartenSettings()).join(QLatin1Char(' ')),
+    QCOMPARE(SettingsDifferences(f.Model.Design.Settings, GartenSettings()).join(QLatin1Char(' ')),
              QString());
 }
 
@@ -416,11 +417,11 @@ void SchemesTest::unusableReferencesWarnAndKeepLists() {
                 "\r\nenthält in Zeile 3 keinen lesbaren Feiertag:\r\n"
                 "1|Karfreitag|0|0|x|-2|1|1|1|1|0|\r\n'x' ist kein gültiger ganzzahliger Wert.")};
     QCOMPARE(result.Messages, expected);
-    QCOMPARE(f.Model.MonthNames, before.MonthNames);
-    QCOMPARE(f.Model.MonthSchemeFile, before.Files[2]);
-    QCOMPARE(Normalised(f.Model.Calendar.HolidayLines()), Normalised(before.HolidayList));
-    QCOMPARE(f.Model.HolidaySchemeFile, before.Files[4]);
-    QCOMPARE(SettingsDifferences(f.Model.Settings, GartenSettings()).join(QLatin1Char(' ')),
+    QCOMPARE(f.Model.Design.MonthNames, before.MonthNames);
+    QCOMPARE(f.Model.Design.Files.MonthScheme, before.Files[2]);
+    QCOMPARE(Normalised(HolidayTableLines(f.Model.Design.Holidays)), Normalised(before.HolidayList));
+    QCOMPARE(f.Model.Design.Files.HolidayScheme, before.Files[4]);
+    QCOMPARE(SettingsDifferences(f.Model.Design.Settings, GartenSettings()).join(QLatin1Char(' ')),
              QString());
 }
 
@@ -432,7 +433,7 @@ void SchemesTest::saveKeepsEditedHolidaysAndNames() {
     f.Model.SetPickerDate(EncodeDate(2031, 6, 1));
     f.Model.DateChanged();
     SaveCalendarScheme(f.Model, Std(path));
-    QVERIFY(f.Model.HolidaySchemeFile.empty());
+    QVERIFY(f.Model.Design.Files.HolidayScheme.empty());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Familie.hsc"))));
 
     THolidayRec fest;
@@ -440,25 +441,25 @@ void SchemesTest::saveKeepsEditedHolidaysAndNames() {
     fest.Day = 14;
     fest.Month = 6;
     fest.HighLighted = true;
-    f.Model.Calendar.Holidays.push_back(fest);
-    f.Model.MonthNames[5] = "Brachet";
+    f.Model.Design.Holidays.push_back(fest);
+    f.Model.Design.MonthNames[5] = "Brachet";
     SaveCalendarScheme(f.Model, Std(path));
     // The edited table and list are written beside the scheme and referenced;
     // the untouched lists stay without a file.
-    QCOMPARE(f.Model.HolidaySchemeFile, Std(dir.filePath(QStringLiteral("Familie.hsc"))));
-    QCOMPARE(f.Model.MonthSchemeFile, Std(dir.filePath(QStringLiteral("Familie.ysc"))));
-    QVERIFY(f.Model.WeekSchemeFile.empty());
-    QVERIFY(f.Model.ZodiacSchemeFile.empty());
+    QCOMPARE(f.Model.Design.Files.HolidayScheme, Std(dir.filePath(QStringLiteral("Familie.hsc"))));
+    QCOMPARE(f.Model.Design.Files.MonthScheme, Std(dir.filePath(QStringLiteral("Familie.ysc"))));
+    QVERIFY(f.Model.Design.Files.WeekScheme.empty());
+    QVERIFY(f.Model.Design.Files.ZodiacScheme.empty());
     const std::vector<std::string> lines = ReadTextLines(Std(path));
-    QCOMPARE(lines[1], "Months=" + f.Model.MonthSchemeFile);
-    QCOMPARE(lines[3], "Holidays=" + f.Model.HolidaySchemeFile);
+    QCOMPARE(lines[1], "Months=" + f.Model.Design.Files.MonthScheme);
+    QCOMPARE(lines[3], "Holidays=" + f.Model.Design.Files.HolidayScheme);
 
     TModelFixture g;
     const TSchemeOpenResult result = OpenCalendarScheme(g.Model, Std(path));
     QVERIFY(result.Opened);
     QCOMPARE(result.Messages, std::vector<TFileMessage>{});
-    QCOMPARE(g.Model.MonthNames[5], std::string("Brachet"));
-    QCOMPARE(TextToHoliday(g.Model.Calendar.HolidayLines().back()).Name,
+    QCOMPARE(g.Model.Design.MonthNames[5], std::string("Brachet"));
+    QCOMPARE(TextToHoliday(HolidayTableLines(g.Model.Design.Holidays).back()).Name,
              std::string("Vereinsfest"));
 }
 
@@ -473,10 +474,10 @@ void SchemesTest::rangesKeptBesideTheScheme() {
                             DaySerialFromCivil(2026, 9, 14), 0x0080FFFF};
     const TDateRange christmas{"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
                                DaySerialFromCivil(2027, 1, 2), DefaultRangeColor};
-    f.Model.Calendar.Ranges = {summer, christmas};
+    f.Model.Design.Ranges = {summer, christmas};
     SaveCalendarScheme(f.Model, Std(path));
     const std::string ranges = Std(dir.filePath(QStringLiteral("Schule.rsc")));
-    QCOMPARE(f.Model.RangeSchemeFile, ranges);
+    QCOMPARE(f.Model.Design.Files.RangeScheme, ranges);
     const std::vector<std::string> lines = ReadTextLines(Std(path));
     QCOMPARE(lines.size(), std::size_t(15));
     QCOMPARE(lines[14], "Ranges=" + ranges);
@@ -486,7 +487,7 @@ void SchemesTest::rangesKeptBesideTheScheme() {
 
     TModelFixture g;
     QVERIFY(OpenCalendarScheme(g.Model, Std(path)).Opened);
-    QVERIFY(g.Model.Calendar.Ranges == (std::vector<TDateRange>{summer, christmas}));
+    QVERIFY(g.Model.Design.Ranges == (std::vector<TDateRange>{summer, christmas}));
     // Saved again unchanged: the same bytes, no new range file.
     const QByteArray scheme = FileBytes(path);
     SaveCalendarScheme(g.Model, Std(path));
@@ -494,7 +495,7 @@ void SchemesTest::rangesKeptBesideTheScheme() {
 
     // A scheme without ranges takes them away.
     QVERIFY(OpenCalendarScheme(g.Model, Fixture("Garten.csc")).Opened);
-    QVERIFY(g.Model.Calendar.Ranges.empty());
+    QVERIFY(g.Model.Design.Ranges.empty());
 }
 
 void SchemesTest::saveWithoutSchemesInUse() {
@@ -502,8 +503,8 @@ void SchemesTest::saveWithoutSchemesInUse() {
     const QString path = dir.filePath(QStringLiteral("Leer.csc"));
     TModelFixture f;
     SaveCalendarScheme(f.Model, Std(path));
-    QCOMPARE(f.Model.CalendarSchemeFile, Std(path));
-    QCOMPARE(f.Model.ConfigFileName, Std(dir.filePath(QStringLiteral("Leer.cfg"))));
+    QCOMPARE(f.Model.Design.Files.CalendarScheme, Std(path));
+    QCOMPARE(f.Model.Design.Files.Config, Std(dir.filePath(QStringLiteral("Leer.cfg"))));
     const std::vector<std::string> lines = ReadTextLines(Std(path));
     QCOMPARE(lines.size(), std::size_t(14));
     QCOMPARE(std::vector<std::string>(lines.begin() + 1, lines.begin() + 5),
@@ -519,12 +520,12 @@ void SchemesTest::saveWithoutSchemesInUse() {
     const TSchemeOpenResult result = OpenCalendarScheme(g.Model, Std(path));
     QVERIFY(result.Opened);
     QCOMPARE(result.Messages, std::vector<TFileMessage>{});
-    QCOMPARE(g.Model.MonthNames, before.MonthNames);
-    QCOMPARE(g.Model.WeekdayNames, before.WeekdayNames);
-    QCOMPARE(g.Model.ZodiacNames, before.ZodiacNames);
-    QCOMPARE(Normalised(g.Model.Calendar.HolidayLines()), Normalised(before.HolidayList));
+    QCOMPARE(g.Model.Design.MonthNames, before.MonthNames);
+    QCOMPARE(g.Model.Design.WeekdayNames, before.WeekdayNames);
+    QCOMPARE(g.Model.Design.ZodiacNames, before.ZodiacNames);
+    QCOMPARE(Normalised(HolidayTableLines(g.Model.Design.Holidays)), Normalised(before.HolidayList));
     // Every band keeps its font, the bold month band too (UniFont is on by default).
-    QCOMPARE(SettingsDifferences(g.Model.Settings, f.Model.Settings).join(QLatin1Char(' ')),
+    QCOMPARE(SettingsDifferences(g.Model.Design.Settings, f.Model.Design.Settings).join(QLatin1Char(' ')),
              QString());
 }
 
@@ -541,11 +542,11 @@ void SchemesTest::umlautSchemeRewritesIdentically() {
     const QString config = folder + QString::fromUtf8("/Familie Größe.cfg");
 
     TModelFixture f;
-    f.Model.Settings = DrawableSettings();
-    f.Model.Settings.MaxWidth = f.Model.Settings.MaxHeight = false;
-    f.Model.MonthNames = names;
-    f.Model.MonthSchemeFile = months;
-    f.Model.ControlFontIndex = 2;
+    f.Model.Design.Settings = DrawableSettings();
+    f.Model.Design.Settings.MaxWidth = f.Model.Design.Settings.MaxHeight = false;
+    f.Model.Design.MonthNames = names;
+    f.Model.Design.Files.MonthScheme = months;
+    f.Model.Design.ControlFontIndex = 2;
     SaveCalendarScheme(f.Model, Std(path));
     const QByteArray scheme = FileBytes(path);
     const QByteArray configuration = FileBytes(config);
@@ -557,8 +558,8 @@ void SchemesTest::umlautSchemeRewritesIdentically() {
     const TSchemeOpenResult result = OpenCalendarScheme(g.Model, Std(path));
     QVERIFY(result.Opened);
     QCOMPARE(result.Messages, std::vector<TFileMessage>{});
-    QCOMPARE(g.Model.MonthNames, names);
-    QCOMPARE(SettingsDifferences(g.Model.Settings, f.Model.Settings).join(QLatin1Char(' ')),
+    QCOMPARE(g.Model.Design.MonthNames, names);
+    QCOMPARE(SettingsDifferences(g.Model.Design.Settings, f.Model.Design.Settings).join(QLatin1Char(' ')),
              QString());
     SaveCalendarScheme(g.Model, Std(path));
     QCOMPARE(FileBytes(path), scheme);
@@ -570,8 +571,8 @@ void SchemesTest::maxWidthTakesThisPrintersBorders() {
     const std::string path = Std(dir.filePath(QStringLiteral("Breit.csc")));
     TModelFixture f;
     MaxWidthRule(f.Model, true);
-    f.Model.Settings.MarginTop = 300;
-    f.Model.Settings.MarginBottom = 310;
+    f.Model.Design.Settings.MarginTop = 300;
+    f.Model.Design.Settings.MarginBottom = 310;
     SaveCalendarScheme(f.Model, path);
 
     TModelFixture g;
@@ -580,11 +581,11 @@ void SchemesTest::maxWidthTakesThisPrintersBorders() {
     g.Model.ReadPrinterMetrics();
     QVERIFY(OpenCalendarScheme(g.Model, path).Opened);
     // 100 and 80 pixels at 600 dpi are 42.3 and 33.9 dmm.
-    QCOMPARE(g.Model.Settings.MarginLeft, 42);
-    QCOMPARE(g.Model.Settings.MarginRight, 34);
-    QCOMPARE(g.Model.Settings.MarginTop, 300);
-    QCOMPARE(g.Model.Settings.MarginBottom, 310);
-    QVERIFY(g.Model.Settings.MaxWidth);
+    QCOMPARE(g.Model.Design.Settings.MarginLeft, 42);
+    QCOMPARE(g.Model.Design.Settings.MarginRight, 34);
+    QCOMPARE(g.Model.Design.Settings.MarginTop, 300);
+    QCOMPARE(g.Model.Design.Settings.MarginBottom, 310);
+    QVERIFY(g.Model.Design.Settings.MaxWidth);
 }
 
 // With UniFont on, each band still opens with the font it was saved with: what
@@ -593,17 +594,17 @@ void SchemesTest::uniFontSchemeOpensAsSaved() {
     QTemporaryDir dir;
     const std::string path = Std(dir.filePath(QStringLiteral("Einheitlich.csc")));
     TModelFixture f;
-    f.Model.Settings = DrawableSettings();
-    f.Model.Settings.UniFont = true;
+    f.Model.Design.Settings = DrawableSettings();
+    f.Model.Design.Settings.UniFont = true;
     SaveCalendarScheme(f.Model, path);
 
     TModelFixture g;
     QVERIFY(OpenCalendarScheme(g.Model, path).Opened);
-    const TSheetSettings &s = g.Model.Settings;
+    const TSheetSettings &s = g.Model.Design.Settings;
     QCOMPARE(s.DateFont.Name, std::string("Bodoni Moda"));
-    for (const auto &[opened, saved] : {std::pair{s.MonthFont, f.Model.Settings.MonthFont},
-                                        std::pair{s.WeekFont, f.Model.Settings.WeekFont},
-                                        std::pair{s.ExtraFont, f.Model.Settings.ExtraFont}}) {
+    for (const auto &[opened, saved] : {std::pair{s.MonthFont, f.Model.Design.Settings.MonthFont},
+                                        std::pair{s.WeekFont, f.Model.Design.Settings.WeekFont},
+                                        std::pair{s.ExtraFont, f.Model.Design.Settings.ExtraFont}}) {
         QCOMPARE(opened.Name, saved.Name);
         QCOMPARE(opened.Style, saved.Style);
         QCOMPARE(opened.Charset, saved.Charset);
@@ -621,7 +622,7 @@ void SchemesTest::designForLargerPaperIsFitted() {
     const TFileMessage note{TMessageKind::Information, FillMessage(DesignFittedMessage, path),
                             "Information"};
     QCOMPARE(result.Messages, std::vector<TFileMessage>{note});
-    const TSheetSettings &s = f.Model.Settings;
+    const TSheetSettings &s = f.Model.Design.Settings;
     const TFieldSize size = f.Model.FieldSize();
     QVERIFY(size.FieldWidthWhole >= MinFieldDmm && size.FieldHeightWhole >= MinFieldDmm);
     QCOMPARE(s.MarginRight, 1500);                   // kept, as typing the left one
@@ -650,8 +651,8 @@ void SchemesTest::referenceFoundBesideTheScheme() {
                             FoundByNameMessage("C:\\Kalender\\Feiertage.hsc", found),
                             "Information"};
     QCOMPARE(result.Messages, std::vector<TFileMessage>{note});
-    QCOMPARE(f.Model.HolidaySchemeFile, found);
-    QCOMPARE(int(f.Model.Calendar.Holidays.size()), 4);
+    QCOMPARE(f.Model.Design.Files.HolidayScheme, found);
+    QCOMPARE(int(f.Model.Design.Holidays.size()), 4);
     SaveCalendarScheme(f.Model, Std(scheme));
     QCOMPARE(FileBytes(scheme), bytes);
 }
@@ -679,11 +680,11 @@ void SchemesTest::openAndSaveKeepsTheBytes() {
     if (fixture.isEmpty()) {
         scheme = dir.filePath(QStringLiteral("Eigen.csc"));
         TModelFixture writer;
-        writer.Model.Settings = DrawableSettings();
+        writer.Model.Design.Settings = DrawableSettings();
         // As the switches leave them: the margins the whole paper gives. One
         // typeface for all, yet a month band of its own (the default design's bold).
-        writer.Model.Settings.MaxWidth = writer.Model.Settings.MaxHeight = false;
-        writer.Model.Settings.UniFont = true;
+        writer.Model.Design.Settings.MaxWidth = writer.Model.Design.Settings.MaxHeight = false;
+        writer.Model.Design.Settings.UniFont = true;
         SaveCalendarScheme(writer.Model, Std(scheme));
     } else {
         for (const QString &name : {fixture, QString(fixture).replace(".csc", ".cfg")})
@@ -716,12 +717,12 @@ void SchemesTest::failedSaveKeepsConfiguration() {
     const QString config = dir.filePath(QStringLiteral("Plan.cfg"));
     QVERIFY(PutBytes(config, "alt\r\n"));
     TModelFixture f;
-    f.Model.ConfigFileName = "/alt/Alt.cfg";
+    f.Model.Design.Files.Config = "/alt/Alt.cfg";
     QVERIFY_THROWS_EXCEPTION(EFileError, SaveCalendarScheme(f.Model, Std(path)));
     QCOMPARE(FileBytes(config), QByteArray("alt\r\n"));
     QVERIFY(QFileInfo(path + QStringLiteral("/innen")).isDir());
-    QCOMPARE(f.Model.CalendarSchemeFile, Std(path));
-    QCOMPARE(f.Model.ConfigFileName, std::string("/alt/Alt.cfg"));
+    QCOMPARE(f.Model.Design.Files.CalendarScheme, Std(path));
+    QCOMPARE(f.Model.Design.Files.Config, std::string("/alt/Alt.cfg"));
 }
 
 QTEST_GUILESS_MAIN(SchemesTest)

@@ -92,11 +92,12 @@ int PrintToPrinter(TLorvaneModel &model, TQtPrinterPort &port, const TPrintJobPa
         if (printed && port.IsPdfPrinter())
             files.push_back(port.LastOutputFile());
     };
-    job.PrintSheets(params);
+    job.PrintSheets(params, model.Calendar.CurrentYear(), model.Calendar.CurrentMonth());
     for (const std::string &file : files)
         std::cout << file << '\n';
     if (job.PagesFailed() > 0)
-        return Fail(PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.MonthNames));
+        return Fail(
+            PrintFailureMessage(job.Failures(), job.PagesPlanned(), model.Design.MonthNames));
     return 0;
 }
 
@@ -120,14 +121,15 @@ int Export(const TExportOptions &options) {
 
     TLorvaneModel model(*printer, clock, SystemLocaleNames(), &ui);
     model.Create();
-    model.SetOrientation(true);
+    model.ApplyOrientation();
     if (!options.SchemeFile.empty()) {
         // The same loader as the window; its configuration file sets the orientation.
         if (!ReportOpening(OpenCalendarScheme(model, options.SchemeFile), options.KeepGoing, ui))
             return 1;
     }
     if (!options.Region.empty()) {
-        const std::string error = LoadRegionHolidays(model, options.Region, RegionSchemeFolders());
+        const std::string error =
+            LoadRegionHolidays(model.Design, options.Region, RegionSchemeFolders());
         if (!error.empty())
             return Fail(error);
     }
@@ -135,8 +137,7 @@ int Export(const TExportOptions &options) {
         try {
             const TImportResult imported = ImportCalendarFile(file);
             const TImportReport report =
-                MergeImport(imported, model.Calendar.Ranges, model.Calendar.Holidays);
-            model.Calendar.RecalcHolidayDates();
+                MergeImport(imported, model.Design.Ranges, model.Design.Holidays);
             std::cerr << file << ": " << ImportSummary(report) << '\n';
         } catch (const std::exception &error) {
             return Fail(error.what());
@@ -147,7 +148,7 @@ int Export(const TExportOptions &options) {
 
     const int year = options.Year ? options.Year : DecodeDate(clock.Now()).Year;
     if (options.Target == TExportTarget::Ics) {
-        ExportYearAsIcs(model, year, options.Output);
+        ExportYearAsIcs(model.Design, clock.Zone(), year, options.Output);
         std::cout << options.Output << '\n';
         return 0;
     }
@@ -170,7 +171,8 @@ int Export(const TExportOptions &options) {
     params.Path = options.Output;
     TSheetExportProgress progress;
     progress.MonthStarting = TerminalProgress();
-    const TSheetExportResult result = RunSheetExport(model, params, progress);
+    const TSheetExportResult result =
+        RunSheetExport(model.Design, SheetSourceOf(model), params, progress);
     if (!result.Written)
         return Fail(result.Error);
     for (const std::string &file : result.Files)
