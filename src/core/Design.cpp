@@ -8,8 +8,8 @@ bool TSchemeFiles::operator==(const TSchemeFiles &o) const {
 }
 
 bool TDesign::operator==(const TDesign &o) const {
-    return Settings == o.Settings && WeekdayNames == o.WeekdayNames &&
-           MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames && Holidays == o.Holidays &&
-           Ranges == o.Ranges && Files == o.Files && ControlFontIndex == o.ControlFontIndex &&
+    return Settings == o.Settings && WeekdayNames == o.WeekdayNames && MonthNames == o.MonthNames &&
+           ZodiacNames == o.ZodiacNames && Holidays == o.Holidays && Ranges == o.Ranges &&
+           Files == o.Files && ControlFontIndex == o.ControlFontIndex &&
            Orientation == o.Orientation;
 }

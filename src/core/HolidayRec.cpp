@@ -65,10 +65,9 @@ std::string HolidayToText(int number, const THolidayRec &r) {
     std::string text;
     for (const std::string &field :
          {std::to_string(number), r.Name, std::to_string(r.Day), std::to_string(r.Month),
-          std::string("0"), std::to_string(r.Diff),
-          std::string(SwitchText(r.Relative)), std::string(SwitchText(r.HighLighted)),
-          std::string(SwitchText(r.Catholic)), std::string(SwitchText(r.Evangelic)),
-          std::string(SwitchText(r.OtherDateMark))}) {
+          std::string("0"), std::to_string(r.Diff), std::string(SwitchText(r.Relative)),
+          std::string(SwitchText(r.HighLighted)), std::string(SwitchText(r.Catholic)),
+          std::string(SwitchText(r.Evangelic)), std::string(SwitchText(r.OtherDateMark))}) {
         text += field;
         text += '|';
     }

@@ -53,7 +53,8 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
 
 void TCalendarCommands::EditHolidays() {
     TDialogHolidays &dialog = *FDialogs.Holidays;
-    dialog.SetHolidays(HolidayTableLines(FModel.Design.Holidays), FModel.Design.Files.HolidayScheme);
+    dialog.SetHolidays(HolidayTableLines(FModel.Design.Holidays),
+                       FModel.Design.Files.HolidayScheme);
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
     FModel.Design.Files.HolidayScheme = dialog.SchemeFileName;
@@ -64,7 +65,8 @@ void TCalendarCommands::EditHolidays() {
 void TCalendarCommands::EditWeekdayNames() {
     TDialogWeekdays &dialog = *FDialogs.Weekdays;
     // A list of another length (from a scheme file) starts again from the locale's names.
-    const bool repaired = FModel.Design.WeekdayNames.size() != static_cast<std::size_t>(WeekdayCount);
+    const bool repaired =
+        FModel.Design.WeekdayNames.size() != static_cast<std::size_t>(WeekdayCount);
     if (repaired)
         FModel.Design.WeekdayNames = FModel.Locale().LongWeekdayNames;
     dialog.SetNames(WeekdayCount, FModel.Design.WeekdayNames, FModel.Design.Files.WeekScheme);
@@ -89,7 +91,8 @@ void TCalendarCommands::EditZodiacNames() {
 void TCalendarCommands::EditTwelveNames(bool zodiac) {
     TDialogMonths &dialog = *FDialogs.Months;
     std::vector<std::string> &names = zodiac ? FModel.Design.ZodiacNames : FModel.Design.MonthNames;
-    std::string &schemeFile = zodiac ? FModel.Design.Files.ZodiacScheme : FModel.Design.Files.MonthScheme;
+    std::string &schemeFile =
+        zodiac ? FModel.Design.Files.ZodiacScheme : FModel.Design.Files.MonthScheme;
     dialog.ZodiacMode = zodiac;
     // A list of another length (from a scheme file) starts again from the
     // built-in zodiac names or the locale's month names.
@@ -109,9 +112,10 @@ void TCalendarCommands::EditTwelveNames(bool zodiac) {
 
 void TCalendarCommands::EditWeekNumberText() {
     TDialogQueryTextFormat &dialog = *FDialogs.QueryTextFormat;
-    const int result = dialog.ExecuteTemplate(
-        ToQString(FModel.Design.Settings.WeekNumberTemplate), QString::fromLatin1(WeekNumberTestText),
-        QString::fromLatin1(WeekNumberExampleText), ExecDialog);
+    const int result =
+        dialog.ExecuteTemplate(ToQString(FModel.Design.Settings.WeekNumberTemplate),
+                               QString::fromLatin1(WeekNumberTestText),
+                               QString::fromLatin1(WeekNumberExampleText), ExecDialog);
     if (result != QDialog::Accepted)
         return;
     FModel.Design.Settings.WeekNumberTemplate = FromQString(dialog.EditTemplate->text());

@@ -600,9 +600,8 @@ void TDialogHolidays::ButtonDeleteClick() {
     const THolidayRec r = Holiday(index);
 
     // Recognised by the rule, never by the day of one year.
-    const bool isDefault =
-        std::any_of(DefaultHolidays().begin(), DefaultHolidays().end(),
-                    [&r](const THolidayRec &d) { return SameDateRule(d, r); });
+    const bool isDefault = std::any_of(DefaultHolidays().begin(), DefaultHolidays().end(),
+                                       [&r](const THolidayRec &d) { return SameDateRule(d, r); });
     const bool easterReferences =
         std::any_of(HolidayLines.begin(), HolidayLines.end(), [](const std::string &line) {
             const THolidayRec h = TextToHoliday(line);

@@ -13,8 +13,7 @@ TIcsExport IcsExportOf(const TDesign &design, const TTimeZone &zone, int year) {
             data.Holidays.push_back({holiday.Name, *day, holiday.HighLighted});
     data.Ranges = design.Ranges;
     for (const TMoonPhaseDay &phase :
-         MoonPhaseDays(DaySerialFromCivil(year, 1, 1), DaySerialFromCivil(year, 12, 31),
-                       zone))
+         MoonPhaseDays(DaySerialFromCivil(year, 1, 1), DaySerialFromCivil(year, 12, 31), zone))
         data.MoonPhases.push_back({phase.DaySerial, phase.Phase});
     data.NowUtc = SerialFromDateTime(QDateTime::currentDateTimeUtc());
     return data;

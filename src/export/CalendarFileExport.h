@@ -1,8 +1,8 @@
 #pragma once
 // A year of the design as an iCalendar file: "Datei → Als iCalendar
 // exportieren..." and lorvane-export --ics.
-#include "IcsExport.h"
 #include "Design.h"
+#include "IcsExport.h"
 #include "TimeZone.h"
 
 #include <string>

@@ -206,10 +206,11 @@ private:
             const int colL = ColumnLeft(span, i), colR = ColumnRight(span, i);
             // Columns run Monday to Sunday, the name lists Sunday to Saturday.
             const std::size_t index = static_cast<std::size_t>(i % 7);
-            const std::string name = ApplyCaseCode(
-                NameAt(FSettings.WeekShortNames ? FView.ShortWeekdayNames : FView.Design.WeekdayNames,
-                       index),
-                FSettings.WeekCase);
+            const std::string name =
+                ApplyCaseCode(NameAt(FSettings.WeekShortNames ? FView.ShortWeekdayNames
+                                                              : FView.Design.WeekdayNames,
+                                     index),
+                              FSettings.WeekCase);
             DrawTextInBox(P(), left + colL + 1, top + 1, name, FSettings.ShowWarnings,
                           colR - colL - 2, FSettings.WeekAlign,
                           FPage.DmmToDevY(FSettings.WeekHeight / FDivisor) - 2, VAlignCenter,

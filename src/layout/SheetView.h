@@ -15,8 +15,8 @@
 struct TSheetView {
     const TDesign &Design; // settings, names, holidays, ranges
     TSheetMonth Month;
-    const TPage &Page;       // conversions and the printable area
-    TSheetGeometry Geometry; // edges and font sizes on this surface
+    const TPage &Page;                                 // conversions and the printable area
+    TSheetGeometry Geometry;                           // edges and font sizes on this surface
     const std::vector<std::string> &ShortWeekdayNames; // 7, Sunday first (locale)
     // The moon's principal phases on the days of the month.
     std::vector<TMoonPhaseDay> MoonPhases;

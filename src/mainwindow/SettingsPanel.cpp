@@ -74,8 +74,8 @@ TNumericRow &TSettingsPanel::AddNumericRow(QGridLayout *grid, QWidget *parent, T
     grid->setColumnStretch(5, 1);
 
     // Every keystroke reaches the field's rules, which judge the text as typed.
-    row.Field =
-        new TNumberField(row.Edit, [this, kind] { return NumericSetting(FModel.Design.Settings, kind); });
+    row.Field = new TNumberField(
+        row.Edit, [this, kind] { return NumericSetting(FModel.Design.Settings, kind); });
     ConnectGuarded(row.Field, &TNumberField::Changed, this, FUi,
                    [this, kind] { NumericEditChanged(kind); });
     row.Edit->OnExit = [this, kind] { Guarded([this, kind] { NumericEditExit(kind); }); };

@@ -288,7 +288,8 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
          model.Design.Files.WeekScheme},
         {TSchemeKind::Months, model.Design.MonthNames, model.Locale().LongMonthNames,
          model.Design.Files.MonthScheme},
-        {TSchemeKind::Zodiacs, model.Design.ZodiacNames, DefaultZodiacNames(), model.Design.Files.ZodiacScheme},
+        {TSchemeKind::Zodiacs, model.Design.ZodiacNames, DefaultZodiacNames(),
+         model.Design.Files.ZodiacScheme},
         {TSchemeKind::Ranges, RangeLines(model.Design.Ranges), {}, model.Design.Files.RangeScheme},
     };
     for (TReferencedList &list : lists) {

@@ -155,8 +155,8 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     TCanvas *canvas = FPrinter.Canvas();
     if (!canvas)
         throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
-    TSheetView sheet =
-        SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames, FSource.Zone, year, month);
+    TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
+                               FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;
     DrawSheet(*canvas, sheet);
 }

@@ -151,7 +151,8 @@ TNumericChange NumericChangeRule(TLorvaneModel &model, TNumericKind kind, const 
     }
     if (typingBase && *typingBase != NumericSetting(model.Design.Settings, kind))
         StoreNumeric(model, kind, static_cast<std::int32_t>(*typingBase), change);
-    change.Refusal = NumberTextRefusal(text, judged, limits, NumericSetting(model.Design.Settings, kind));
+    change.Refusal =
+        NumberTextRefusal(text, judged, limits, NumericSetting(model.Design.Settings, kind));
     return change;
 }
 

@@ -154,8 +154,9 @@ void TPrintCommands::PrintSheets() {
     if (Hooks.ShowStatus)
         Hooks.ShowStatus(status);
     if (job.PagesFailed() > 0)
-        FUi.ShowError(PrintFailureMessage(job.Failures(), job.PagesPlanned(), FModel.Design.MonthNames),
-                      "Fehler");
+        FUi.ShowError(
+            PrintFailureMessage(job.Failures(), job.PagesPlanned(), FModel.Design.MonthNames),
+            "Fehler");
 }
 
 void TPrintCommands::PrinterSetupAction() {

@@ -43,8 +43,9 @@ struct TModelState {
     explicit TModelState(const TLorvaneModel &m)
         : HolidayList(HolidayTableLines(m.Design.Holidays)), WeekdayNames(m.Design.WeekdayNames),
           MonthNames(m.Design.MonthNames), ZodiacNames(m.Design.ZodiacNames),
-          HolidaySchemeFile(m.Design.Files.HolidayScheme), WeekSchemeFile(m.Design.Files.WeekScheme),
-          MonthSchemeFile(m.Design.Files.MonthScheme), ZodiacSchemeFile(m.Design.Files.ZodiacScheme),
+          HolidaySchemeFile(m.Design.Files.HolidayScheme),
+          WeekSchemeFile(m.Design.Files.WeekScheme), MonthSchemeFile(m.Design.Files.MonthScheme),
+          ZodiacSchemeFile(m.Design.Files.ZodiacScheme),
           WeekNumberTemplate(m.Design.Settings.WeekNumberTemplate), Ranges(m.Design.Ranges),
           RangeSchemeFile(m.Design.Files.RangeScheme) {}
     bool operator==(const TModelState &o) const {

@@ -2,9 +2,9 @@
 // What the dialog tests share: typing like a user, windows shown and active
 // offscreen, a model on the fake printer, and the fixtures (file bytes:
 // FileTestTools.h).
-#include "FixedClock.h"
 #include "FakePrinterPort.h"
 #include "FileTestTools.h"
+#include "FixedClock.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
 #include "RecordingCanvas.h"

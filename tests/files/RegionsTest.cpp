@@ -1,8 +1,8 @@
 // The region table, the lookup of a region's scheme among the data folders,
 // and the shipped region schemes against the public holidays they stand for.
-#include "HolidayTable.h"
 #include "FileTestTools.h"
 #include "HolidayRec.h"
+#include "HolidayTable.h"
 #include "NameSchemeFile.h"
 #include "RegionSchemes.h"
 #include "TextLines.h"
@@ -40,8 +40,7 @@ struct TRegionYear {
         for (int serial = DaySerialFromCivil(Year, 1, 1); serial <= last; ++serial) {
             const TCivilDate date = CivilFromDaySerial(serial);
             for (const THolidayRec &holiday : Holidays)
-                if ((holiday.HighLighted || !highlightedOnly) &&
-                    HolidayFallsOn(holiday, serial)) {
+                if ((holiday.HighLighted || !highlightedOnly) && HolidayFallsOn(holiday, serial)) {
                     days << QString::asprintf("%02d-%02d", date.Month, date.Day);
                     break;
                 }

@@ -1,11 +1,11 @@
 // The main window offscreen: start-up, menus and hints, control font, the
 // date picker, orientation, view switches, preview arrangement and resizing.
-#include "FixedClock.h"
 #include "FormLorvaneMain.h"
 #include "ApplicationWindows.h"
 #include "DateTimePicker.h"
 #include "DialogEdit.h"
 #include "DialogRanges.h"
+#include "FixedClock.h"
 #include "Hints.h"
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
@@ -616,7 +616,8 @@ void FormLorvaneMainTest::viewSwitches() {
     QCheckBox *box = w.findChild<QCheckBox *>(checkBox);
     QVERIFY(action && box);
     const auto setting = [&] {
-        return printableArea ? f.Model.Design.Settings.ShowPrintableArea : f.Model.Design.Settings.ShowMargins;
+        return printableArea ? f.Model.Design.Settings.ShowPrintableArea
+                             : f.Model.Design.Settings.ShowMargins;
     };
     QCOMPARE(box->text(), action->text());
     QCOMPARE(box->statusTip(), action->statusTip());

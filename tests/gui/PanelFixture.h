@@ -2,9 +2,9 @@
 // The main window on a fake A4 printer at 600 dpi with 50-pixel borders
 // (2100 x 2970 dmm of paper, 21 dmm borders), a fixed day, recorded message
 // boxes and scripted font and colour dialogs.
-#include "FixedClock.h"
 #include "ColorSwatch.h"
 #include "FakePrinterPort.h"
+#include "FixedClock.h"
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
 #include "NumericEdit.h"

@@ -3,11 +3,11 @@
 // a fixed day, with message boxes recorded and two date ranges. Every dialog a command opens is
 // shown and handed to OnDialog instead of running a modal loop, then
 // cancelled unless OnDialog closed it.
-#include "FixedClock.h"
 #include "ApplicationWindows.h"
 #include "DateSerial.h"
 #include "DialogQueryPrint.h"
 #include "ExportCommands.h"
+#include "FixedClock.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"
 #include "PrintCommands.h"
@@ -40,9 +40,9 @@ public:
         // Two date ranges, one of them on the sheet shown, so that the range
         // editor and the sheet show what ranges look like.
         Model.Design.Ranges = {{"Herbstferien", DaySerialFromCivil(2026, 10, 26),
-                                  DaySerialFromCivil(2026, 10, 30), DefaultRangeColor},
-                                 {"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
-                                  DaySerialFromCivil(2027, 1, 2), 0x00FFE0C0}};
+                                DaySerialFromCivil(2026, 10, 30), DefaultRangeColor},
+                               {"Weihnachtsferien", DaySerialFromCivil(2026, 12, 21),
+                                DaySerialFromCivil(2027, 1, 2), 0x00FFE0C0}};
         const auto show = [this](QDialog &dialog) { return RunScripted(dialog, OnDialog); };
         Windows->CalendarCommands->ExecDialog = show;
         Window().PrintCommands().ExecDialog = show;

@@ -1,11 +1,11 @@
 // Printer metrics, page geometry and the model's reset, with a fake printer.
-#include "FixedClock.h"
 #include "PageLayout.h"
-#include "SheetView.h"
 #include "FakePrinterPort.h"
+#include "FixedClock.h"
 #include "LorvaneModel.h"
 #include "PrinterMetrics.h"
 #include "SettingsRules.h"
+#include "SheetView.h"
 
 #include <QTest>
 
@@ -255,8 +255,10 @@ void PageLayoutTest::geometryFollowsEveryField() {
             SheetGeometry(f.Model.Design.Settings, fresh, PrinterSurface(fresh)));
     const bool drawnSize = field != TNumericKind::MoonSize;
     QCOMPARE(!(preview == before), drawnSize);
-    QCOMPARE(f.Model.FieldSize().HeightText(), FieldSize(f.Model.Design.Settings, fresh).HeightText());
-    QCOMPARE(f.Model.FieldSize().WidthText(), FieldSize(f.Model.Design.Settings, fresh).WidthText());
+    QCOMPARE(f.Model.FieldSize().HeightText(),
+             FieldSize(f.Model.Design.Settings, fresh).HeightText());
+    QCOMPARE(f.Model.FieldSize().WidthText(),
+             FieldSize(f.Model.Design.Settings, fresh).WidthText());
 }
 
 void PageLayoutTest::orientationRoundTripRestoresMargins() {

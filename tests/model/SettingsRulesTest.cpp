@@ -2,9 +2,9 @@
 // numeric limits, typed and left texts, step buttons, the maximum switches, the font dialog's
 // answers and the colour swatches' drawing. The fake printer is A4 at 600 dpi with 50-pixel
 // borders: 2100 x 2970 dmm of paper, borders of 21 dmm, VertSize 293 mm.
-#include "FixedClock.h"
 #include "SettingsRules.h"
 #include "FakePrinterPort.h"
+#include "FixedClock.h"
 #include "FontRules.h"
 #include "LorvaneModel.h"
 #include "NumberText.h"

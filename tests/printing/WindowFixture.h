@@ -2,12 +2,12 @@
 // The main window offscreen over a printer of the test's choice, with every
 // dialog of the print and export commands answered by a script instead of a
 // modal loop, and the answers a user gives the print dialog.
-#include "FixedClock.h"
 #include "DateSerial.h"
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
 #include "ExportCommands.h"
 #include "FakePrinterPort.h"
+#include "FixedClock.h"
 #include "FormLorvaneMain.h"
 #include "LocaleNames.h"
 #include "LorvaneModel.h"

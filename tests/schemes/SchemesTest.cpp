@@ -1,16 +1,16 @@
 // Opening and saving calendar schemes on the model: what the model holds
 // afterwards, what is reported, and that a refused file changes nothing.
-#include "FixedClock.h"
 #include "CalendarSchemeIo.h"
 #include "FakePrinterPort.h"
 #include "FileTestTools.h"
+#include "FixedClock.h"
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
 #include "RecordingCanvas.h"
 #include "SchemeReferences.h"
 #include "SettingsCompare.h"
-#include "SheetRenderer.h"
 #include "SettingsRules.h"
+#include "SheetRenderer.h"
 #include "TextLines.h"
 
 #include <QTest>
@@ -129,8 +129,8 @@ TModelState StateOf(const TLorvaneModel &m) {
             m.Design.MonthNames,
             m.Design.ZodiacNames,
             HolidayTableLines(m.Design.Holidays),
-            {m.Design.Files.Config, m.Design.Files.CalendarScheme, m.Design.Files.MonthScheme, m.Design.Files.WeekScheme,
-             m.Design.Files.HolidayScheme, m.Design.Files.ZodiacScheme},
+            {m.Design.Files.Config, m.Design.Files.CalendarScheme, m.Design.Files.MonthScheme,
+             m.Design.Files.WeekScheme, m.Design.Files.HolidayScheme, m.Design.Files.ZodiacScheme},
             m.Design.ControlFontIndex,
             m.Design.IsPortrait(),
             m.Design.Orientation,
@@ -266,7 +266,8 @@ void SchemesTest::opensScheme() {
     QVERIFY(result.SelectControlFont);
 
     // Month lower, week upper; the unsaved colours back at their defaults.
-    QCOMPARE(SettingsDifferences(m.Design.Settings, GartenSettings()).join(QLatin1Char(' ')), QString());
+    QCOMPARE(SettingsDifferences(m.Design.Settings, GartenSettings()).join(QLatin1Char(' ')),
+             QString());
     QCOMPARE(m.Design.ControlFontIndex, 1);
     QVERIFY(!m.Design.IsPortrait());
     QVERIFY(m.Design.Orientation == TOrientation::Landscape);
@@ -274,7 +275,8 @@ void SchemesTest::opensScheme() {
     QCOMPARE(m.Design.Files.Config, ConfigPathFor(path));
 
     // A month scheme of five names is taken as it is.
-    QCOMPARE(m.Design.MonthNames, (std::vector<std::string>{"Jänner", "Feber", "März", "April", "Mai"}));
+    QCOMPARE(m.Design.MonthNames,
+             (std::vector<std::string>{"Jänner", "Feber", "März", "April", "Mai"}));
     QCOMPARE(m.Design.Files.MonthScheme, Fixture("Monate5.ysc"));
     QCOMPARE(m.Design.WeekdayNames, weekdays);
     QCOMPARE(m.Design.ZodiacNames, zodiac);
@@ -419,7 +421,8 @@ void SchemesTest::unusableReferencesWarnAndKeepLists() {
     QCOMPARE(result.Messages, expected);
     QCOMPARE(f.Model.Design.MonthNames, before.MonthNames);
     QCOMPARE(f.Model.Design.Files.MonthScheme, before.Files[2]);
-    QCOMPARE(Normalised(HolidayTableLines(f.Model.Design.Holidays)), Normalised(before.HolidayList));
+    QCOMPARE(Normalised(HolidayTableLines(f.Model.Design.Holidays)),
+             Normalised(before.HolidayList));
     QCOMPARE(f.Model.Design.Files.HolidayScheme, before.Files[4]);
     QCOMPARE(SettingsDifferences(f.Model.Design.Settings, GartenSettings()).join(QLatin1Char(' ')),
              QString());
@@ -523,9 +526,11 @@ void SchemesTest::saveWithoutSchemesInUse() {
     QCOMPARE(g.Model.Design.MonthNames, before.MonthNames);
     QCOMPARE(g.Model.Design.WeekdayNames, before.WeekdayNames);
     QCOMPARE(g.Model.Design.ZodiacNames, before.ZodiacNames);
-    QCOMPARE(Normalised(HolidayTableLines(g.Model.Design.Holidays)), Normalised(before.HolidayList));
+    QCOMPARE(Normalised(HolidayTableLines(g.Model.Design.Holidays)),
+             Normalised(before.HolidayList));
     // Every band keeps its font, the bold month band too (UniFont is on by default).
-    QCOMPARE(SettingsDifferences(g.Model.Design.Settings, f.Model.Design.Settings).join(QLatin1Char(' ')),
+    QCOMPARE(SettingsDifferences(g.Model.Design.Settings, f.Model.Design.Settings)
+                 .join(QLatin1Char(' ')),
              QString());
 }
 
@@ -559,7 +564,8 @@ void SchemesTest::umlautSchemeRewritesIdentically() {
     QVERIFY(result.Opened);
     QCOMPARE(result.Messages, std::vector<TFileMessage>{});
     QCOMPARE(g.Model.Design.MonthNames, names);
-    QCOMPARE(SettingsDifferences(g.Model.Design.Settings, f.Model.Design.Settings).join(QLatin1Char(' ')),
+    QCOMPARE(SettingsDifferences(g.Model.Design.Settings, f.Model.Design.Settings)
+                 .join(QLatin1Char(' ')),
              QString());
     SaveCalendarScheme(g.Model, Std(path));
     QCOMPARE(FileBytes(path), scheme);
@@ -602,9 +608,10 @@ void SchemesTest::uniFontSchemeOpensAsSaved() {
     QVERIFY(OpenCalendarScheme(g.Model, path).Opened);
     const TSheetSettings &s = g.Model.Design.Settings;
     QCOMPARE(s.DateFont.Name, std::string("Bodoni Moda"));
-    for (const auto &[opened, saved] : {std::pair{s.MonthFont, f.Model.Design.Settings.MonthFont},
-                                        std::pair{s.WeekFont, f.Model.Design.Settings.WeekFont},
-                                        std::pair{s.ExtraFont, f.Model.Design.Settings.ExtraFont}}) {
+    for (const auto &[opened, saved] :
+         {std::pair{s.MonthFont, f.Model.Design.Settings.MonthFont},
+          std::pair{s.WeekFont, f.Model.Design.Settings.WeekFont},
+          std::pair{s.ExtraFont, f.Model.Design.Settings.ExtraFont}}) {
         QCOMPARE(opened.Name, saved.Name);
         QCOMPARE(opened.Style, saved.Style);
         QCOMPARE(opened.Charset, saved.Charset);
