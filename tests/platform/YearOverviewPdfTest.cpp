@@ -19,6 +19,7 @@ constexpr int PdfDpi = 600;
 constexpr int ImageDpi = 100;
 constexpr TColor HolidayRed = 0x000000FF;
 constexpr TColor RangeBlue = 0x00FFD8B0; // light blue
+constexpr TColor Unpainted = 0x00FF00FF; // magenta
 
 // A design as it starts, in the orientation's margins, with the default
 // holidays, two ranges and one holiday that held only until 2025.
@@ -56,16 +57,20 @@ struct TYearDesign {
         return TPage(PaperMetrics(dpi, size.width(), size.height(), 0, 0, 0, 0));
     }
 
-    void Draw(QPainter &painter, const TPage &page, int year) const {
+    void Draw(QPainter &painter, const TPage &page, const TSheetSurface &surface, int year) const {
         TQtCanvas canvas(painter);
-        TSheetSurface surface;
-        surface.ForPrinter = true;
         const TYearOverviewView view{
             Settings, page,   surface, Names.LongMonthNames, Names.ShortWeekdayNames,
             Holidays, Ranges, year};
         DrawYearOverview(canvas, view);
     }
 };
+
+TSheetSurface PrinterPage() {
+    TSheetSurface surface;
+    surface.ForPrinter = true;
+    return surface;
+}
 
 // The margins in points from the paper's top-left corner.
 QRectF InsideMarginsInPoints(const TSheetSettings &s, const TPage &page) {
@@ -138,7 +143,7 @@ void YearOverviewPdfTest::pdf() {
         writer.setPageLayout(design.PageLayout());
         QPainter painter;
         QVERIFY(painter.begin(&writer));
-        design.Draw(painter, page, 2026);
+        design.Draw(painter, page, PrinterPage(), 2026);
     }
 
     const std::vector<TPdfWord> words = PdfWords(file);
@@ -170,37 +175,59 @@ void YearOverviewPdfTest::pdf() {
 }
 
 void YearOverviewPdfTest::image_data() {
-    pdf_data();
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("divisor"); // 0: the printer page
+    QTest::newRow("A4 portrait") << false << 0;
+    QTest::newRow("A4 landscape") << true << 0;
+    QTest::newRow("A4 portrait, preview") << false << 6;
 }
 
-// Ink only inside the margins; the holiday colour and the ranges' tints show.
+// Ink only inside the margins, filling them; the holiday colour and the
+// ranges' tints show. The printer page at 100 dpi; the preview shows the page
+// of a 600 dpi printer divided on a screen of 96 dpi, on white paper.
 void YearOverviewPdfTest::image() {
     QFETCH(bool, landscape);
+    QFETCH(int, divisor);
     const TYearDesign design(landscape);
-    const TPage page = design.PageAt(ImageDpi);
-    QImage image(page.Metrics().PhysicalWidth, page.Metrics().PhysicalHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(ImageDpi / 0.0254));
-    image.setDotsPerMeterY(qRound(ImageDpi / 0.0254));
-    image.fill(Qt::white);
+    const TPage page = design.PageAt(divisor ? PdfDpi : ImageDpi);
+    const int d = std::max(divisor, 1);
+    TSheetSurface surface = PrinterPage();
+    if (divisor) {
+        surface.ForPrinter = false;
+        surface.Divisor = divisor;
+        surface.CanvasWidth = page.Metrics().PhysicalWidth / divisor;
+        surface.CanvasHeight = page.Metrics().PhysicalHeight / divisor;
+    }
+    QImage image(page.Metrics().PhysicalWidth / d, page.Metrics().PhysicalHeight / d,
+                 QImage::Format_RGB32);
+    const int dpi = divisor ? 96 : ImageDpi;
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    // The preview paints its paper itself.
+    image.fill(divisor ? QColorOf(Unpainted) : QColor(Qt::white));
     {
         QPainter painter;
         QVERIFY(painter.begin(&image));
-        design.Draw(painter, page, 2026);
+        design.Draw(painter, page, surface, 2026);
     }
-    QVERIFY(image.save(FFolder.filePath(
-        QString("year-overview-2026-%1.png").arg(landscape ? "landscape" : "portrait"))));
+    QVERIFY(image.save(FFolder.filePath(QString("year-overview-2026-%1%2.png")
+                                            .arg(landscape ? "landscape" : "portrait")
+                                            .arg(divisor ? "-preview" : ""))));
 
+    // The preview's paper: white up to its outline in the last but one row and column.
+    const QRect paper(1, 1, image.width() - 3, image.height() - 3);
+    const QImage sheet = image.copy(paper);
+    QCOMPARE(PixelsOf(sheet, Unpainted), 0);
     const TSheetSettings &s = design.Settings;
-    const QRect inside(QPoint(page.DmmToDevX(s.MarginLeft), page.DmmToDevY(s.MarginTop)),
-                       QPoint(image.width() - page.DmmToDevX(s.MarginRight) - 1,
-                              image.height() - page.DmmToDevY(s.MarginBottom) - 1));
-    const QRect ink = InkBox(image);
+    const QRect inside(QPoint(page.DmmToDevX(s.MarginLeft) / d, page.DmmToDevY(s.MarginTop) / d),
+                       QPoint(image.width() - page.DmmToDevX(s.MarginRight) / d - 1,
+                              image.height() - page.DmmToDevY(s.MarginBottom) / d - 1));
+    const QRect ink = InkBox(sheet).translated(paper.topLeft());
     QVERIFY2(inside.contains(ink), qPrintable(QString("ink %1,%2 %3x%4")
                                                   .arg(ink.x())
                                                   .arg(ink.y())
                                                   .arg(ink.width())
                                                   .arg(ink.height())));
-    // The months fill the sheet.
     QVERIFY(ink.width() * 10 > inside.width() * 9);
     QVERIFY(ink.height() * 10 > inside.height() * 9);
     QVERIFY(PixelsOf(image, HolidayRed) > 0);
