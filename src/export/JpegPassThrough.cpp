@@ -5,21 +5,25 @@
 #include "JpegPlaceholder.h"
 #include "PdfEdit.h"
 
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 
+#include <memory>
 #include <optional>
 #include <set>
 
 namespace {
 struct TJpegFile {
     std::string Path;
-    std::string Bytes;
+    // Shared with qpdf until the file is written, never copied: twelve
+    // full-page photos are tens of megabytes.
+    std::shared_ptr<const std::string> Bytes;
     TJpegHeader Header;
 };
 
 TJpegFile LoadJpeg(const std::string &path) {
-    TJpegFile jpeg{path, ReadFileBytes(path), {}};
-    jpeg.Header = ReadJpegHeader(jpeg.Bytes);
+    TJpegFile jpeg{path, std::make_shared<const std::string>(ReadFileBytes(path)), {}};
+    jpeg.Header = ReadJpegHeader(*jpeg.Bytes);
     if (!jpeg.Header.EmbeddableAsIs())
         throw EFileError("Das Bild\r\n" + path +
                          "\r\nkann nicht unverändert in eine PDF-Datei übernommen werden: " +
@@ -53,8 +57,12 @@ void PutJpeg(QPDF &pdf, QPDFObjectHandle image, const TJpegFile &jpeg) {
     dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
     dict.replaceKey("/ColorSpace", ColourSpaceOf(pdf, jpeg.Header));
     image.replaceDict(dict);
-    image.replaceStreamData(jpeg.Bytes, QPDFObjectHandle::newName("/DCTDecode"),
-                            QPDFObjectHandle::newNull());
+    image.replaceStreamData(
+        [bytes = jpeg.Bytes](Pipeline *out) {
+            out->write(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size());
+            out->finish();
+        },
+        QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
 }
 
 // ICC profiles of version 4 came with PDF 1.5 and 1.6; the print shop's

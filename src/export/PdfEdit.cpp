@@ -2,6 +2,7 @@
 
 #include "FileBytes.h"
 
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -63,15 +64,14 @@ void TPdfEdit::RequireVersion(const std::string &version) {
 std::string TPdfEdit::Bytes() {
     std::string bytes;
     Change([this, &bytes](QPDF &pdf) {
+        Pl_String out("PDF", nullptr, bytes);
         QPDFWriter writer(pdf);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&out);
         writer.setPreserveEncryption(false);
         writer.setNewlineBeforeEndstream(true);
         for (const std::string &version : FVersions)
             writer.setMinimumPDFVersion(version); // the writer keeps the highest
         writer.write();
-        const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
-        bytes.assign(reinterpret_cast<const char *>(written->getBuffer()), written->getSize());
     });
     return bytes;
 }

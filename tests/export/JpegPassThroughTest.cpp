@@ -64,6 +64,8 @@ private slots:
     void orientationAsQtShowsIt();
     void jpegKinds_data();
     void jpegKinds();
+    void fitsAsIs_data();
+    void fitsAsIs();
     void refusedPassLeavesFile_data();
     void refusedPassLeavesFile();
 
@@ -256,6 +258,41 @@ void JpegPassThroughTest::jpegKinds() {
         wanted = wanted.convertToFormat(QImage::Format_Grayscale8);
     const std::vector<QColor> shown = QuarterColours(RenderFirstPage(out), target);
     QVERIFY2(SameColours(shown, QuarterColours(wanted, wanted.rect())), qPrintable(Names(shown)));
+}
+
+void JpegPassThroughTest::fitsAsIs_data() {
+    QTest::addColumn<QSize>("jpeg");
+    QTest::addColumn<bool>("embeddable");
+    QTest::addColumn<QSizeF>("target"); // upright, pixels of the PDF's resolution
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("fits");
+    const int turned = QImageIOHandler::TransformationRotate90;
+    // clang-format off
+    QTest::newRow("as many pixels")       << QSize(1200, 900) << true << QSizeF(1200, 900) << 0 << true;
+    QTest::newRow("layout's half pixel")  << QSize(1200, 900) << true << QSizeF(1199.6, 900) << 0 << true;
+    QTest::newRow("one pixel too wide")   << QSize(1200, 900) << true << QSizeF(1199, 900) << 0 << false;
+    QTest::newRow("too high")             << QSize(1200, 900) << true << QSizeF(1600, 800) << 0 << false;
+    QTest::newRow("on its side, fits")    << QSize(1200, 900) << true << QSizeF(900, 1200) << turned << true;
+    QTest::newRow("on its side, too big") << QSize(1200, 900) << true << QSizeF(1200, 900) << turned << false;
+    QTest::newRow("small but refused")    << QSize(100, 100) << false << QSizeF(1200, 900) << 0 << false;
+    // clang-format on
+}
+
+// A photo with more pixels than the page needs is better decoded at the
+// page's size; one with fewer goes in as it is.
+void JpegPassThroughTest::fitsAsIs() {
+    QFETCH(QSize, jpeg);
+    QFETCH(bool, embeddable);
+    QFETCH(QSizeF, target);
+    QFETCH(int, orientation);
+    QFETCH(bool, fits);
+    TJpegHeader header;
+    header.Width = jpeg.width();
+    header.Height = jpeg.height();
+    header.Components = 3;
+    if (!embeddable)
+        header.Refusal = "CMYK";
+    QCOMPARE(JpegFitsAsIs(header, target, QImageIOHandler::Transformations(orientation)), fits);
 }
 
 void JpegPassThroughTest::refusedPassLeavesFile_data() {
