@@ -36,22 +36,23 @@ TOffset OffsetOf(int seconds) {
     const int minutes = std::abs(seconds) / 60;
     return {seconds < 0 ? '-' : '+', minutes / 60, minutes % 60};
 }
+
+// format takes year, month, day, hour, minute, second, the offset's sign,
+// hours and minutes, in that order.
+std::string DateText(const char *format, TDateTime local, int utcOffsetSeconds) {
+    const TMoment m = MomentOf(local);
+    const TOffset o = OffsetOf(utcOffsetSeconds);
+    char text[40];
+    std::snprintf(text, sizeof text, format, m.Date.Year, m.Date.Month, m.Date.Day, m.Hour,
+                  m.Minute, m.Second, o.Sign, o.Hours, o.Minutes);
+    return text;
+}
 } // namespace
 
 std::string PdfDateOf(TDateTime local, int utcOffsetSeconds) {
-    const TMoment m = MomentOf(local);
-    const TOffset o = OffsetOf(utcOffsetSeconds);
-    char text[40];
-    std::snprintf(text, sizeof text, "D:%04d%02d%02d%02d%02d%02d%c%02d'%02d'", m.Date.Year,
-                  m.Date.Month, m.Date.Day, m.Hour, m.Minute, m.Second, o.Sign, o.Hours, o.Minutes);
-    return text;
+    return DateText("D:%04d%02d%02d%02d%02d%02d%c%02d'%02d'", local, utcOffsetSeconds);
 }
 
 std::string XmpDateOf(TDateTime local, int utcOffsetSeconds) {
-    const TMoment m = MomentOf(local);
-    const TOffset o = OffsetOf(utcOffsetSeconds);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", m.Date.Year,
-                  m.Date.Month, m.Date.Day, m.Hour, m.Minute, m.Second, o.Sign, o.Hours, o.Minutes);
-    return text;
+    return DateText("%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", local, utcOffsetSeconds);
 }

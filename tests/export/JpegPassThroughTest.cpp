@@ -44,6 +44,14 @@ bool SameColours(const std::vector<QColor> &a, const std::vector<QColor> &b) {
     return a.size() == b.size();
 }
 
+std::string Png(const QImage &picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
 // A page of 200 × 200 points with one stand-in, id 1, upright in target.
 std::string PageWithPlaceholder(const QRectF &target,
                                 QImageIOHandler::Transformations orientation = {}) {
@@ -175,48 +183,30 @@ void JpegPassThroughTest::jpegKinds_data() {
     QTest::addColumn<std::string>("jpeg");
     QTest::addColumn<QString>("refusal"); // empty: embedded
     QTest::addColumn<QString>("colour");  // pdfimages' colour column
+    QTest::addColumn<QString>("version"); // of the PDF written (Qt's is 1.4)
     const QImage picture = Quarters(64, 48);
-    TJpegRecipe recipe;
-    QTest::newRow("baseline") << EncodeJpeg(picture) << ""
-                              << "rgb";
-    recipe.Progressive = true;
-    QTest::newRow("progressive") << EncodeJpeg(picture, recipe) << ""
-                                 << "rgb";
-    recipe = {};
-    recipe.Stored = JCS_GRAYSCALE;
-    QTest::newRow("grey") << EncodeJpeg(picture, recipe) << ""
-                          << "gray";
-    recipe = {};
-    recipe.Stored = JCS_RGB;
-    QTest::newRow("RGB, Adobe marker") << EncodeJpeg(picture, recipe) << ""
-                                       << "rgb";
-    recipe.AdobeMarker = false;
-    QTest::newRow("RGB, no marker") << EncodeJpeg(picture, recipe) << "Farbmodell"
-                                    << "";
-    recipe = {};
-    recipe.IccProfile = SrgbIccProfile();
-    QTest::newRow("sRGB profile") << EncodeJpeg(picture, recipe) << ""
-                                  << "icc";
-    recipe.Stored = JCS_GRAYSCALE;
-    QTest::newRow("RGB profile on grey") << EncodeJpeg(picture, recipe) << "Farbprofil"
-                                         << "";
-    recipe = {};
-    recipe.Stored = JCS_CMYK;
-    QTest::newRow("Adobe CMYK") << EncodeJpeg(picture, recipe) << "CMYK"
-                                << "";
-    recipe = {};
-    recipe.Arithmetic = true;
-    QTest::newRow("arithmetic") << EncodeJpeg(picture, recipe) << "Arithmetisch"
-                                << "";
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    QTest::newRow("PNG") << png.toStdString() << "kein lesbares JPEG"
-                         << "";
-    QTest::newRow("cut after the start marker")
-        << EncodeJpeg(picture).substr(0, 20) << "kein lesbares JPEG"
-        << "";
+    const auto jpeg = [&picture](J_COLOR_SPACE stored, bool progressive = false,
+                                 bool arithmetic = false, bool adobeMarker = true,
+                                 const std::string &profile = {}) {
+        return EncodeJpeg(picture, {stored, progressive, arithmetic, adobeMarker, profile});
+    };
+    const std::string srgb = SrgbIccProfile();
+    std::string srgb4 = srgb;
+    srgb4[8] = 4; // the header's major version; version 4 came with PDF 1.5 and 1.6
+    // clang-format off
+    QTest::newRow("baseline")            << jpeg(JCS_YCbCr)                                << "" << "rgb" << "1.4";
+    QTest::newRow("progressive")         << jpeg(JCS_YCbCr, true)                          << "" << "rgb" << "1.4";
+    QTest::newRow("grey")                << jpeg(JCS_GRAYSCALE)                            << "" << "gray" << "1.4";
+    QTest::newRow("RGB, Adobe marker")   << jpeg(JCS_RGB)                                  << "" << "rgb" << "1.4";
+    QTest::newRow("sRGB profile")        << jpeg(JCS_YCbCr, false, false, true, srgb)      << "" << "icc" << "1.4";
+    QTest::newRow("profile version 4")   << jpeg(JCS_YCbCr, false, false, true, srgb4)     << "" << "icc" << "1.6";
+    QTest::newRow("RGB, no marker")      << jpeg(JCS_RGB, false, false, false)             << "Farbmodell" << "" << "";
+    QTest::newRow("RGB profile on grey") << jpeg(JCS_GRAYSCALE, false, false, true, srgb)  << "Farbprofil" << "" << "";
+    QTest::newRow("Adobe CMYK")          << jpeg(JCS_CMYK)                                 << "CMYK" << "" << "";
+    QTest::newRow("arithmetic")          << jpeg(JCS_YCbCr, false, true)                   << "Arithmetisch" << "" << "";
+    QTest::newRow("PNG")                 << Png(picture)                                   << "kein lesbares JPEG" << "" << "";
+    QTest::newRow("cut after 20 bytes")  << jpeg(JCS_YCbCr).substr(0, 20)                  << "kein lesbares JPEG" << "" << "";
+    // clang-format on
 }
 
 // Every kind a PDF reader shows as the decoders do goes in as it is and shows
@@ -225,6 +215,7 @@ void JpegPassThroughTest::jpegKinds() {
     QFETCH(std::string, jpeg);
     QFETCH(QString, refusal);
     QFETCH(QString, colour);
+    QFETCH(QString, version);
     const QString path = FDir.filePath(QString(QTest::currentDataTag()) + ".jpg");
     QVERIFY(PutFile(path, jpeg));
     const QRectF target(20, 20, 160, 120);
@@ -253,6 +244,7 @@ void JpegPassThroughTest::jpegKinds() {
     QCOMPARE(images[0].Colour, colour);
     QCOMPARE(images[0].Encoding, QString("jpeg"));
     QCOMPARE(QSize(images[0].Width, images[0].Height), QSize(64, 48));
+    QCOMPARE(PdfInfo(out).value("PDF version"), version);
     QImage wanted = QImageReader(path).read();
     if (colour == "gray")
         wanted = wanted.convertToFormat(QImage::Format_Grayscale8);
