@@ -1,5 +1,7 @@
 #include "SheetRenderer.h"
 
+#include "CanvasStateGuard.h"
+
 #include "DrawPrimitives.h"
 #include "FieldTexts.h"
 #include "GermanCase.h"
@@ -43,34 +45,6 @@ bool Covers(const TDateRange &range, int day) {
 std::string NameAt(const std::vector<std::string> &names, std::size_t index) {
     return index < names.size() ? names[index] : std::string();
 }
-
-// Puts the caller's pen, brush and font back however the drawing ends.
-class TCanvasStateGuard {
-public:
-    explicit TCanvasStateGuard(TCanvas &canvas)
-        : FCanvas(canvas), FPenColor(canvas.PenColor()), FPenStyle(canvas.PenStyle()),
-          FPenWidth(canvas.PenWidth()), FBrushColor(canvas.BrushColor()),
-          FBrushStyle(canvas.BrushStyle()), FFont(canvas.Font()) {}
-    ~TCanvasStateGuard() {
-        FCanvas.SetFont(FFont);
-        FCanvas.SetBrushStyle(FBrushStyle);
-        FCanvas.SetBrushColor(FBrushColor);
-        FCanvas.SetPenWidth(FPenWidth);
-        FCanvas.SetPenStyle(FPenStyle);
-        FCanvas.SetPenColor(FPenColor);
-    }
-    TCanvasStateGuard(const TCanvasStateGuard &) = delete;
-    TCanvasStateGuard &operator=(const TCanvasStateGuard &) = delete;
-
-private:
-    TCanvas &FCanvas;
-    TColor FPenColor;
-    TPenStyle FPenStyle;
-    int FPenWidth;
-    TColor FBrushColor;
-    TBrushStyle FBrushStyle;
-    TCanvasFont FFont;
-};
 
 class TSheetPainter {
 public:

@@ -1,9 +1,9 @@
 #include "YearOverview.h"
 
-#include "Calendar.h"
 #include "CanvasStateGuard.h"
 #include "DrawPrimitives.h"
 #include "GermanCase.h"
+#include "SheetMonth.h"
 #include "YearOverviewLayout.h"
 
 #include <optional>
@@ -13,14 +13,6 @@
 namespace {
 std::string NameAt(const std::vector<std::string> &names, std::size_t index) {
     return index < names.size() ? names[index] : std::string();
-}
-
-// The month as the month sheet's calendar shows it: its grid, the days of its
-// fields and the week numbers of its rows.
-TCalendar MonthCalendar(int year, int month) {
-    TCalendar calendar(EncodeDate(year, month, 1));
-    calendar.DateChanged();
-    return calendar;
 }
 
 // The days the highlighted holidays fall on in the year; holidays are rules,
@@ -41,14 +33,14 @@ struct TGridDay {
 };
 
 // Column 1..7 Monday..Sunday, row 1..6; nothing outside the month.
-std::optional<TGridDay> DayIn(const TCalendar &calendar, int column, int row) {
-    std::string number = calendar.CalendarGrid.CellText(column - 1, row);
+std::optional<TGridDay> DayIn(const TSheetMonth &calendar, int column, int row) {
+    std::string number = calendar.CellText(column - 1, row);
     if (number.empty())
         return std::nullopt;
     return TGridDay{calendar.FieldDay(column - 1, row), std::move(number)};
 }
 
-bool RowHasDays(const TCalendar &calendar, int row) {
+bool RowHasDays(const TSheetMonth &calendar, int row) {
     for (int column = 1; column <= 7; ++column)
         if (DayIn(calendar, column, row))
             return true;
@@ -130,15 +122,14 @@ private:
     void DrawTitle() {
         const TFontRec &font = FSettings.MonthFont;
         UseFont(font, FLayout.TitleFontSize, font.Color, font.Style);
-        DrawInBox(FLayout.Title, MonthCalendar(FView.Year, 1).CurrentYearText(),
-                  FSettings.MonthAlign);
+        DrawInBox(FLayout.Title, TSheetMonth(FView.Year, 1).YearText(), FSettings.MonthAlign);
         if (FSettings.MonthBorder)
             DrawFrame(FLayout.Title, FSettings.MonthBorderColor);
     }
 
     void DrawMonth(int month) {
         const TMonthBlock &block = FLayout.Months[static_cast<std::size_t>(month - 1)];
-        const TCalendar calendar = MonthCalendar(FView.Year, month);
+        const TSheetMonth calendar(FView.Year, month);
         // Tints first: a frame drawn before would lose half its width to them.
         if (FSettings.ShowRanges)
             DrawTints(block, calendar);
@@ -150,7 +141,7 @@ private:
             DrawGridLines(block, 1, 6, FSettings.DateBorderColor);
     }
 
-    void DrawTints(const TMonthBlock &block, const TCalendar &calendar) {
+    void DrawTints(const TMonthBlock &block, const TSheetMonth &calendar) {
         FCanvas.SetPenStyle(TPenStyle::Clear);
         FCanvas.SetBrushStyle(TBrushStyle::Solid);
         for (int row = 1; row <= 6; ++row)
@@ -191,7 +182,7 @@ private:
     }
 
     // The week number first, so that a PDF's text reads along the row.
-    void DrawWeek(const TMonthBlock &block, const TCalendar &calendar, int row) {
+    void DrawWeek(const TMonthBlock &block, const TSheetMonth &calendar, int row) {
         if (!RowHasDays(calendar, row))
             return;
         if (const int week = calendar.RowWeekNumber(row)) {
