@@ -24,10 +24,9 @@ int main(int argc, char *argv[]) {
     // A 1280 x 800 window gives a preview panel of about 740 pixels.
     const int panel = 740;
     const TPrinterMetricsRec &paper = model.Page().Metrics();
-    const int divisor = FindPreviewDivisor(paper.PhysicalWidth, paper.PhysicalHeight, panel, panel);
+    const int divisor = FindPreviewDivisor(paper.PaperWidth, paper.PaperHeight, panel, panel);
     model.SetPreviewDivisor(divisor);
-    QImage preview(paper.PhysicalWidth / divisor, paper.PhysicalHeight / divisor,
-                   QImage::Format_RGB32);
+    QImage preview(paper.PaperWidth / divisor, paper.PaperHeight / divisor, QImage::Format_RGB32);
     model.SetPreviewCanvas(preview.width(), preview.height());
     model.RepaintPreview();
     const double previewMs = MedianMs(200, [&](int) {

@@ -56,7 +56,6 @@ TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &sou
     TPrintJob job(port, design, source);
     job.OnPageStarting = progress.MonthStarting;
     job.StopRequested = progress.StopRequested;
-    job.DescribeRefusal = [&port] { return port.RefusalReason(); };
     job.PrintSheets(run, params.ShownYear, params.ShownMonth);
     if (job.Stopped()) {
         result.Stopped = true;

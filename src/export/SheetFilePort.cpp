@@ -1,4 +1,6 @@
 #include "SheetFilePort.h"
+
+#include "PaperSizes.h"
 #include "Version.h"
 
 #include "FileBytes.h"
@@ -27,23 +29,28 @@ TSheetFilePort::~TSheetFilePort() {
         FPainter.end();
 }
 
-QPageLayout TSheetFilePort::PageLayout() const {
-    return QPageLayout(FPaper, FOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait,
+QPageLayout TSheetFilePort::PageLayout(TOrientation orientation) const {
+    return QPageLayout(FPaper,
+                       orientation == TOrientation::Landscape ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
 }
 
-QSize TSheetFilePort::PagePixels() const {
-    return PageLayout().fullRectPixels(FDpi).size();
+QSize TSheetFilePort::PagePixels(TOrientation orientation) const {
+    return PageLayout(orientation).fullRectPixels(FDpi).size();
 }
 
-TPrinterMetricsRec TSheetFilePort::Metrics() {
-    const QSize page = PagePixels();
+TPrinterMetricsRec TSheetFilePort::Metrics(TOrientation orientation) const {
+    const QSize page = PagePixels(FPrinting ? FDocument.Orientation : orientation);
     return PaperMetrics(FDpi, page.width(), page.height(), 0, 0, 0, 0);
 }
 
-void TSheetFilePort::SetOrientation(int orientation) {
-    if (!FPrinting)
-        FOrientation = orientation;
+std::vector<std::string> TSheetFilePort::PapersOf(const std::string &) const {
+    return {Paper()};
+}
+
+std::string TSheetFilePort::Paper() const {
+    return PaperKey(FPaper.id());
 }
 
 std::string TSheetFilePort::FileFor(const std::string &title) const {
@@ -60,7 +67,7 @@ std::string TSheetFilePort::FileFor(const std::string &title) const {
 
 bool TSheetFilePort::BeginPdfPage() {
     if (FPdf) {
-        FPdf->setPageLayout(PageLayout());
+        FPdf->setPageLayout(PageLayout(FDocument.Orientation));
         return FPdf->newPage();
     }
     FPdfBuffer.setData(QByteArray());
@@ -68,18 +75,19 @@ bool TSheetFilePort::BeginPdfPage() {
         return false;
     FPdf = std::make_unique<QPdfWriter>(&FPdfBuffer);
     FPdf->setResolution(FDpi);
-    FPdf->setPageLayout(PageLayout());
+    FPdf->setPageLayout(PageLayout(FDocument.Orientation));
     FPdf->setCreator(QString::fromUtf8(Creator));
     FPdf->setTitle(QString::fromStdString(FTitle));
     return FPainter.begin(FPdf.get());
 }
 
-bool TSheetFilePort::BeginDoc() {
+bool TSheetFilePort::BeginDoc(const TPrintDocument &document) {
     if (FPrinting)
         return false;
+    FDocument = document;
     FCanvas.reset();
     FRefusal.clear();
-    const QSize size = PagePixels();
+    const QSize size = PagePixels(document.Orientation);
     bool begun = false;
     switch (FFormat) {
     case TSheetFileFormat::Pdf:
@@ -106,7 +114,7 @@ bool TSheetFilePort::BeginDoc() {
         FSvg->setResolution(FDpi);
         FSvg->setSize(size);
         FSvg->setViewBox(QRect(QPoint(0, 0), size));
-        FSvg->setTitle(QString::fromStdString(FDocumentTitle));
+        FSvg->setTitle(QString::fromStdString(FDocument.Title));
         FSvg->setDescription(QString::fromUtf8(Creator));
         begun = FPainter.begin(FSvg.get());
         if (begun)
@@ -118,10 +126,6 @@ bool TSheetFilePort::BeginDoc() {
     FCanvas = std::make_unique<TQtCanvas>(FPainter);
     FPrinting = true;
     return true;
-}
-
-bool TSheetFilePort::NewPage() {
-    return FPrinting && FFormat == TSheetFileFormat::Pdf && FPdf->newPage();
 }
 
 void TSheetFilePort::EndPainting() {
@@ -148,7 +152,7 @@ bool TSheetFilePort::EndDoc() {
         bytes = FSvgBuffer.data();
         FSvgBuffer.close();
     }
-    FDone.push_back({FileFor(FDocumentTitle), bytes});
+    FDone.push_back({FileFor(FDocument.Title), bytes});
     return true;
 }
 

@@ -45,20 +45,24 @@ public:
     std::vector<std::string> Finish();
     // The file a document of that title goes to.
     std::string FileFor(const std::string &title) const;
-    // Why the last BeginDoc failed, in one sentence; empty when it did not.
-    const std::string &RefusalReason() const { return FRefusal; }
-
     bool PrinterAvailable() const override { return true; }
-    TPrinterMetricsRec Metrics() override;
-    int Orientation() const override { return FOrientation; }
-    void SetOrientation(int orientation) override;
     std::vector<std::string> PrinterNames() const override { return {PortName}; }
     std::string PrinterName() const override { return PortName; }
     bool SelectPrinter(const std::string &name) override { return name == PortName; }
-    void SetTitle(const std::string &title) override { FDocumentTitle = title; }
-    void SetCopies(int) override {}
-    bool BeginDoc() override;
-    bool NewPage() override;
+    // The one paper of the files.
+    std::vector<std::string> PapersOf(const std::string &) const override;
+    std::string DefaultPaperOf(const std::string &) const override { return Paper(); }
+    std::string Paper() const override;
+    bool SelectPaper(const std::string &key) override { return key == Paper(); }
+    TPrinterMetricsRec Metrics(TOrientation orientation) const override;
+    // The files go where the path says; they are written by Finish.
+    bool WritesFiles() const override { return true; }
+    std::string OutputFolder() const override { return FolderOf(FPath); }
+    void SetOutputFolder(const std::string &) override {}
+    std::string LastOutputFile() const override { return {}; }
+    bool BeginDoc(const TPrintDocument &document) override;
+    // Why the last BeginDoc failed, in one sentence; empty when it did not.
+    std::string RefusalReason() const override { return FRefusal; }
     bool EndDoc() override;
     void Abort() override;
     bool Printing() const override { return FPrinting; }
@@ -71,8 +75,8 @@ private:
         QByteArray Bytes;
     };
 
-    QPageLayout PageLayout() const;
-    QSize PagePixels() const;
+    QPageLayout PageLayout(TOrientation orientation) const;
+    QSize PagePixels(TOrientation orientation) const;
     bool BeginPdfPage();
     void EndPainting();
     TStagedFile &StagedFor(const std::string &path);
@@ -82,8 +86,7 @@ private:
     TSheetFileFormat FFormat;
     std::string FPath;
     std::string FTitle;
-    std::string FDocumentTitle;
-    int FOrientation = 0;
+    TPrintDocument FDocument;
     bool FPrinting = false;
     std::string FRefusal;
 

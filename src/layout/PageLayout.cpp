@@ -7,8 +7,8 @@
 
 TPage::TPage(const TPrinterMetricsRec &metrics) : FMetrics(metrics) {
     if (metrics.Valid()) {
-        FDotsPerDmmX = metrics.LogPixelsX / 254.0;
-        FDotsPerDmmY = metrics.LogPixelsY / 254.0;
+        FDotsPerDmmX = metrics.DotsPerInchX / 254.0;
+        FDotsPerDmmY = metrics.DotsPerInchY / 254.0;
     }
 }
 
@@ -20,22 +20,22 @@ std::int32_t TPage::DmmToDevY(std::int32_t v) const {
 }
 
 std::int32_t TPage::PaperWidthDmm() const {
-    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalWidth / FDotsPerDmmX) : 0;
+    return HasPaper() ? RoundHalfEven(FMetrics.PaperWidth / FDotsPerDmmX) : 0;
 }
 std::int32_t TPage::PaperHeightDmm() const {
-    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalHeight / FDotsPerDmmY) : 0;
+    return HasPaper() ? RoundHalfEven(FMetrics.PaperHeight / FDotsPerDmmY) : 0;
 }
 std::int32_t TPage::BorderLeftDmm() const {
-    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetX / FDotsPerDmmX) : 0;
+    return HasPaper() ? RoundHalfEven(FMetrics.PrintableLeft / FDotsPerDmmX) : 0;
 }
 std::int32_t TPage::BorderRightDmm() const {
-    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetRight() / FDotsPerDmmX) : 0;
+    return HasPaper() ? RoundHalfEven(FMetrics.BorderRight() / FDotsPerDmmX) : 0;
 }
 std::int32_t TPage::BorderTopDmm() const {
-    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetY / FDotsPerDmmY) : 0;
+    return HasPaper() ? RoundHalfEven(FMetrics.PrintableTop / FDotsPerDmmY) : 0;
 }
 std::int32_t TPage::BorderBottomDmm() const {
-    return HasPaper() ? RoundHalfEven(FMetrics.PhysicalOffsetBottom() / FDotsPerDmmY) : 0;
+    return HasPaper() ? RoundHalfEven(FMetrics.BorderBottom() / FDotsPerDmmY) : 0;
 }
 
 bool TSheetGeometry::operator==(const TSheetGeometry &o) const {
@@ -68,19 +68,19 @@ TSheetGeometry SheetGeometry(const TSheetSettings &s, const TPage &page,
     if (surface.ForPrinter) {
         // Points at the printer's resolution; the origin is the printable area's corner.
         auto printerFont = [&](std::int32_t size) {
-            return m.LogPixelsY > 0 ? RoundHalfEven(page.DmmToDevY(size) * 100.0 / m.LogPixelsY)
-                                    : 0;
+            return m.DotsPerInchY > 0 ? RoundHalfEven(page.DmmToDevY(size) * 100.0 / m.DotsPerInchY)
+                                      : 0;
         };
         g.MonthFontSize = printerFont(s.MonthSize);
         g.WeekFontSize = printerFont(s.WeekSize);
         g.DateFontSize = printerFont(s.DateSize);
         g.ExtraFontSize = printerFont(s.ExtraSize);
         // A device pixel is 0.04 mm at 600 dpi and 0.02 mm at 1200: too thin to see on paper.
-        const std::int32_t dpi = std::max(m.LogPixelsX, m.LogPixelsY);
+        const std::int32_t dpi = std::max(m.DotsPerInchX, m.DotsPerInchY);
         g.LineWidth = std::max<std::int32_t>(1, (dpi + 253) / 254);
-        g.SheetRight = m.HorzRes - (page.DmmToDevX(s.MarginRight) - m.PhysicalOffsetRight()) - 1;
-        g.SheetBottom = m.VertRes - (page.DmmToDevY(s.MarginBottom) - m.PhysicalOffsetBottom()) - 1;
-        const std::int32_t shiftX = m.PhysicalOffsetX - 1, shiftY = m.PhysicalOffsetY - 1;
+        g.SheetRight = m.PrintableWidth - (page.DmmToDevX(s.MarginRight) - m.BorderRight()) - 1;
+        g.SheetBottom = m.PrintableHeight - (page.DmmToDevY(s.MarginBottom) - m.BorderBottom()) - 1;
+        const std::int32_t shiftX = m.PrintableLeft - 1, shiftY = m.PrintableTop - 1;
         g.SheetLeft -= shiftX;
         g.WeekBandLeft -= shiftX;
         g.GridLeft -= shiftX;

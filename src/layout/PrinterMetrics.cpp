@@ -3,7 +3,7 @@
 #include "Rounding.h"
 
 bool TPrinterMetricsRec::Valid() const {
-    return LogPixelsX > 0 && LogPixelsY > 0 && PhysicalWidth > 0 && PhysicalHeight > 0;
+    return DotsPerInchX > 0 && DotsPerInchY > 0 && PaperWidth > 0 && PaperHeight > 0;
 }
 
 namespace {
@@ -12,31 +12,31 @@ std::int32_t WholeMillimetres(std::int32_t pixels, std::int32_t perInch) {
 }
 } // namespace
 
-std::int32_t TPrinterMetricsRec::HorzSize() const {
-    return WholeMillimetres(HorzRes, LogPixelsX);
+std::int32_t TPrinterMetricsRec::PrintableWidthMm() const {
+    return WholeMillimetres(PrintableWidth, DotsPerInchX);
 }
 
-std::int32_t TPrinterMetricsRec::VertSize() const {
-    return WholeMillimetres(VertRes, LogPixelsY);
+std::int32_t TPrinterMetricsRec::PrintableHeightMm() const {
+    return WholeMillimetres(PrintableHeight, DotsPerInchY);
 }
 
 bool TPrinterMetricsRec::operator==(const TPrinterMetricsRec &o) const {
-    return LogPixelsX == o.LogPixelsX && LogPixelsY == o.LogPixelsY &&
-           PhysicalWidth == o.PhysicalWidth && PhysicalHeight == o.PhysicalHeight &&
-           PhysicalOffsetX == o.PhysicalOffsetX && PhysicalOffsetY == o.PhysicalOffsetY &&
-           HorzRes == o.HorzRes && VertRes == o.VertRes;
+    return DotsPerInchX == o.DotsPerInchX && DotsPerInchY == o.DotsPerInchY &&
+           PaperWidth == o.PaperWidth && PaperHeight == o.PaperHeight &&
+           PrintableLeft == o.PrintableLeft && PrintableTop == o.PrintableTop &&
+           PrintableWidth == o.PrintableWidth && PrintableHeight == o.PrintableHeight;
 }
 
 TPrinterMetricsRec PaperMetrics(std::int32_t dpi, std::int32_t paperWidth, std::int32_t paperHeight,
                                 std::int32_t borderLeft, std::int32_t borderTop,
                                 std::int32_t borderRight, std::int32_t borderBottom) {
     TPrinterMetricsRec m;
-    m.LogPixelsX = m.LogPixelsY = dpi;
-    m.PhysicalWidth = paperWidth;
-    m.PhysicalHeight = paperHeight;
-    m.PhysicalOffsetX = borderLeft;
-    m.PhysicalOffsetY = borderTop;
-    m.HorzRes = paperWidth - borderLeft - borderRight;
-    m.VertRes = paperHeight - borderTop - borderBottom;
+    m.DotsPerInchX = m.DotsPerInchY = dpi;
+    m.PaperWidth = paperWidth;
+    m.PaperHeight = paperHeight;
+    m.PrintableLeft = borderLeft;
+    m.PrintableTop = borderTop;
+    m.PrintableWidth = paperWidth - borderLeft - borderRight;
+    m.PrintableHeight = paperHeight - borderTop - borderBottom;
     return m;
 }

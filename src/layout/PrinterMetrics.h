@@ -5,22 +5,22 @@
 #include <cstdint>
 
 struct TPrinterMetricsRec {
-    std::int32_t LogPixelsX = 0; // device pixels per inch
-    std::int32_t LogPixelsY = 0;
-    std::int32_t PhysicalWidth = 0; // the paper
-    std::int32_t PhysicalHeight = 0;
-    std::int32_t PhysicalOffsetX = 0; // the printable rectangle's top-left corner
-    std::int32_t PhysicalOffsetY = 0;
-    std::int32_t HorzRes = 0; // the printable rectangle's size
-    std::int32_t VertRes = 0;
+    std::int32_t DotsPerInchX = 0; // device pixels per inch
+    std::int32_t DotsPerInchY = 0;
+    std::int32_t PaperWidth = 0; // the paper
+    std::int32_t PaperHeight = 0;
+    std::int32_t PrintableLeft = 0; // the printable rectangle's top-left corner
+    std::int32_t PrintableTop = 0;
+    std::int32_t PrintableWidth = 0; // the printable rectangle's size
+    std::int32_t PrintableHeight = 0;
 
     // A printer answered: resolution and paper are known.
     bool Valid() const;
-    std::int32_t PhysicalOffsetRight() const { return PhysicalWidth - PhysicalOffsetX - HorzRes; }
-    std::int32_t PhysicalOffsetBottom() const { return PhysicalHeight - PhysicalOffsetY - VertRes; }
+    std::int32_t BorderRight() const { return PaperWidth - PrintableLeft - PrintableWidth; }
+    std::int32_t BorderBottom() const { return PaperHeight - PrintableTop - PrintableHeight; }
     // The printable width and height in millimetres, rounded (0 without a printer).
-    std::int32_t HorzSize() const;
-    std::int32_t VertSize() const;
+    std::int32_t PrintableWidthMm() const;
+    std::int32_t PrintableHeightMm() const;
 
     bool operator==(const TPrinterMetricsRec &o) const;
     bool operator!=(const TPrinterMetricsRec &o) const { return !(*this == o); }

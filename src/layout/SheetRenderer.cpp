@@ -127,10 +127,10 @@ private:
         if (FSettings.ShowPrintableArea) {
             FCanvas.SetPenColor(clSilver);
             FCanvas.SetPenStyle(TPenStyle::Dot);
-            DrawGuides(FPage.Metrics().PhysicalOffsetX / FDivisor - 1,
-                       FPage.Metrics().PhysicalOffsetY / FDivisor - 1,
-                       w - FPage.Metrics().PhysicalOffsetRight() / FDivisor - 1,
-                       h - FPage.Metrics().PhysicalOffsetBottom() / FDivisor - 1);
+            DrawGuides(FPage.Metrics().PrintableLeft / FDivisor - 1,
+                       FPage.Metrics().PrintableTop / FDivisor - 1,
+                       w - FPage.Metrics().BorderRight() / FDivisor - 1,
+                       h - FPage.Metrics().BorderBottom() / FDivisor - 1);
         }
         FCanvas.SetPenStyle(TPenStyle::Solid);
     }

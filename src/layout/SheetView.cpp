@@ -3,8 +3,8 @@
 TSheetSurface PrinterSurface(const TPage &page) {
     TSheetSurface surface;
     surface.ForPrinter = true;
-    surface.CanvasWidth = page.Metrics().PhysicalWidth;
-    surface.CanvasHeight = page.Metrics().PhysicalHeight;
+    surface.CanvasWidth = page.Metrics().PaperWidth;
+    surface.CanvasHeight = page.Metrics().PaperHeight;
     return surface;
 }
 

@@ -87,7 +87,8 @@ int BestAcross(int width, int height) {
 // Points on the surface for a text size in its pixels: the printer's points
 // follow its resolution, the preview's the screen's, as the widget scales them.
 int CanvasPoints(double pixels, const TPage &page, const TSheetSurface &surface) {
-    const double dpi = surface.ForPrinter ? page.Metrics().LogPixelsY : 96.0 / surface.ScreenScale;
+    const double dpi =
+        surface.ForPrinter ? page.Metrics().DotsPerInchY : 96.0 / surface.ScreenScale;
     return dpi > 0 ? std::max(1, RoundHalfEven(pixels * 72.0 / dpi)) : 1;
 }
 

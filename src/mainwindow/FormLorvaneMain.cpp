@@ -621,10 +621,10 @@ void TFormLorvaneMain::ArrangeWindow() {
     PanelControls->setGeometry(p, 0, std::max(0, client->width() - p), client->height());
 
     const TPrinterMetricsRec &paper = FModel.Page().Metrics();
-    const int divisor = FindPreviewDivisor(paper.PhysicalWidth, paper.PhysicalHeight, p, p);
+    const int divisor = FindPreviewDivisor(paper.PaperWidth, paper.PaperHeight, p, p);
     FModel.SetPreviewDivisor(divisor);
-    const int boxWidth = std::max(0, paper.PhysicalWidth / divisor);
-    const int boxHeight = std::max(0, paper.PhysicalHeight / divisor);
+    const int boxWidth = std::max(0, paper.PaperWidth / divisor);
+    const int boxHeight = std::max(0, paper.PaperHeight / divisor);
     PaintBoxPreview->setGeometry((p - boxWidth) / 2, (p - boxHeight) / 2, boxWidth, boxHeight);
 
     PaintBoxPreview->setVisible(true);

@@ -35,7 +35,7 @@ void TLorvaneModel::ResetSettings() {
 
 void TLorvaneModel::ReadPrinterMetrics() {
     TBusyCursor busy(FUi);
-    FPage = TPage(FPrinter.Metrics());
+    FPage = TPage(FPrinter.Metrics(Design.Orientation));
     RaiseMarginsToBorders(Design.Settings, FPage);
 }
 
@@ -45,7 +45,6 @@ void TLorvaneModel::RepaintPreview() {
 }
 
 void TLorvaneModel::ApplyOrientation() {
-    FPrinter.SetOrientation(static_cast<int>(Design.Orientation));
     ReadPrinterMetrics();
 }
 

@@ -124,8 +124,7 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
         if (!params.CurrentSheet && OnMonthShown)
             OnMonthShown(year, month);
     };
-    FPrinter.SetCopies(params.Copies);
-    FPrinter.SetOrientation(static_cast<int>(FDesign.Orientation));
+    FCopies = params.Copies;
     try {
         for (int i = 1; i <= n; ++i) {
             if (i > 1 && StopRequested && StopRequested()) {
@@ -148,7 +147,7 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
 }
 
 void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide) {
-    const TPage page(FPrinter.Metrics());
+    const TPage page(FPrinter.Metrics(FDesign.Orientation));
     // Nothing is drawn where this printer cannot reach.
     TDesign laidOut = FDesign;
     RaiseMarginsToBorders(laidOut.Settings, page);
@@ -166,10 +165,10 @@ bool TPrintJob::PrintMonth(int year, int month) {
     bool ok = false;
     {
         TBusyCursor busy(FSource.Ui);
-        FPrinter.SetTitle(PrintDocumentTitle(year, month));
         try {
-            if (!FPrinter.BeginDoc()) {
-                std::string reason = DescribeRefusal ? DescribeRefusal() : std::string();
+            if (!FPrinter.BeginDoc(
+                    {PrintDocumentTitle(year, month), FCopies, FDesign.Orientation})) {
+                std::string reason = FPrinter.RefusalReason();
                 if (reason.empty())
                     reason = "Der Drucker " + QuotedPrinterName() +
                              " war nicht erreichbar oder hat den Druckauftrag abgelehnt.";

@@ -86,10 +86,6 @@ public:
     std::function<bool()> StopRequested;
     // Called after each document with its month and whether it was printed.
     std::function<void(int year, int month, bool printed)> OnPageDone;
-    // Why the current printer refused to begin a document, in one sentence;
-    // the platform knows more than the port says (a queue that has gone, a
-    // folder that cannot be written). Without it a general reason is given.
-    std::function<std::string()> DescribeRefusal;
 
     // Prints the run; the current sheet is the month shown. False when it
     // cannot start (no printer, a busy one, a year outside the calendar; the
@@ -120,6 +116,7 @@ private:
     TPrinterPort &FPrinter;
     const TDesign &FDesign;
     TSheetSource FSource;
+    int FCopies = 1;
     int FPagesPlanned = 0;
     bool FStopped = false;
     int FPagesPrinted = 0;

@@ -58,7 +58,7 @@ TNumericLimits NumericLimits(const TSheetSettings &s, const TPage &page, TNumeri
     const std::int32_t width = page.PaperWidthDmm() - 7 * MinFieldDmm;
     const std::int32_t height = page.PaperHeightDmm() - 6 * MinFieldDmm;
     const std::int32_t bands = s.MonthHeight + s.WeekHeight;
-    const std::int32_t bandTop = page.Metrics().VertSize() * 10;
+    const std::int32_t bandTop = page.Metrics().PrintableHeightMm() * 10;
     switch (kind) {
     case TNumericKind::DateSize:
     case TNumericKind::ExtraSize:
@@ -196,21 +196,21 @@ bool NumericStepAllowed(const TLorvaneModel &model, TNumericKind kind, int step)
         const TNumericLimits limits = NumericLimits(model, kind);
         return step > 0 ? value < limits.Max : value > limits.Min;
     }
-    const std::int32_t halfWidth = RoundHalfEven(m.PhysicalWidth / 2.0);
-    const std::int32_t halfHeight = RoundHalfEven(m.PhysicalHeight / 2.0);
+    const std::int32_t halfWidth = RoundHalfEven(m.PaperWidth / 2.0);
+    const std::int32_t halfHeight = RoundHalfEven(m.PaperHeight / 2.0);
     switch (kind) {
     case TNumericKind::MarginLeft:
         return step > 0 ? layout.DmmToDevX(value) < halfWidth - layout.DmmToDevX(s.MarginRight)
-                        : layout.DmmToDevX(value) > m.PhysicalOffsetX;
+                        : layout.DmmToDevX(value) > m.PrintableLeft;
     case TNumericKind::MarginRight:
         return step > 0 ? layout.DmmToDevX(value) < halfWidth - layout.DmmToDevX(s.MarginLeft)
-                        : layout.DmmToDevX(value) > m.PhysicalOffsetRight();
+                        : layout.DmmToDevX(value) > m.BorderRight();
     case TNumericKind::MarginTop:
         return step > 0 ? layout.DmmToDevY(value) < halfHeight - layout.DmmToDevY(s.MarginBottom)
-                        : layout.DmmToDevY(value) > m.PhysicalOffsetY;
+                        : layout.DmmToDevY(value) > m.PrintableTop;
     default:
         return step > 0 ? layout.DmmToDevY(value) < halfHeight - layout.DmmToDevY(s.MarginTop)
-                        : layout.DmmToDevY(value) > m.PhysicalOffsetBottom();
+                        : layout.DmmToDevY(value) > m.BorderBottom();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "QtPrinterPort.h"
 
+#include "PaperSizes.h"
 #include "QtCanvas.h"
 #include "QtText.h"
 #include "ReplayCanvas.h"
@@ -79,20 +80,8 @@ bool TQtPrinterPort::PrinterAvailable() const {
     return true;
 }
 
-TPrinterMetricsRec TQtPrinterPort::Metrics() {
-    if (!Printing())
-        Prepare();
-    return Printing() ? FDocGeometry : Geometry();
-}
-
-int TQtPrinterPort::Orientation() const {
-    return FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
-}
-
-void TQtPrinterPort::SetOrientation(int orientation) {
-    if (Printing())
-        return;
-    FPrinter->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+TPrinterMetricsRec TQtPrinterPort::Metrics(TOrientation orientation) const {
+    return Printing() ? FDocGeometry : Geometry(orientation);
 }
 
 std::vector<std::string> TQtPrinterPort::PrinterNames() const {
@@ -119,7 +108,6 @@ bool TQtPrinterPort::SelectPrinter(const std::string &name) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(qname);
     if (info.isNull())
         return false;
-    const int orientation = FPrinter ? Orientation() : 0;
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // Qt falls back to a PDF writer when the printer cannot be used.
     if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != qname)
@@ -128,48 +116,57 @@ bool TQtPrinterPort::SelectPrinter(const std::string &name) {
     FPdfPrinter = false;
     FCupsName = name;
     FCupsDpi = ChooseDpi(info.supportedResolutions());
-    SetOrientation(orientation);
+    Prepare();
     return true;
 }
 
 void TQtPrinterPort::UsePdfPrinter() {
-    const int orientation = FPrinter ? Orientation() : 0;
     FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     FPrinter->setOutputFormat(QPrinter::PdfFormat);
     FPrinter->setPageSize(QPageSize(QPageSize::A4));
     FPdfPrinter = true;
     FCupsName.clear();
-    SetOrientation(orientation);
+    Prepare();
 }
 
-void TQtPrinterPort::SetTitle(const std::string &title) {
-    FTitle = title;
-}
-void TQtPrinterPort::SetCopies(int copies) {
-    FCopies = std::max(1, copies);
-}
-std::string TQtPrinterPort::Title() const {
-    return FTitle;
-}
-int TQtPrinterPort::Copies() const {
-    return FCopies;
-}
-bool TQtPrinterPort::IsPdfPrinter() const {
-    return FPdfPrinter;
+std::vector<std::string> TQtPrinterPort::PapersOf(const std::string &printer) const {
+    std::vector<std::string> papers;
+    if (printer == PdfPrinterName) {
+        for (const QPageSize::PageSizeId id : BuiltInPdfPapers())
+            papers.push_back(PaperKey(id));
+        return papers;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer));
+    for (const QPageSize &paper : info.supportedPageSizes()) {
+        const std::string key = PaperKey(paper.id());
+        if (paper.id() != QPageSize::Custom &&
+            std::find(papers.begin(), papers.end(), key) == papers.end())
+            papers.push_back(key);
+    }
+    return papers;
 }
 
-bool TQtPrinterPort::SetPaper(QPageSize::PageSizeId id) {
-    if (Printing())
+std::string TQtPrinterPort::DefaultPaperOf(const std::string &printer) const {
+    if (printer == PdfPrinterName)
+        return PaperKey(QPageSize::A4);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer));
+    return info.isNull() ? std::string() : PaperKey(info.defaultPageSize().id());
+}
+
+std::string TQtPrinterPort::Paper() const {
+    return PaperKey(FPrinter->pageLayout().pageSize().id());
+}
+
+bool TQtPrinterPort::SelectPaper(const std::string &key) {
+    const std::optional<QPageSize::PageSizeId> id = PaperOfKey(key);
+    if (Printing() || !id)
         return false;
-    return FPrinter->setPageSize(QPageSize(id)) && FPrinter->pageLayout().pageSize().id() == id;
-}
-
-QPageSize::PageSizeId TQtPrinterPort::Paper() const {
-    return FPrinter->pageLayout().pageSize().id();
+    return FPrinter->setPageSize(QPageSize(*id)) && FPrinter->pageLayout().pageSize().id() == *id;
 }
 
 void TQtPrinterPort::SetResolution(int dpi) {
     FDpi = std::max(0, dpi);
+    Prepare();
 }
 
 int TQtPrinterPort::Resolution() const {
@@ -178,23 +175,15 @@ int TQtPrinterPort::Resolution() const {
     return FPdfPrinter ? PreferredDpi : FCupsDpi;
 }
 
-void TQtPrinterPort::SetPdfOutputFolder(const std::string &folder) {
+void TQtPrinterPort::SetOutputFolder(const std::string &folder) {
     FPdfFolder = ToQString(folder);
 }
 
-std::string TQtPrinterPort::PdfOutputFolder() const {
+std::string TQtPrinterPort::OutputFolder() const {
     if (!FPdfFolder.isEmpty())
         return FromQString(FPdfFolder);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return FromQString(documents.isEmpty() ? QDir::homePath() : documents);
-}
-
-std::string TQtPrinterPort::LastOutputFile() const {
-    return FLastOutputFile;
-}
-
-QPrinter *TQtPrinterPort::QtPrinter() {
-    return FPrinter.get();
 }
 
 void TQtPrinterPort::Prepare() {
@@ -202,14 +191,17 @@ void TQtPrinterPort::Prepare() {
     FPrinter->setResolution(Resolution());
 }
 
-TPrinterMetricsRec TQtPrinterPort::Geometry() const {
+TPrinterMetricsRec TQtPrinterPort::Geometry(TOrientation orientation) const {
     const int dpi = FPrinter->resolution();
-    const QRect paper = FPrinter->paperRect(QPrinter::DevicePixel).toRect();
-    if (FPdfPrinter)
-        return PaperMetrics(dpi, paper.width(), paper.height(), 0, 0, 0, 0);
-    // The printer's minimum margins belong to the paper as it comes, portrait.
+    // The paper and the printer's minimum margins as they come, portrait.
     QPageLayout layout = FPrinter->pageLayout();
     layout.setOrientation(QPageLayout::Portrait);
+    const QSize paper = layout.fullRectPixels(dpi).size();
+    const bool landscape = orientation == TOrientation::Landscape;
+    const int width = landscape ? paper.height() : paper.width();
+    const int height = landscape ? paper.width() : paper.height();
+    if (FPdfPrinter)
+        return PaperMetrics(dpi, width, height, 0, 0, 0, 0);
     layout.setUnits(QPageLayout::Point);
     const QMarginsF m = layout.minimumMargins();
     const int left = BorderPixels(m.left(), dpi);
@@ -217,52 +209,58 @@ TPrinterMetricsRec TQtPrinterPort::Geometry() const {
     const int right = BorderPixels(m.right(), dpi);
     const int bottom = BorderPixels(m.bottom(), dpi);
     // Landscape is turned a quarter counter-clockwise: the paper's bottom edge is on the left.
-    if (FPrinter->pageLayout().orientation() == QPageLayout::Landscape)
-        return PaperMetrics(dpi, paper.width(), paper.height(), bottom, left, top, right);
-    return PaperMetrics(dpi, paper.width(), paper.height(), left, top, right, bottom);
+    if (landscape)
+        return PaperMetrics(dpi, width, height, bottom, left, top, right);
+    return PaperMetrics(dpi, width, height, left, top, right, bottom);
 }
 
 QString TQtPrinterPort::NextPdfFile() const {
-    const QDir folder(ToQString(PdfOutputFolder()));
-    const QString base = SafeFileName(FTitle);
+    const QDir folder(ToQString(OutputFolder()));
+    const QString base = SafeFileName(FDocument.Title);
     QString path = folder.filePath(base + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = folder.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
     return path;
 }
 
-bool TQtPrinterPort::BeginDoc() {
+bool TQtPrinterPort::OpenPdfFile() {
+    const QString folder = ToQString(OutputFolder());
+    if (!QDir().mkpath(folder))
+        return false;
+    // Written under a temporary name and put in place only when complete: a
+    // full disk never leaves a half file under the name.
+    FDocFile =
+        QDir(folder).filePath(QStringLiteral(".%1.part").arg(QFileInfo(NextPdfFile()).fileName()));
+    FPrinter->setOutputFileName(FDocFile);
+    return true;
+}
+
+bool TQtPrinterPort::BeginDoc(const TPrintDocument &document) {
     if (Printing())
         return false;
+    FDocument = document;
+    FDocument.Copies = std::max(1, document.Copies);
+    FPrinter->setPageOrientation(document.Orientation == TOrientation::Landscape
+                                     ? QPageLayout::Landscape
+                                     : QPageLayout::Portrait);
     Prepare();
-    FPrinter->setDocName(ToQString(FTitle));
+    FPrinter->setDocName(ToQString(FDocument.Title));
     FPrinter->setCreator(QStringLiteral("Lorvane"));
     FDocFile.clear();
     if (FPdfPrinter) {
-        const QString folder = ToQString(PdfOutputFolder());
-        if (!QDir().mkpath(folder))
+        if (!OpenPdfFile())
             return false;
-        // Written under a temporary name and put in place only when complete:
-        // a full disk never leaves a half file under the name.
-        FDocFile = QDir(folder).filePath(
-            QStringLiteral(".%1.part").arg(QFileInfo(NextPdfFile()).fileName()));
-        FPrinter->setOutputFileName(FDocFile);
-    } else {
+    } else if (FPrinter->outputFormat() != QPrinter::NativeFormat ||
+               FPrinter->printerName() != ToQString(FCupsName) ||
+               !QPrinterInfo::availablePrinterNames().contains(ToQString(FCupsName))) {
         // Qt would silently write a PDF file instead when the printer or its
         // server has gone.
-        if (FPrinter->outputFormat() != QPrinter::NativeFormat ||
-            FPrinter->printerName() != ToQString(FCupsName) ||
-            !QPrinterInfo::availablePrinterNames().contains(ToQString(FCupsName)))
-            return false;
+        return false;
     }
-    if (FPrinter->supportsMultipleCopies()) {
-        FPrinter->setCopyCount(FCopies);
-        FRepeats = 1;
-    } else {
-        FPrinter->setCopyCount(1);
-        FRepeats = FCopies;
-    }
-    FDocGeometry = Geometry();
+    const bool copiesByPrinter = FPrinter->supportsMultipleCopies();
+    FPrinter->setCopyCount(copiesByPrinter ? FDocument.Copies : 1);
+    FRepeats = copiesByPrinter ? 1 : FDocument.Copies;
+    FDocGeometry = Geometry(document.Orientation);
 
     FPainter = std::make_unique<QPainter>();
     if (!FPainter->begin(FPrinter.get())) {
@@ -280,6 +278,34 @@ bool TQtPrinterPort::BeginDoc() {
     }
     FLastOutputFile.clear();
     return true;
+}
+
+namespace {
+QString Quoted(const QString &text) {
+    return QStringLiteral("„") + text + QStringLiteral("“");
+}
+} // namespace
+
+std::string TQtPrinterPort::RefusalReason() const {
+    if (FPdfPrinter) {
+        const QString folder = ToQString(OutputFolder());
+        const QString shown = Quoted(QDir::toNativeSeparators(folder));
+        const QFileInfo info(folder);
+        if (!info.exists())
+            return FromQString(QStringLiteral("Der Ordner ") + shown +
+                               QStringLiteral(" für die PDF-Dateien kann nicht angelegt werden."));
+        if (!info.isDir() || !info.isWritable())
+            return FromQString(QStringLiteral("In den Ordner ") + shown +
+                               QStringLiteral(" kann keine PDF-Datei geschrieben werden."));
+        return FromQString(QStringLiteral("Die PDF-Datei kann im Ordner ") + shown +
+                           QStringLiteral(" nicht angelegt werden."));
+    }
+    const QString name = ToQString(FCupsName);
+    if (!QPrinterInfo::availablePrinterNames().contains(name))
+        return FromQString(QStringLiteral("Der Drucker ") + Quoted(name) +
+                           QStringLiteral(" ist nicht erreichbar: Das Drucksystem (CUPS) kennt "
+                                          "ihn nicht mehr oder läuft nicht."));
+    return {}; // the job's general reason
 }
 
 bool TQtPrinterPort::PlacePdfFile() {
@@ -300,17 +326,8 @@ bool TQtPrinterPort::PlacePdfFile() {
 
 void TQtPrinterPort::SetupPage() {
     FPainter->resetTransform();
-    FPainter->translate(FDocGeometry.PhysicalOffsetX, FDocGeometry.PhysicalOffsetY);
-    FPainter->setClipRect(QRect(0, 0, FDocGeometry.HorzRes, FDocGeometry.VertRes));
-}
-
-bool TQtPrinterPort::NewPage() {
-    if (!Printing() || !FPrinter->newPage())
-        return false;
-    SetupPage();
-    if (FRecorder)
-        FRecorder->StartPage();
-    return true;
+    FPainter->translate(FDocGeometry.PrintableLeft, FDocGeometry.PrintableTop);
+    FPainter->setClipRect(QRect(0, 0, FDocGeometry.PrintableWidth, FDocGeometry.PrintableHeight));
 }
 
 bool TQtPrinterPort::EndDoc() {

@@ -12,15 +12,15 @@
 // document is open the painter's origin is the top-left corner of the printable
 // area and drawing is clipped to it, exactly as Metrics() reports.
 //
-// Copies. SetCopies applies to every following document. A CUPS printer makes
+// Copies. A CUPS printer makes
 // the copies itself (the job's copy count). The built-in PDF printer, like any
 // device without copy support, gets its pages repeated: the port records what
 // each page drew on Canvas() and draws it again copies − 1 times (collated)
 // before EndDoc closes the file. Either way the caller draws every page once.
 //
-// Built-in PDF printer. A4 at 600 dpi unless SetPaper/SetResolution say
+// Built-in PDF printer. A4 at 600 dpi unless SelectPaper/SetResolution say
 // otherwise, no unprintable border. Every document becomes its own file
-// "<title>.pdf" in PdfOutputFolder(), with the characters that file names do
+// "<title>.pdf" in OutputFolder(), with the characters that file names do
 // not take replaced; an existing file is never overwritten (" (2)", " (3)", ...
 // are added instead). The file is written under a temporary name and gets its
 // own only when complete; Abort or a failed end leaves no file.
@@ -52,56 +52,47 @@ public:
     TQtPrinterPort &operator=(const TQtPrinterPort &) = delete;
 
     bool PrinterAvailable() const override;
-    TPrinterMetricsRec Metrics() override;
-
-    int Orientation() const override;
-    void SetOrientation(int orientation) override;
-
     std::vector<std::string> PrinterNames() const override;
     std::string PrinterName() const override;
     bool SelectPrinter(const std::string &name) override;
 
-    void SetTitle(const std::string &title) override;
-    void SetCopies(int copies) override;
-    bool BeginDoc() override;
-    bool NewPage() override;
+    // Selecting another printer brings that printer's default paper.
+    std::vector<std::string> PapersOf(const std::string &printer) const override;
+    std::string DefaultPaperOf(const std::string &printer) const override;
+    std::string Paper() const override;
+    bool SelectPaper(const std::string &key) override;
+
+    TPrinterMetricsRec Metrics(TOrientation orientation) const override;
+
+    bool WritesFiles() const override { return FPdfPrinter; }
+    // The built-in printer's folder; created when needed. Without one set, the
+    // user's documents folder.
+    std::string OutputFolder() const override;
+    void SetOutputFolder(const std::string &folder) override;
+    std::string LastOutputFile() const override { return FLastOutputFile; }
+
+    bool BeginDoc(const TPrintDocument &document) override;
+    std::string RefusalReason() const override;
     bool EndDoc() override;
     void Abort() override;
     bool Printing() const override;
     TCanvas *Canvas() override;
 
-    std::string Title() const;
-    int Copies() const;
-    bool IsPdfPrinter() const;
-
-    // Paper of the current printer; false (and no change) when it has no such
-    // paper. Selecting another printer brings that printer's default paper.
-    bool SetPaper(QPageSize::PageSizeId id);
-    QPageSize::PageSizeId Paper() const;
     // Device pixels per inch for every printer; 0 (the default) chooses per
     // printer: 600 if it offers that, else the nearest it offers, else 600.
     void SetResolution(int dpi);
     int Resolution() const;
 
-    // Folder of the built-in PDF printer's files; created when needed.
-    void SetPdfOutputFolder(const std::string &folder);
-    std::string PdfOutputFolder() const;
-    // The file of the built-in PDF printer's last document (empty after Abort).
-    std::string LastOutputFile() const;
-
-    // For a page setup dialog (paper, orientation); valid until the next
-    // SelectPrinter, which is how the printer itself is chosen. Not to be
-    // changed while a document is open.
-    QPrinter *QtPrinter();
-
 private:
     void UsePdfPrinter();
     // Full page and resolution, the settings the geometry relies on.
     void Prepare();
-    TPrinterMetricsRec Geometry() const;
+    TPrinterMetricsRec Geometry(TOrientation orientation) const;
     // Origin and clip of a page.
     void SetupPage();
     QString NextPdfFile() const;
+    // Where the built-in printer's document goes while it is written.
+    bool OpenPdfFile();
     // The built-in printer's finished file from its temporary name to its own;
     // false (and nothing left) when it is incomplete or cannot be placed.
     bool PlacePdfFile();
@@ -112,8 +103,7 @@ private:
     std::string FCupsName;
     int FCupsDpi = 600; // the CUPS printer's own choice when no resolution is set
     int FDpi = 0;
-    std::string FTitle;
-    int FCopies = 1;
+    TPrintDocument FDocument;
     QString FPdfFolder;
     std::string FLastOutputFile;
 

@@ -1,5 +1,6 @@
 #include "DialogPrinterSetup.h"
 
+#include "PaperSizes.h"
 #include "PrinterPort.h"
 #include "QtPrinterPort.h"
 #include "QtText.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -23,41 +23,6 @@
 namespace {
 const QString PdfPrinter = QString::fromLatin1(TQtPrinterPort::PdfPrinterName);
 
-// The papers a printer offers, each once; the built-in PDF printer takes the
-// common ones.
-QList<QPageSize> PapersOf(const QString &printer) {
-    QList<QPageSize> papers;
-    if (printer == PdfPrinter) {
-        for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5,
-                                         QPageSize::Letter, QPageSize::Legal})
-            papers << QPageSize(id);
-        return papers;
-    }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
-    if (info.isNull())
-        return papers;
-    QList<QPageSize::PageSizeId> seen;
-    for (const QPageSize &paper : info.supportedPageSizes()) {
-        if (paper.id() == QPageSize::Custom || seen.contains(paper.id()))
-            continue;
-        seen << paper.id();
-        papers << QPageSize(paper.id());
-    }
-    return papers;
-}
-
-QPageSize::PageSizeId DefaultPaperOf(const QString &printer) {
-    if (printer == PdfPrinter)
-        return QPageSize::A4;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
-    return info.isNull() ? QPageSize::Custom : info.defaultPageSize().id();
-}
-
-QString PaperText(const QPageSize &paper) {
-    const QSizeF mm = paper.size(QPageSize::Millimeter);
-    return paper.name() + QStringLiteral(" (") + QString::number(qRound(mm.width())) +
-           QStringLiteral(" × ") + QString::number(qRound(mm.height())) + QStringLiteral(" mm)");
-}
 } // namespace
 
 TDialogPrinterSetup::TDialogPrinterSetup(QWidget *parent, TUiServices &ui)
@@ -132,10 +97,10 @@ TDialogPrinterSetup::TDialogPrinterSetup(QWidget *parent, TUiServices &ui)
     connect(ButtonPdfFolder, &QPushButton::clicked, this, [this] { PdfFolderClick(); });
 }
 
-void TDialogPrinterSetup::Load(TPrinterPort &port) {
+void TDialogPrinterSetup::Load(TPrinterPort &port, bool portrait) {
+    FPort = &port;
     FPortPrinter = port.PrinterName();
-    const auto *qtPort = dynamic_cast<const TQtPrinterPort *>(&port);
-    FPortPaper = qtPort ? qtPort->Paper() : QPageSize::Custom;
+    FPortPaper = port.Paper();
     {
         const QSignalBlocker quiet(ComboBoxPrinter);
         ComboBoxPrinter->clear();
@@ -145,19 +110,18 @@ void TDialogPrinterSetup::Load(TPrinterPort &port) {
             ComboBoxPrinter->addItem(ToQString(FPortPrinter));
         ComboBoxPrinter->setCurrentIndex(ComboBoxPrinter->findText(ToQString(FPortPrinter)));
     }
-    (port.Orientation() == 1 ? RadioButtonSetupLandscape : RadioButtonSetupPortrait)
-        ->setChecked(true);
-    EditPdfFolder->setText(qtPort ? QDir::toNativeSeparators(ToQString(qtPort->PdfOutputFolder()))
-                                  : QString());
+    (portrait ? RadioButtonSetupPortrait : RadioButtonSetupLandscape)->setChecked(true);
+    EditPdfFolder->setText(QDir::toNativeSeparators(ToQString(port.OutputFolder())));
     PrinterSelected();
 }
 
 void TDialogPrinterSetup::PrinterSelected() {
-    const QString printer = ComboBoxPrinter->currentText();
+    const std::string printer = FromQString(ComboBoxPrinter->currentText());
     // The printer in use keeps its paper; another one starts with its default.
-    FillPapers(printer, printer == ToQString(FPortPrinter) && FPortPaper != QPageSize::Custom
-                            ? FPortPaper
-                            : DefaultPaperOf(printer));
+    if (FPort)
+        FillPapers(printer, printer == FPortPrinter && !FPortPaper.empty()
+                                ? FPortPaper
+                                : FPort->DefaultPaperOf(printer));
     const bool pdf = IsPdfPrinter();
     for (QWidget *control :
          {static_cast<QWidget *>(LabelPdfFolder), static_cast<QWidget *>(EditPdfFolder),
@@ -165,13 +129,14 @@ void TDialogPrinterSetup::PrinterSelected() {
         control->setVisible(pdf);
 }
 
-void TDialogPrinterSetup::FillPapers(const QString &printer, QPageSize::PageSizeId current) {
+void TDialogPrinterSetup::FillPapers(const std::string &printer, const std::string &current) {
     ComboBoxPaper->clear();
-    for (const QPageSize &paper : PapersOf(printer))
-        ComboBoxPaper->addItem(PaperText(paper), static_cast<int>(paper.id()));
-    int index = ComboBoxPaper->findData(static_cast<int>(current));
+    for (const std::string &key : FPort->PapersOf(printer))
+        if (const std::optional<QPageSize::PageSizeId> id = PaperOfKey(key))
+            ComboBoxPaper->addItem(::PaperText(*id), ToQString(key));
+    int index = ComboBoxPaper->findData(ToQString(current));
     if (index < 0)
-        index = ComboBoxPaper->findData(static_cast<int>(QPageSize::A4));
+        index = ComboBoxPaper->findData(ToQString(PaperKey(QPageSize::A4)));
     ComboBoxPaper->setCurrentIndex(index < 0 ? 0 : index);
     ComboBoxPaper->setEnabled(ComboBoxPaper->count() > 0);
 }
@@ -190,10 +155,14 @@ bool TDialogPrinterSetup::IsPdfPrinter() const {
     return ComboBoxPrinter->currentText() == PdfPrinter;
 }
 
-QPageSize::PageSizeId TDialogPrinterSetup::Paper() const {
+std::string TDialogPrinterSetup::Paper() const {
     if (ComboBoxPaper->currentIndex() < 0)
-        return QPageSize::Custom;
-    return static_cast<QPageSize::PageSizeId>(ComboBoxPaper->currentData().toInt());
+        return {};
+    return FromQString(ComboBoxPaper->currentData().toString());
+}
+
+QString TDialogPrinterSetup::PaperText() const {
+    return ComboBoxPaper->currentText();
 }
 
 bool TDialogPrinterSetup::Portrait() const {

@@ -5,7 +5,7 @@
 // choice; the print commands apply it to the printer when it is confirmed.
 #include "FixedDialog.h"
 
-#include <QPageSize>
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -24,13 +24,16 @@ class TDialogPrinterSetup : public TFixedDialog {
 public:
     TDialogPrinterSetup(QWidget *parent, TUiServices &ui);
 
-    // Shows the port's present printer, paper, orientation and PDF folder.
-    void Load(TPrinterPort &port);
+    // Shows the port's present printer, paper and PDF folder, and the design's
+    // orientation. The port is asked for papers while the dialog is open.
+    void Load(TPrinterPort &port, bool portrait);
 
     std::string PrinterName() const;
     bool IsPdfPrinter() const;
-    // QPageSize::Custom when the printer names no paper to choose from.
-    QPageSize::PageSizeId Paper() const;
+    // The paper's key; empty when the printer names no paper to choose from.
+    std::string Paper() const;
+    // "A4 (210 × 297 mm)"
+    QString PaperText() const;
     bool Portrait() const;
     QString PdfFolder() const;
 
@@ -55,10 +58,11 @@ public:
 private:
     // The paper list and the folder row follow the printer in the list.
     void PrinterSelected();
-    void FillPapers(const QString &printer, QPageSize::PageSizeId current);
+    void FillPapers(const std::string &printer, const std::string &current);
     void PdfFolderClick();
 
     TUiServices &FUi;
+    TPrinterPort *FPort = nullptr;
     std::string FPortPrinter;
-    QPageSize::PageSizeId FPortPaper = QPageSize::Custom;
+    std::string FPortPaper;
 };

@@ -4,7 +4,7 @@
 #include "DialogExport.h"
 #include "FileDialogs.h"
 #include "LorvaneModel.h"
-#include "QtPrinterPort.h"
+#include "PaperSizes.h"
 #include "QtText.h"
 #include "RunProgress.h"
 #include "SheetExport.h"
@@ -73,10 +73,9 @@ TDialogExport &TExportCommands::DialogExport() {
 }
 
 QPageSize TExportCommands::Paper() const {
-    auto *qtPort = dynamic_cast<TQtPrinterPort *>(&FModel.Printer());
-    if (qtPort && qtPort->Paper() != QPageSize::Custom)
-        return QPageSize(qtPort->Paper());
-    // Another printer: its paper as the metrics give it, the short side across.
+    if (const std::optional<QPageSize::PageSizeId> paper = PaperOfKey(FModel.Printer().Paper()))
+        return QPageSize(*paper);
+    // A paper without a key: as the metrics give it, the short side across.
     const TPage &page = FModel.Page();
     if (!page.Metrics().Valid())
         return QPageSize(QPageSize::A4);

@@ -3,7 +3,6 @@
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
 #include "LorvaneModel.h"
-#include "QtPrinterPort.h"
 #include "QtText.h"
 #include "RunProgress.h"
 #include "UiServices.h"
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrinterInfo>
 
 #include <exception>
 #include <utility>
@@ -21,29 +19,6 @@
 namespace {
 QString Quoted(const QString &text) {
     return QStringLiteral("„") + text + QStringLiteral("“");
-}
-
-// Why the Qt printer refused to begin a document, as far as can be told.
-std::string RefusalReason(const TQtPrinterPort &port) {
-    if (port.IsPdfPrinter()) {
-        const QString folder = ToQString(port.PdfOutputFolder());
-        const QString shown = Quoted(QDir::toNativeSeparators(folder));
-        const QFileInfo info(folder);
-        if (!info.exists())
-            return FromQString(QStringLiteral("Der Ordner ") + shown +
-                               QStringLiteral(" für die PDF-Dateien kann nicht angelegt werden."));
-        if (!info.isDir() || !info.isWritable())
-            return FromQString(QStringLiteral("In den Ordner ") + shown +
-                               QStringLiteral(" kann keine PDF-Datei geschrieben werden."));
-        return FromQString(QStringLiteral("Die PDF-Datei kann im Ordner ") + shown +
-                           QStringLiteral(" nicht angelegt werden."));
-    }
-    const QString name = ToQString(port.PrinterName());
-    if (!QPrinterInfo::availablePrinterNames().contains(name))
-        return FromQString(QStringLiteral("Der Drucker ") + Quoted(name) +
-                           QStringLiteral(" ist nicht erreichbar: Das Drucksystem (CUPS) kennt "
-                                          "ihn nicht mehr oder läuft nicht."));
-    return {}; // the job's general reason
 }
 
 QString SheetCount(int count) {
@@ -104,8 +79,8 @@ void TPrintCommands::PrintAction() {
 
 void TPrintCommands::PrintSheets() {
     TPrintJob job(FModel);
-    auto *qtPort = dynamic_cast<TQtPrinterPort *>(&FModel.Printer());
-    const bool pdf = qtPort && qtPort->IsPdfPrinter();
+    TPrinterPort &printer = FModel.Printer();
+    const bool pdf = printer.WritesFiles();
     QStringList files;
     // A month of the run is shown on its first day; at the end the date shown before.
     const TDateTime before = FModel.PickerDate();
@@ -118,10 +93,8 @@ void TPrintCommands::PrintSheets() {
     };
     job.OnPageDone = [&](int, int, bool printed) {
         if (printed && pdf)
-            files << QDir::toNativeSeparators(ToQString(qtPort->LastOutputFile()));
+            files << QDir::toNativeSeparators(ToQString(printer.LastOutputFile()));
     };
-    if (qtPort)
-        job.DescribeRefusal = [qtPort] { return RefusalReason(*qtPort); };
     TRunProgress progress(FWindow, QStringLiteral("Kalender drucken"), QStringLiteral("Drucke"));
     progress.OnMonthShown = OnProgress;
     job.OnPageStarting = [&progress](int index, int count) {
@@ -138,7 +111,7 @@ void TPrintCommands::PrintSheets() {
         status = QStringLiteral("Kalenderblatt gespeichert: ") + files.first();
     else if (pdf)
         status = SheetCount(printed) + QStringLiteral(" als PDF-Dateien gespeichert in ") +
-                 QDir::toNativeSeparators(ToQString(qtPort->PdfOutputFolder()));
+                 QDir::toNativeSeparators(ToQString(printer.OutputFolder()));
     else
         status = SheetCount(printed) + QStringLiteral(" an den Drucker ") +
                  Quoted(ToQString(FModel.Printer().PrinterName())) + QStringLiteral(" übergeben.");
@@ -162,11 +135,10 @@ void TPrintCommands::PrintSheets() {
 void TPrintCommands::PrinterSetupAction() {
     TDialogPrinterSetup &dialog = DialogPrinterSetup();
     TPrinterPort &port = FModel.Printer();
-    dialog.Load(port);
+    dialog.Load(port, FModel.Design.IsPortrait());
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
 
-    auto *qtPort = dynamic_cast<TQtPrinterPort *>(&port);
     bool changed = false;
     const std::string printer = dialog.PrinterName();
     if (printer != port.PrinterName()) {
@@ -179,19 +151,17 @@ void TPrintCommands::PrinterSetupAction() {
         }
         changed = true;
     }
-    if (qtPort) {
-        const QPageSize::PageSizeId paper = dialog.Paper();
-        if (paper != QPageSize::Custom && paper != qtPort->Paper()) {
-            if (qtPort->SetPaper(paper))
-                changed = true;
-            else
-                FUi.ShowError("Der Drucker „" + printer + "“ bietet das Papier „" +
-                                  FromQString(QPageSize::name(paper)) + "“ nicht an.",
-                              "Fehler");
-        }
-        if (dialog.IsPdfPrinter())
-            qtPort->SetPdfOutputFolder(FromQString(dialog.PdfFolder()));
+    const std::string paper = dialog.Paper();
+    if (!paper.empty() && paper != port.Paper()) {
+        if (port.SelectPaper(paper))
+            changed = true;
+        else
+            FUi.ShowError("Der Drucker „" + printer + "“ bietet das Papier „" +
+                              FromQString(dialog.PaperText()) + "“ nicht an.",
+                          "Fehler");
     }
+    if (dialog.IsPdfPrinter())
+        port.SetOutputFolder(FromQString(dialog.PdfFolder()));
     // A new orientation lays the page out anew anyway; otherwise a new printer
     // or paper needs it done here, so that the preview shows the paper in use.
     const bool turned = dialog.Portrait() != FModel.Design.IsPortrait();

@@ -538,7 +538,6 @@ void FormLorvaneMainTest::pickerRange() {
 
 void FormLorvaneMainTest::firstShowIsPortrait() {
     TMainFixture f;
-    f.Printer.SetOrientation(1); // left in landscape by an earlier run
     TFormLorvaneMain &w = f.Create();
     QVERIFY(w.FirstShow);
     QVERIFY(f.ShowActive());
@@ -546,9 +545,8 @@ void FormLorvaneMainTest::firstShowIsPortrait() {
     QVERIFY(!w.FirstShow);
     QVERIFY(f.Model.Design.IsPortrait());
     QCOMPARE(int(f.Model.Design.Orientation), 0);
-    QCOMPARE(f.Printer.Orientation(), 0);
     QVERIFY(w.RadioButtonPortrait->isChecked());
-    QVERIFY(f.Model.Page().Metrics().PhysicalHeight > f.Model.Page().Metrics().PhysicalWidth);
+    QVERIFY(f.Model.Page().Metrics().PaperHeight > f.Model.Page().Metrics().PaperWidth);
     QVERIFY(w.PaintBoxPreview->isVisible());
     QVERIFY(w.PaintBoxPreview->height() > w.PaintBoxPreview->width());
 
@@ -571,7 +569,7 @@ void FormLorvaneMainTest::orientationButtons() {
 
     w.RadioButtonLandscape->click();
     QVERIFY(!f.Model.Design.IsPortrait());
-    QCOMPARE(f.Printer.Orientation(), 1);
+    QVERIFY(f.Model.Page().Metrics().PaperWidth > f.Model.Page().Metrics().PaperHeight);
     QVERIFY(!w.RadioButtonPortrait->isChecked());
     QVERIFY(w.PaintBoxPreview->width() > w.PaintBoxPreview->height());
     // Each margin stays with its paper edge.
@@ -686,10 +684,10 @@ void FormLorvaneMainTest::previewArrangement() {
     const int d = f.Model.PreviewDivisor();
     QVERIFY(d >= 1);
     const QRect box = w.PaintBoxPreview->geometry();
-    QCOMPARE(box.size(), QSize(layout.PhysicalWidth / d, layout.PhysicalHeight / d));
+    QCOMPARE(box.size(), QSize(layout.PaperWidth / d, layout.PaperHeight / d));
     QVERIFY(box.width() <= p && box.height() <= p);
     if (d > 1)
-        QVERIFY(layout.PhysicalWidth / (d - 1) > p || layout.PhysicalHeight / (d - 1) > p);
+        QVERIFY(layout.PaperWidth / (d - 1) > p || layout.PaperHeight / (d - 1) > p);
     QCOMPARE(box.left(), (p - box.width()) / 2);
     QCOMPARE(box.top(), (p - box.height()) / 2);
     QCOMPARE(f.Model.Geometry(false).CanvasWidth, box.width());

@@ -88,8 +88,8 @@ public:
         TSheetSurface surface;
         surface.ForPrinter = ForPrinter;
         surface.Divisor = PreviewDivisor;
-        surface.CanvasWidth = ForPrinter ? m.HorzRes : m.PhysicalWidth / PreviewDivisor;
-        surface.CanvasHeight = ForPrinter ? m.VertRes : m.PhysicalHeight / PreviewDivisor;
+        surface.CanvasWidth = ForPrinter ? m.PrintableWidth : m.PaperWidth / PreviewDivisor;
+        surface.CanvasHeight = ForPrinter ? m.PrintableHeight : m.PaperHeight / PreviewDivisor;
         return SheetGeometry(Settings, Page, surface);
     }
 
@@ -940,8 +940,10 @@ void SheetRendererTest::printerPage() {
         QCOMPARE(call.PenStyle, TPenStyle::Solid);
     // Everything lies on the printable area, whose origin is the page's.
     for (const TCanvasCall &call : canvas.Calls) {
-        QVERIFY2(call.Args[0] >= 0 && call.Args[0] <= f.Page.Metrics().HorzRes, call.Kind.c_str());
-        QVERIFY2(call.Args[1] >= 0 && call.Args[1] <= f.Page.Metrics().VertRes, call.Kind.c_str());
+        QVERIFY2(call.Args[0] >= 0 && call.Args[0] <= f.Page.Metrics().PrintableWidth,
+                 call.Kind.c_str());
+        QVERIFY2(call.Args[1] >= 0 && call.Args[1] <= f.Page.Metrics().PrintableHeight,
+                 call.Kind.c_str());
     }
     // March 1 (Friday, column 5 from 2738) at the top left of its field.
     for (const TCanvasCall &call : TextsInFont(canvas, "DateFont"))

@@ -59,8 +59,8 @@ public:
     void UsePreview(int divisor) {
         Surface.ForPrinter = false;
         Surface.Divisor = divisor;
-        Surface.CanvasWidth = Page.Metrics().PhysicalWidth / divisor;
-        Surface.CanvasHeight = Page.Metrics().PhysicalHeight / divisor;
+        Surface.CanvasWidth = Page.Metrics().PaperWidth / divisor;
+        Surface.CanvasHeight = Page.Metrics().PaperHeight / divisor;
     }
 
     TYearOverviewLayout Layout() const { return YearOverviewLayout(Settings, Page, Surface); }
@@ -546,10 +546,10 @@ void YearOverviewTest::insideMargins() {
     // The margins from the paper's edges, moved to the printable area's corner.
     const TPrinterMetricsRec &m = f.Page.Metrics();
     const TSheetSettings &s = f.Settings;
-    const int left = f.Page.DmmToDevX(s.MarginLeft) - m.PhysicalOffsetX;
-    const int top = f.Page.DmmToDevY(s.MarginTop) - m.PhysicalOffsetY;
-    const int right = m.PhysicalWidth - f.Page.DmmToDevX(s.MarginRight) - m.PhysicalOffsetX - 1;
-    const int bottom = m.PhysicalHeight - f.Page.DmmToDevY(s.MarginBottom) - m.PhysicalOffsetY - 1;
+    const int left = f.Page.DmmToDevX(s.MarginLeft) - m.PrintableLeft;
+    const int top = f.Page.DmmToDevY(s.MarginTop) - m.PrintableTop;
+    const int right = m.PaperWidth - f.Page.DmmToDevX(s.MarginRight) - m.PrintableLeft - 1;
+    const int bottom = m.PaperHeight - f.Page.DmmToDevY(s.MarginBottom) - m.PrintableTop - 1;
     int squeezed = 0;
     for (const TCanvasCall &call : f.Canvas.Calls) {
         const std::vector<int> p = InkedPixels(f.Canvas, call);
@@ -579,7 +579,7 @@ void YearOverviewTest::previewIsThePageScaledDown() {
     preview.UsePreview(17);
     const TYearOverviewLayout scaled = preview.Layout();
     QCOMPARE(scaled.Across, onPaper.Across);
-    const int offset = printer.Page.Metrics().PhysicalOffsetX;
+    const int offset = printer.Page.Metrics().PrintableLeft;
     for (std::size_t m = 0; m < 12; ++m)
         for (std::size_t i = 0; i < 9; ++i)
             QVERIFY(std::abs(scaled.Months[m].ColumnEdges[i] * 17 -

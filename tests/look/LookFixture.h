@@ -87,7 +87,7 @@ public:
     // Prints the twelve months of a year into folder with the built-in PDF
     // printer; progress gets the progress dialog at every month.
     void PrintYear(const QString &folder, const std::function<void(TDialogProgress &)> &progress) {
-        Printer.SetPdfOutputFolder(folder.toStdString());
+        Printer.SetOutputFolder(folder.toStdString());
         Window().PrintCommands().OnProgress = progress;
         OnDialog = [](QDialog &dialog) {
             auto &print = dynamic_cast<TDialogQueryPrint &>(dialog);

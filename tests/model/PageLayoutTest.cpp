@@ -79,27 +79,26 @@ void PageLayoutTest::dmmToDev() {
 
 void PageLayoutTest::metricsOfAPage() {
     TFakePrinterPort printer;
-    const TPage page(printer.Metrics());
+    const TPage page(printer.Metrics(TOrientation::Portrait));
     const TPrinterMetricsRec &m = page.Metrics();
-    QCOMPARE(m.PhysicalWidth, 4960);
-    QCOMPARE(m.HorzRes + m.PhysicalOffsetX + 50, m.PhysicalWidth);
-    QCOMPARE(m.PhysicalOffsetRight(), 50);
-    QCOMPARE(m.VertSize(), 293);          // 6916 px = 292.8 mm
+    QCOMPARE(m.PaperWidth, 4960);
+    QCOMPARE(m.PrintableWidth + m.PrintableLeft + 50, m.PaperWidth);
+    QCOMPARE(m.BorderRight(), 50);
+    QCOMPARE(m.PrintableHeightMm(), 293); // 6916 px = 292.8 mm
     QCOMPARE(page.PaperWidthDmm(), 2100); // 2099.7, rounded
     QCOMPARE(page.PaperHeightDmm(), 2970);
     QCOMPARE(page.BorderLeftDmm(), 21); // 21.17
     // Landscape turns the paper and its borders a quarter.
     printer.Device().BorderBottom = 100;
-    printer.SetOrientation(1);
-    const TPrinterMetricsRec turned = printer.Metrics();
-    QCOMPARE(turned.PhysicalWidth, 7016);
-    QCOMPARE(turned.PhysicalOffsetX, 100);
+    const TPrinterMetricsRec turned = printer.Metrics(TOrientation::Landscape);
+    QCOMPARE(turned.PaperWidth, 7016);
+    QCOMPARE(turned.PrintableLeft, 100);
 }
 
 void PageLayoutTest::noPrinterLeavesEverythingUsable() {
     TFakePrinterPort printer;
     printer.Available = false;
-    const TPage page(printer.Metrics());
+    const TPage page(printer.Metrics(TOrientation::Portrait));
     QVERIFY(!page.Metrics().Valid());
     QVERIFY(!page.HasPaper());
 
@@ -248,7 +247,7 @@ void PageLayoutTest::geometryFollowsEveryField() {
     QVERIFY(NumericChangeRule(f.Model, field, std::to_string(value)).Stored);
     QCOMPARE(NumericSetting(f.Model.Design.Settings, field), value);
 
-    const TPage fresh(f.Printer.Metrics());
+    const TPage fresh(f.Printer.Metrics(f.Model.Design.Orientation));
     const TSheetGeometry preview = f.Model.Geometry(false);
     QVERIFY(preview == SheetGeometry(f.Model.Design.Settings, fresh, Preview(17)));
     QVERIFY(f.Model.Geometry(true) ==
@@ -271,8 +270,7 @@ void PageLayoutTest::orientationRoundTripRestoresMargins() {
     // A design starts in portrait.
     QVERIFY(!f.Model.SetOrientation(true));
     QVERIFY(f.Model.SetOrientation(false));
-    QCOMPARE(f.Printer.Orientation(), 1);
-    QCOMPARE(f.Model.Page().Metrics().PhysicalWidth, 7016);
+    QCOMPARE(f.Model.Page().Metrics().PaperWidth, 7016);
     // Each margin stays with its paper edge: the old bottom is the new left.
     QCOMPARE(f.Model.Design.Settings.MarginLeft, 170);
     QCOMPARE(f.Model.Design.Settings.MarginTop, 40);

@@ -1,7 +1,7 @@
 // The settings panel's rules without widgets: the one rule for typed numbers,
 // numeric limits, typed and left texts, step buttons, the maximum switches, the font dialog's
 // answers and the colour swatches' drawing. The fake printer is A4 at 600 dpi with 50-pixel
-// borders: 2100 x 2970 dmm of paper, borders of 21 dmm, VertSize 293 mm.
+// borders: 2100 x 2970 dmm of paper, borders of 21 dmm, PrintableHeightMm 293 mm.
 #include "SettingsRules.h"
 #include "FakePrinterPort.h"
 #include "FixedClock.h"
@@ -362,7 +362,8 @@ void SettingsRulesTest::stepButtons_data() {
     QTest::newRow("month size below height") << TNumericKind::MonthSize << 149 << 1 << true;
     QTest::newRow("month height at size") << TNumericKind::MonthHeight << 100 << -1 << false;
     QTest::newRow("month height above size") << TNumericKind::MonthHeight << 101 << -1 << true;
-    QTest::newRow("month height at VertSize") << TNumericKind::MonthHeight << 2930 << 1 << false;
+    QTest::newRow("month height at PrintableHeightMm")
+        << TNumericKind::MonthHeight << 2930 << 1 << false;
     QTest::newRow("week height at size") << TNumericKind::WeekHeight << 36 << -1 << false;
     QTest::newRow("moon at the field") << TNumericKind::MoonSize << 420 << 1 << false;
     QTest::newRow("extra at 0") << TNumericKind::ExtraSize << 0 << -1 << false;

@@ -67,7 +67,7 @@ void CupsPrintingTest::queuesAreListed() {
     // With CUPS printers present, the CUPS default is the current printer.
     if (!QPrinterInfo::defaultPrinterName().isEmpty())
         QCOMPARE(QString::fromStdString(port.PrinterName()), QPrinterInfo::defaultPrinterName());
-    QVERIFY(!port.IsPdfPrinter());
+    QVERIFY(!port.WritesFiles());
 }
 
 void CupsPrintingTest::bordersQueueMetrics_data() {
@@ -95,20 +95,20 @@ void CupsPrintingTest::bordersQueueMetrics() {
     TQtPrinterPort port;
     QVERIFY(port.SelectPrinter(queue.toStdString()));
     port.SetResolution(dpi);
-    port.SetOrientation(orientation);
-    const TPrinterMetricsRec m = port.Metrics();
+    const TPrinterMetricsRec m =
+        port.Metrics(orientation == 1 ? TOrientation::Landscape : TOrientation::Portrait);
 
-    QCOMPARE(m.LogPixelsX, expectedDpi);
-    QCOMPARE(m.LogPixelsY, expectedDpi);
+    QCOMPARE(m.DotsPerInchX, expectedDpi);
+    QCOMPARE(m.DotsPerInchY, expectedDpi);
     // A4 as Qt rounds it: 595 × 842 points.
     const int shortSide = qRound(595.0 * expectedDpi / 72);
     const int longSide = qRound(842.0 * expectedDpi / 72);
-    QCOMPARE(m.PhysicalWidth, orientation == 0 ? shortSide : longSide);
-    QCOMPARE(m.PhysicalHeight, orientation == 0 ? longSide : shortSide);
+    QCOMPARE(m.PaperWidth, orientation == 0 ? shortSide : longSide);
+    QCOMPARE(m.PaperHeight, orientation == 0 ? longSide : shortSide);
 
-    const int right = m.PhysicalWidth - m.HorzRes - m.PhysicalOffsetX;
-    const int bottom = m.PhysicalHeight - m.VertRes - m.PhysicalOffsetY;
-    const QList<int> pixels{m.PhysicalOffsetX, m.PhysicalOffsetY, right, bottom};
+    const int right = m.PaperWidth - m.PrintableWidth - m.PrintableLeft;
+    const int bottom = m.PaperHeight - m.PrintableHeight - m.PrintableTop;
+    const QList<int> pixels{m.PrintableLeft, m.PrintableTop, right, bottom};
     // Borders are rounded up to whole pixels.
     const double pixelMm = 25.4 / expectedDpi;
     for (int i = 0; i < 4; ++i) {
@@ -117,8 +117,8 @@ void CupsPrintingTest::bordersQueueMetrics() {
             mm >= borders[i] - 0.01 && mm <= borders[i] + pixelMm + 0.01,
             qPrintable(QString("border %1: %2 mm, expected %3").arg(i).arg(mm).arg(borders[i])));
     }
-    QCOMPARE(m.HorzSize(), qRound(m.HorzRes * pixelMm));
-    QCOMPARE(m.VertSize(), qRound(m.VertRes * pixelMm));
+    QCOMPARE(m.PrintableWidthMm(), qRound(m.PrintableWidth * pixelMm));
+    QCOMPARE(m.PrintableHeightMm(), qRound(m.PrintableHeight * pixelMm));
 }
 
 void CupsPrintingTest::inkStaysInThePrintableArea_data() {
@@ -138,15 +138,14 @@ void CupsPrintingTest::inkStaysInThePrintableArea() {
 
     TQtPrinterPort port;
     QVERIFY(port.SelectPrinter(BordersQueue));
-    port.SetOrientation(orientation);
-    const TPrinterMetricsRec m = port.Metrics();
-    port.SetTitle("Druckbereich");
-    QVERIFY(port.BeginDoc());
+    const TOrientation turned = orientation == 1 ? TOrientation::Landscape : TOrientation::Portrait;
+    const TPrinterMetricsRec m = port.Metrics(turned);
+    QVERIFY(port.BeginDoc({"Druckbereich", 1, turned}));
     TCanvas *canvas = port.Canvas();
     canvas->SetPenStyle(TPenStyle::Clear);
     canvas->SetBrushColor(clBlack);
     // Beyond the printable area on every side: the clip keeps it inside.
-    canvas->Rectangle(-50, -50, m.HorzRes + 50, m.VertRes + 50);
+    canvas->Rectangle(-50, -50, m.PrintableWidth + 50, m.PrintableHeight + 50);
     QVERIFY(port.EndDoc());
 
     QVERIFY2(WaitForQueue(BordersQueue, [&] { return QFileInfo(output).size() > 0; }),
@@ -179,10 +178,8 @@ void CupsPrintingTest::pdfQueueDocument() {
 
     TQtPrinterPort port;
     QVERIFY(port.SelectPrinter(PdfQueue));
-    port.SetOrientation(orientation);
-    port.SetCopies(copies);
-    port.SetTitle(title.toStdString());
-    QVERIFY(port.BeginDoc());
+    QVERIFY(port.BeginDoc({title.toStdString(), copies,
+                           orientation == 1 ? TOrientation::Landscape : TOrientation::Portrait}));
     port.Canvas()->SetPenStyle(TPenStyle::Clear);
     port.Canvas()->SetBrushColor(clBlack);
     port.Canvas()->Rectangle(0, 0, 1200, 600);
@@ -228,8 +225,7 @@ void CupsPrintingTest::vanishedPrinterRefusesToBegin() {
     QVERIFY(selected);
     QVERIFY(!QPrinterInfo::availablePrinterNames().contains("LorvaneGone"));
 
-    port.SetTitle("Verschwunden");
-    QVERIFY(!port.BeginDoc());
+    QVERIFY(!port.BeginDoc({"Verschwunden"}));
     QVERIFY(!port.Printing());
     QVERIFY(port.Canvas() == nullptr);
 }

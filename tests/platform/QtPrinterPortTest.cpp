@@ -1,6 +1,7 @@
 // The printer port without a print server: the printer list, the built-in PDF
 // printer's metrics in both orientations, its files, copies and abort.
 #include "QtPrinterPort.h"
+#include "PaperSizes.h"
 #include "PdfTools.h"
 #include "PrinterMetrics.h"
 
@@ -13,6 +14,10 @@
 namespace {
 
 constexpr int DpiOf600 = 600;
+
+TOrientation Turned(int orientation) {
+    return orientation == 1 ? TOrientation::Landscape : TOrientation::Portrait;
+}
 
 // Draws `text` with its top-left at (x, y) in the current document.
 void Write(TPrinterPort &port, int x, int y, const std::string &text, int size = 12) {
@@ -66,7 +71,7 @@ void QtPrinterPortTest::init() {
     QVERIFY(FFolder->isValid());
     FPort = std::make_unique<TQtPrinterPort>();
     QVERIFY(FPort->SelectPrinter(TQtPrinterPort::PdfPrinterName));
-    FPort->SetPdfOutputFolder(Folder().toStdString());
+    FPort->SetOutputFolder(Folder().toStdString());
 }
 
 void QtPrinterPortTest::pdfPrinterIsAlwaysLast() {
@@ -76,7 +81,7 @@ void QtPrinterPortTest::pdfPrinterIsAlwaysLast() {
     QCOMPARE(names.size(), std::size_t(QPrinterInfo::availablePrinterNames().size() + 1));
     QVERIFY(FPort->PrinterAvailable());
     QCOMPARE(FPort->PrinterName(), std::string("Lorvane PDF"));
-    QVERIFY(FPort->IsPdfPrinter());
+    QVERIFY(FPort->WritesFiles());
 
     QVERIFY(!FPort->SelectPrinter("NoSuchPrinter"));
     QCOMPARE(FPort->PrinterName(), std::string("Lorvane PDF"));
@@ -92,7 +97,7 @@ void QtPrinterPortTest::currentPrinterIsTheDefault() {
                                      ? QPrinterInfo::defaultPrinterName()
                                      : cups.first();
         QCOMPARE(QString::fromStdString(fresh.PrinterName()), expected);
-        QVERIFY(!fresh.IsPdfPrinter());
+        QVERIFY(!fresh.WritesFiles());
     }
 }
 
@@ -126,23 +131,21 @@ void QtPrinterPortTest::pdfPrinterMetrics() {
     QFETCH(int, widthMm);
     QFETCH(int, heightMm);
     if (paper != QPageSize::A4)
-        QVERIFY(FPort->SetPaper(QPageSize::PageSizeId(paper)));
+        QVERIFY(FPort->SelectPaper(PaperKey(QPageSize::PageSizeId(paper))));
     FPort->SetResolution(dpi);
-    FPort->SetOrientation(orientation);
-    QCOMPARE(FPort->Orientation(), orientation);
 
-    const TPrinterMetricsRec m = FPort->Metrics();
-    QCOMPARE(m.LogPixelsX, logPixels);
-    QCOMPARE(m.LogPixelsY, logPixels);
-    QCOMPARE(m.PhysicalWidth, width);
-    QCOMPARE(m.PhysicalHeight, height);
+    const TPrinterMetricsRec m = FPort->Metrics(Turned(orientation));
+    QCOMPARE(m.DotsPerInchX, logPixels);
+    QCOMPARE(m.DotsPerInchY, logPixels);
+    QCOMPARE(m.PaperWidth, width);
+    QCOMPARE(m.PaperHeight, height);
     // No unprintable border.
-    QCOMPARE(m.PhysicalOffsetX, 0);
-    QCOMPARE(m.PhysicalOffsetY, 0);
-    QCOMPARE(m.HorzRes, width);
-    QCOMPARE(m.VertRes, height);
-    QCOMPARE(m.HorzSize(), widthMm);
-    QCOMPARE(m.VertSize(), heightMm);
+    QCOMPARE(m.PrintableLeft, 0);
+    QCOMPARE(m.PrintableTop, 0);
+    QCOMPARE(m.PrintableWidth, width);
+    QCOMPARE(m.PrintableHeight, height);
+    QCOMPARE(m.PrintableWidthMm(), widthMm);
+    QCOMPARE(m.PrintableHeightMm(), heightMm);
 }
 
 void QtPrinterPortTest::pdfDocument_data() {
@@ -155,9 +158,7 @@ void QtPrinterPortTest::pdfDocument_data() {
 void QtPrinterPortTest::pdfDocument() {
     QFETCH(int, orientation);
     QFETCH(QString, pageSize);
-    FPort->SetOrientation(orientation);
-    FPort->SetTitle("Kalender: 2024-03");
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({"Kalender: 2024-03", 1, Turned(orientation)}));
     QVERIFY(FPort->Printing());
     // One inch right, two inches down at 600 dpi.
     Write(*FPort, 600, 1200, "März 2024");
@@ -201,8 +202,7 @@ void QtPrinterPortTest::fileNames_data() {
 void QtPrinterPortTest::fileNames() {
     QFETCH(QString, title);
     QFETCH(QString, fileName);
-    FPort->SetTitle(title.toStdString());
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({title.toStdString()}));
     QVERIFY(FPort->EndDoc());
     const QString expected = QDir(Folder()).filePath(fileName);
     QCOMPARE(QString::fromStdString(FPort->LastOutputFile()), expected);
@@ -216,10 +216,9 @@ void QtPrinterPortTest::neverOverwrites() {
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("not from this run");
     }
-    FPort->SetTitle("Kalender: 2024-05");
     QStringList written;
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(FPort->BeginDoc());
+        QVERIFY(FPort->BeginDoc({"Kalender: 2024-05"}));
         Write(*FPort, 100, 100, "Mai");
         QVERIFY(FPort->EndDoc());
         written << QString::fromStdString(FPort->LastOutputFile());
@@ -234,11 +233,8 @@ void QtPrinterPortTest::copiesRepeatThePages_data() {
     QTest::addColumn<int>("copies");
     QTest::addColumn<QStringList>("pages"); // drawn once each
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("one page, three copies")
-        << 3 << QStringList{"Januar"} << QStringList{"Januar", "Januar", "Januar"};
-    QTest::newRow("two pages, two copies, collated")
-        << 2 << QStringList{"Januar", "Februar"}
-        << QStringList{"Januar", "Februar", "Januar", "Februar"};
+    QTest::newRow("three copies") << 3 << QStringList{"Januar"}
+                                  << QStringList{"Januar", "Januar", "Januar"};
     QTest::newRow("one copy") << 1 << QStringList{"Januar"} << QStringList{"Januar"};
 }
 
@@ -246,12 +242,8 @@ void QtPrinterPortTest::copiesRepeatThePages() {
     QFETCH(int, copies);
     QFETCH(QStringList, pages);
     QFETCH(QStringList, expected);
-    FPort->SetCopies(copies);
-    FPort->SetTitle("Kopien");
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({"Kopien", copies}));
     for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            QVERIFY(FPort->NewPage());
         // The text takes the font the page began with; a copy drawn after
         // the font changed must start from that state again.
         FPort->Canvas()->TextOut(300 + 600 * i, 600, pages[i].toStdString());
@@ -280,8 +272,7 @@ void QtPrinterPortTest::abortDeletesTheFile() {
     const auto entries = [this] {
         return QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     };
-    FPort->SetTitle("Verworfen");
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({"Verworfen"}));
     Write(*FPort, 100, 100, "Verworfen");
     QVERIFY(FPort->LastOutputFile().empty());
     QVERIFY(!entries().contains("Verworfen.pdf"));
@@ -291,8 +282,7 @@ void QtPrinterPortTest::abortDeletesTheFile() {
     QVERIFY(FPort->LastOutputFile().empty());
     QCOMPARE(entries(), QStringList());
 
-    FPort->SetTitle("Fertig");
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({"Fertig"}));
     Write(*FPort, 100, 100, "Fertig");
     QVERIFY(FPort->EndDoc());
     QCOMPARE(entries(), QStringList{"Fertig.pdf"});
@@ -302,15 +292,13 @@ void QtPrinterPortTest::abortDeletesTheFile() {
 
 void QtPrinterPortTest::documentState() {
     QVERIFY(FPort->Canvas() == nullptr);
-    QVERIFY(!FPort->NewPage());
     QVERIFY(!FPort->EndDoc());
-    FPort->SetTitle("Zustand");
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({"Zustand"}));
     QVERIFY(FPort->Canvas() != nullptr);
-    QVERIFY(!FPort->BeginDoc());
+    QVERIFY(!FPort->BeginDoc({"Zustand"}));
     QVERIFY(!FPort->SelectPrinter(TQtPrinterPort::PdfPrinterName));
     // The metrics of the open document stay readable.
-    QCOMPARE(FPort->Metrics().LogPixelsX, DpiOf600);
+    QCOMPARE(FPort->Metrics(TOrientation::Portrait).DotsPerInchX, DpiOf600);
     QVERIFY(FPort->EndDoc());
     QVERIFY(FPort->Canvas() == nullptr);
     QVERIFY(!FPort->EndDoc());
@@ -321,23 +309,23 @@ void QtPrinterPortTest::unusableFolder() {
     QFile file(plainFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    FPort->SetPdfOutputFolder((plainFile + "/sub").toStdString());
-    FPort->SetTitle("Nirgends");
-    QVERIFY(!FPort->BeginDoc());
+    FPort->SetOutputFolder((plainFile + "/sub").toStdString());
+    QVERIFY(!FPort->BeginDoc({"Nirgends"}));
+    QVERIFY(QString::fromStdString(FPort->RefusalReason())
+                .contains("für die PDF-Dateien kann nicht angelegt werden"));
     QVERIFY(!FPort->Printing());
     QVERIFY(FPort->Canvas() == nullptr);
 
     // A missing folder is made.
     const QString nested = QDir(Folder()).filePath("a/b");
-    FPort->SetPdfOutputFolder(nested.toStdString());
-    QVERIFY(FPort->BeginDoc());
+    FPort->SetOutputFolder(nested.toStdString());
+    QVERIFY(FPort->BeginDoc({"Nirgends"}));
     QVERIFY(FPort->EndDoc());
     QVERIFY(QFile::exists(QDir(nested).filePath("Nirgends.pdf")));
 }
 
 void QtPrinterPortTest::canvasAtPrinterResolution() {
-    FPort->SetTitle("Schrift");
-    QVERIFY(FPort->BeginDoc());
+    QVERIFY(FPort->BeginDoc({"Schrift"}));
     TCanvas *canvas = FPort->Canvas();
     TCanvasFont font;
     font.Name = "Tahoma";

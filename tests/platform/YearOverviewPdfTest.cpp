@@ -195,10 +195,10 @@ void YearOverviewPdfTest::image() {
     if (divisor) {
         surface.ForPrinter = false;
         surface.Divisor = divisor;
-        surface.CanvasWidth = page.Metrics().PhysicalWidth / divisor;
-        surface.CanvasHeight = page.Metrics().PhysicalHeight / divisor;
+        surface.CanvasWidth = page.Metrics().PaperWidth / divisor;
+        surface.CanvasHeight = page.Metrics().PaperHeight / divisor;
     }
-    QImage image(page.Metrics().PhysicalWidth / d, page.Metrics().PhysicalHeight / d,
+    QImage image(page.Metrics().PaperWidth / d, page.Metrics().PaperHeight / d,
                  QImage::Format_RGB32);
     const int dpi = divisor ? 96 : ImageDpi;
     image.setDotsPerMeterX(qRound(dpi / 0.0254));

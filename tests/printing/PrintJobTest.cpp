@@ -138,8 +138,6 @@ void PrintJobTest::runs() {
     f.ShowDate(2023, 8, 31);
     if (orientation == 1)
         f.Model.SetOrientation(false);
-    f.Printer.SetOrientation(1 - orientation); // the job hands its own over
-    f.Printer.SetCopies(7);
     int busyAtBegin = 1000; // the least busy depth any document began under
     TPrintJob job(f.Model);
     // A run tells the month it is at before the document begins; the current

@@ -44,7 +44,7 @@ struct TWindowState {
     std::int32_t Margins[4] = {};
     QRect Preview;
     std::int32_t Divisor = 0;
-    std::int32_t PhysicalWidth = 0, PhysicalHeight = 0;
+    std::int32_t PaperWidth = 0, PaperHeight = 0;
     bool Portrait = false;
     bool PortraitChecked = false, LandscapeChecked = false;
     QString FieldWidth, FieldHeight;
@@ -53,8 +53,8 @@ struct TWindowState {
 
     bool operator==(const TWindowState &o) const {
         return std::equal(std::begin(Margins), std::end(Margins), std::begin(o.Margins)) &&
-               Preview == o.Preview && Divisor == o.Divisor && PhysicalWidth == o.PhysicalWidth &&
-               PhysicalHeight == o.PhysicalHeight && Portrait == o.Portrait &&
+               Preview == o.Preview && Divisor == o.Divisor && PaperWidth == o.PaperWidth &&
+               PaperHeight == o.PaperHeight && Portrait == o.Portrait &&
                PortraitChecked == o.PortraitChecked && LandscapeChecked == o.LandscapeChecked &&
                FieldWidth == o.FieldWidth && FieldHeight == o.FieldHeight && Printer == o.Printer &&
                Orientation == o.Orientation;
@@ -68,15 +68,15 @@ template <typename F> TWindowState StateOf(F &f) {
     std::copy(std::begin(margins), std::end(margins), s.Margins);
     s.Preview = f.Window.PaintBoxPreview->geometry();
     s.Divisor = f.Model.PreviewDivisor();
-    s.PhysicalWidth = f.Model.Page().Metrics().PhysicalWidth;
-    s.PhysicalHeight = f.Model.Page().Metrics().PhysicalHeight;
+    s.PaperWidth = f.Model.Page().Metrics().PaperWidth;
+    s.PaperHeight = f.Model.Page().Metrics().PaperHeight;
     s.Portrait = f.Model.Design.IsPortrait();
     s.PortraitChecked = f.Window.RadioButtonPortrait->isChecked();
     s.LandscapeChecked = f.Window.RadioButtonLandscape->isChecked();
     s.FieldWidth = f.Window.LabelDateWidth->text();
     s.FieldHeight = f.Window.LabelDateHeight->text();
     s.Printer = f.Port.PrinterName();
-    s.Orientation = f.Port.Orientation();
+    s.Orientation = static_cast<int>(f.Model.Design.Orientation);
     return s;
 }
 
@@ -746,7 +746,7 @@ void PrintingTest::orientationRoundTrip() {
 
     f.Window.RadioButtonLandscape->click();
     const TWindowState landscape = StateOf(f);
-    QCOMPARE(f.Port.Orientation(), 1);
+    QVERIFY(f.Model.Design.Orientation == TOrientation::Landscape);
     QVERIFY(landscape.Preview.width() > landscape.Preview.height());
     // Each margin stays with its paper edge.
     const QList<int> turned{portrait.Margins[3], portrait.Margins[0], portrait.Margins[1],
@@ -804,9 +804,9 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     f.Window.PrinterSetupAction();
     // Layout and preview follow the new printer at once: A5 at 300 dpi.
     QCOMPARE(f.Port.PrinterName(), std::string("Klein"));
-    QCOMPARE(f.Model.Page().Metrics().LogPixelsX, 300);
-    QCOMPARE(f.Model.Page().Metrics().PhysicalWidth, 1748);
-    QCOMPARE(f.Model.Page().Metrics().PhysicalHeight, 2480);
+    QCOMPARE(f.Model.Page().Metrics().DotsPerInchX, 300);
+    QCOMPARE(f.Model.Page().Metrics().PaperWidth, 1748);
+    QCOMPARE(f.Model.Page().Metrics().PaperHeight, 2480);
     const QRect kleinPreview = f.Window.PaintBoxPreview->geometry();
     QVERIFY(kleinPreview != fakePreview);
     QCOMPARE(kleinPreview.width(), 1748 / f.Model.PreviewDivisor());
@@ -823,7 +823,6 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     f.Window.PrinterSetupAction();
     QVERIFY(!f.Model.Design.IsPortrait());
     QVERIFY(f.Window.RadioButtonLandscape->isChecked());
-    QCOMPARE(f.Port.Orientation(), 1);
     QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginBottom);
     QVERIFY(f.Window.PaintBoxPreview->width() > f.Window.PaintBoxPreview->height());
 
@@ -866,7 +865,7 @@ void PrintingTest::pdfPrinterWritesOneFilePerMonth() {
     QVERIFY(folder.isValid());
     TWindowFixture<TQtPrinterPort> f;
     SetUpPrinter(f, TQtPrinterPort::PdfPrinterName, landscape, folder.path());
-    QVERIFY(f.Port.IsPdfPrinter());
+    QVERIFY(f.Port.WritesFiles());
     QCOMPARE(f.Model.Design.IsPortrait(), !landscape);
 
     f.Script = [&](QDialog &dialog) {
@@ -940,7 +939,7 @@ void PrintingTest::pdfPrinterUnusableFolder() {
     QCOMPARE(f.Ui.Boxes.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.Ui.Boxes[0].Text),
              "„" + QDir::toNativeSeparators(file) + "“ ist kein Ordner.");
-    QCOMPARE(QString::fromStdString(f.Port.PdfOutputFolder()), file + "/Kalender");
+    QCOMPARE(QString::fromStdString(f.Port.OutputFolder()), file + "/Kalender");
 
     f.Ui.Boxes.clear();
     f.Script = [](QDialog &dialog) {

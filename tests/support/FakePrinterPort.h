@@ -4,6 +4,7 @@
 #include "PrinterPort.h"
 #include "RecordingCanvas.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -22,7 +23,11 @@ public:
     std::vector<TDevice> Devices = {TDevice()};
     std::size_t Current = 0;
     bool Available = true;
-    int MetricsReads = 0;
+    mutable int MetricsReads = 0;
+    // The paper keys each printer offers; the first is the one it starts with.
+    std::vector<std::string> Papers = {"A4", "A5"};
+    std::string OutputFolderSet;
+    bool FilePrinter = false;
 
     // Documents whose title is listed here fail: BeginDoc refuses, drawing
     // throws, EndDoc reports an error.
@@ -35,7 +40,6 @@ public:
         std::string Title;
         int Copies = 1;
         int Orientation = 0;
-        int Pages = 1;
         bool Ended = false;
         bool Aborted = false;
         std::vector<std::string> Texts;
@@ -57,20 +61,18 @@ public:
 
     bool PrinterAvailable() const override { return Available; }
 
-    TPrinterMetricsRec Metrics() override {
+    TPrinterMetricsRec Metrics(TOrientation orientation) const override {
         ++MetricsReads;
         if (!Available)
             return {};
         const TDevice &d = Devices[Current];
-        if (FOrientation == 1)
+        if ((FPrinting ? Documents.back().Orientation : static_cast<int>(orientation)) == 1)
             return PaperMetrics(d.Dpi, d.PaperHeight, d.PaperWidth, d.BorderBottom, d.BorderLeft,
                                 d.BorderTop, d.BorderRight);
         return PaperMetrics(d.Dpi, d.PaperWidth, d.PaperHeight, d.BorderLeft, d.BorderTop,
                             d.BorderRight, d.BorderBottom);
     }
 
-    int Orientation() const override { return FOrientation; }
-    void SetOrientation(int orientation) override { FOrientation = orientation; }
     std::vector<std::string> PrinterNames() const override {
         std::vector<std::string> names;
         for (const TDevice &device : Devices)
@@ -87,28 +89,39 @@ public:
         return false;
     }
 
-    void SetTitle(const std::string &title) override { FTitle = title; }
-    void SetCopies(int copies) override { FCopies = copies; }
-    bool BeginDoc() override {
-        if (FPrinting || RefuseTitles.count(FTitle))
+    std::vector<std::string> PapersOf(const std::string &) const override { return Papers; }
+    std::string DefaultPaperOf(const std::string &) const override { return Papers.front(); }
+    std::string Paper() const override { return FPaper.empty() ? Papers.front() : FPaper; }
+    bool SelectPaper(const std::string &key) override {
+        if (std::find(Papers.begin(), Papers.end(), key) == Papers.end())
+            return false;
+        FPaper = key;
+        return true;
+    }
+
+    bool WritesFiles() const override { return FilePrinter; }
+    std::string OutputFolder() const override { return OutputFolderSet; }
+    void SetOutputFolder(const std::string &folder) override { OutputFolderSet = folder; }
+    std::string LastOutputFile() const override {
+        return FilePrinter && !Documents.empty() && Documents.back().Ended
+                   ? OutputFolderSet + "/" + Documents.back().Title + ".pdf"
+                   : std::string();
+    }
+
+    bool BeginDoc(const TPrintDocument &doc) override {
+        if (FPrinting || RefuseTitles.count(doc.Title))
             return false;
         TDocument document;
         document.Printer = PrinterName();
-        document.Title = FTitle;
-        document.Copies = FCopies;
-        document.Orientation = FOrientation;
+        document.Title = doc.Title;
+        document.Copies = doc.Copies;
+        document.Orientation = static_cast<int>(doc.Orientation);
         Documents.push_back(document);
         FCanvas = TRecordingCanvas();
-        FCanvas.ThrowOnText = ThrowTitles.count(FTitle) > 0;
+        FCanvas.ThrowOnText = ThrowTitles.count(doc.Title) > 0;
         FPrinting = true;
         if (OnBeginDoc)
             OnBeginDoc(Documents.back());
-        return true;
-    }
-    bool NewPage() override {
-        if (!FPrinting)
-            return false;
-        ++Documents.back().Pages;
         return true;
     }
     bool EndDoc() override {
@@ -116,7 +129,7 @@ public:
             return false;
         FPrinting = false;
         Documents.back().Texts = FCanvas.Texts();
-        if (FailEndTitles.count(FTitle))
+        if (FailEndTitles.count(Documents.back().Title))
             return false;
         Documents.back().Ended = true;
         return true;
@@ -127,6 +140,7 @@ public:
         FPrinting = false;
         Documents.back().Aborted = true;
     }
+    std::string RefusalReason() const override { return {}; }
     bool Printing() const override { return FPrinting; }
     TCanvas *Canvas() override { return FPrinting ? &FCanvas : nullptr; }
 
@@ -134,9 +148,7 @@ public:
     void SetBusy(bool busy) { FPrinting = busy; }
 
 private:
-    int FOrientation = 0;
-    std::string FTitle;
-    int FCopies = 1;
+    std::string FPaper;
     bool FPrinting = false;
     TRecordingCanvas FCanvas;
 };

@@ -89,7 +89,7 @@ int PrintToPrinter(TLorvaneModel &model, TQtPrinterPort &port, const TPrintJobPa
     std::vector<std::string> files;
     job.OnPageStarting = TerminalProgress();
     job.OnPageDone = [&](int, int, bool printed) {
-        if (printed && port.IsPdfPrinter())
+        if (printed && port.WritesFiles())
             files.push_back(port.LastOutputFile());
     };
     job.PrintSheets(params, model.Calendar.CurrentYear(), model.Calendar.CurrentMonth());
