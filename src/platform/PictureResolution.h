@@ -29,8 +29,9 @@ double EffectivePpi(TPixelSize picture, double widthMm, double heightMm, TPictur
 // The same for a rectangle given in a device's pixels at dpi dots per inch.
 double EffectivePpiOnDevice(TPixelSize picture, TPixelSize placed, double dpi, TPictureFit fit);
 
-// The pixel size to decode the picture at for that place: its own aspect, at
-// most capPpi sharp there, never larger than the picture itself. For the
+// The pixel size to decode the picture at for that place: its own aspect,
+// capPpi sharp there (rounded up to whole pixels), never larger than the
+// picture itself. For the
 // preview, pass the preview's dots per inch as the cap: the picture is then
 // decoded at the size it is shown.
 TPixelSize DecodeSizeFor(TPixelSize picture, double widthMm, double heightMm, TPictureFit fit,
