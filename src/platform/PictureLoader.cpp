@@ -18,19 +18,19 @@ TDecodedPicture TPictureLoader::Picture(const QString &path, QSize wanted) {
     std::unique_lock<std::mutex> guard(Lock);
     if (std::optional<TDecodedPicture> cached = Cache.Find(key))
         return *cached;
-    const auto running = UnderWay.constFind(key);
-    if (running != UnderWay.constEnd()) {
-        const TFuture theirs = *running;
+    TJobPtr job = UnderWay.value(key);
+    if (job && job->Started) {
+        const std::shared_future<TDecodedPicture> result = job->Result;
         guard.unlock();
-        return theirs.get();
+        return result.get();
     }
-    std::promise<TDecodedPicture> mine;
-    UnderWay.insert(key, mine.get_future().share());
+    if (!job) {
+        job = std::make_shared<TJob>();
+        UnderWay.insert(key, job);
+    }
+    job->Started = true;
     guard.unlock();
-    const TDecodedPicture picture = Decode(path, wanted);
-    Finish(key, picture);
-    mine.set_value(picture);
-    return picture;
+    return Run(key, *job);
 }
 
 std::optional<TDecodedPicture> TPictureLoader::ReadyPicture(const QString &path, QSize wanted) {
@@ -41,17 +41,21 @@ std::optional<TDecodedPicture> TPictureLoader::ReadyPicture(const QString &path,
 
 void TPictureLoader::Prefetch(const QString &path, QSize wanted) {
     const TPictureKey key = PictureKeyFor(path, wanted);
-    auto promise = std::make_shared<std::promise<TDecodedPicture>>();
+    const TJobPtr job = std::make_shared<TJob>();
     {
         const std::lock_guard<std::mutex> guard(Lock);
         if (UnderWay.contains(key) || Cache.Find(key))
             return;
-        UnderWay.insert(key, promise->get_future().share());
+        UnderWay.insert(key, job);
     }
-    Workers.start([this, key, promise] {
-        const TDecodedPicture picture = Decode(key.Path, key.Wanted);
-        Finish(key, picture);
-        promise->set_value(picture);
+    Workers.start([this, key, job] {
+        {
+            const std::lock_guard<std::mutex> guard(Lock);
+            if (job->Started) // taken over by the logic thread meanwhile
+                return;
+            job->Started = true;
+        }
+        Run(key, *job);
         if (ReadyNotice)
             ReadyNotice();
     });
@@ -74,8 +78,13 @@ TDecodedPicture TPictureLoader::Decode(const QString &path, QSize wanted) const 
     }
 }
 
-void TPictureLoader::Finish(const TPictureKey &key, const TDecodedPicture &picture) {
-    const std::lock_guard<std::mutex> guard(Lock);
-    Cache.Insert(key, picture);
-    UnderWay.remove(key);
+TDecodedPicture TPictureLoader::Run(const TPictureKey &key, TJob &job) {
+    const TDecodedPicture picture = Decode(key.Path, key.Wanted);
+    {
+        const std::lock_guard<std::mutex> guard(Lock);
+        Cache.Insert(key, picture);
+        UnderWay.remove(key);
+    }
+    job.Promise.set_value(picture);
+    return picture;
 }

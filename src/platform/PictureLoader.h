@@ -2,9 +2,10 @@
 // Hands decoded pictures to the one logic thread, and decodes the next ones
 // beforehand on a worker thread while the current page is drawn (the second
 // core's work). The logic thread waits only for a picture it asks for now, and
-// then only for that one: a decode of it already under way is waited for, any
-// other is left to run. Pictures go through the cache, so a picture asked for
-// again at the same size is not decoded again.
+// then only while a worker is decoding that very picture: a prefetch still
+// queued behind another picture is taken over and decoded on the asking
+// thread. Pictures go through the cache, so a picture asked for again at the
+// same size is not decoded again.
 //
 //   export loop:  loader.Prefetch(next, size); draw(loader.Picture(current, size));
 //   preview:      if (auto p = loader.ReadyPicture(path, size)) draw(*p);
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -48,16 +50,23 @@ public:
     void WaitForPrefetches();
 
 private:
-    using TFuture = std::shared_future<TDecodedPicture>;
+    // A picture asked for and not yet in the cache.
+    struct TJob {
+        std::promise<TDecodedPicture> Promise;
+        std::shared_future<TDecodedPicture> Result = Promise.get_future().share();
+        bool Started = false; // by a worker or the logic thread; under Lock
+    };
+    using TJobPtr = std::shared_ptr<TJob>;
 
+    // Decodes on the calling thread, puts the result into the cache and hands
+    // it to everybody waiting.
+    TDecodedPicture Run(const TPictureKey &key, TJob &job);
     TDecodedPicture Decode(const QString &path, QSize wanted) const;
-    // Puts the result into the cache and takes it off the list under way.
-    void Finish(const TPictureKey &key, const TDecodedPicture &picture);
 
     TPictureCache &Cache;
     const TDecode DecodeFunction;
     std::function<void()> ReadyNotice;
     std::mutex Lock;
-    QHash<TPictureKey, TFuture> UnderWay;
+    QHash<TPictureKey, TJobPtr> UnderWay;
     QThreadPool Workers; // last: goes first, after its tasks are done
 };

@@ -151,6 +151,7 @@ void PictureCacheTest::prefetchDecodesOnAWorker() {
     const QString path = Written("next.png", Qt::blue);
     loader.Prefetch(path, QSize(32, 24));
     loader.Prefetch(path, QSize(32, 24));
+    loader.WaitForPrefetches();
     QVERIFY(loader.Picture(path, QSize(32, 24)).Ok());
     QCOMPARE(decode.Count(path), 1);
     QCOMPARE(decode.Threads.size(), 1);
@@ -182,7 +183,8 @@ void PictureCacheTest::pictureWaitsOnlyForItsOwnDecode() {
     const QString now = Written("now.png", Qt::green);
     decode.Hold(slow);
     loader.Prefetch(slow, QSize(32, 24));
-    // The worker is stuck on the other picture: this one is decoded here.
+    loader.Prefetch(now, QSize(32, 24));
+    // Its prefetch is queued behind the held picture: it is decoded here.
     QVERIFY(loader.Picture(now, QSize(32, 24)).Ok());
     // The held one is taken from its decode under way, whenever that ends.
     std::thread releaser([&] {
@@ -192,7 +194,10 @@ void PictureCacheTest::pictureWaitsOnlyForItsOwnDecode() {
     const TDecodedPicture picture = loader.Picture(slow, QSize(32, 24));
     releaser.join();
     QCOMPARE(picture.Image.pixelColor(0, 0), QColor(Qt::blue));
+    loader.WaitForPrefetches();
     QCOMPARE(decode.Count(slow), 1);
+    QCOMPARE(decode.Count(now), 1);
+    QCOMPARE(decode.Threads.last(), QThread::currentThread());
 }
 
 QTEST_MAIN(PictureCacheTest)
