@@ -1,16 +1,19 @@
 #pragma once
 // Hands decoded pictures to the one logic thread, and decodes the next ones
-// beforehand on a worker thread while the current page is drawn (the second
+// beforehand on worker threads while the current page is drawn (the second
 // core's work). The logic thread waits only for a picture it asks for now, and
 // then only while a worker is decoding that very picture: a prefetch still
 // queued behind another picture is taken over and decoded on the asking
 // thread. Pictures go through the cache, so a picture asked for again at the
 // same size is not decoded again.
 //
-//   export loop:  loader.Prefetch(next, size); draw(loader.Picture(current, size));
-//   preview:      if (auto p = loader.ReadyPicture(path, size)) draw(*p);
-//                 else { draw a placeholder; loader.Prefetch(path, size); }
-//                 with SetReadyNotice posting a repaint.
+//   export, two workers (decoding, not drawing, is the long part of a page):
+//     loader.Prefetch(month i + 1); loader.Prefetch(month i + 2);
+//     draw(loader.Picture(month i));
+//   preview, one worker, never waiting:
+//     if (auto p = loader.ReadyPicture(path, size)) draw(*p);
+//     else { draw a placeholder; loader.Prefetch(path, size); }
+//     with SetReadyNotice posting a repaint.
 #include "PictureCache.h"
 #include "PictureDecoder.h"
 
