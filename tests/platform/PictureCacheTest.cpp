@@ -25,7 +25,7 @@ struct TWatchedDecode {
         {
             const std::lock_guard<std::mutex> guard(Lock);
             ++Counts[path];
-            Threads.append(QThread::currentThread());
+            Threads[path] = QThread::currentThread();
         }
         if (path == Held) {
             Gate.acquire();
@@ -45,7 +45,7 @@ struct TWatchedDecode {
 
     std::mutex Lock;
     QHash<QString, int> Counts;
-    QList<QThread *> Threads;
+    QHash<QString, QThread *> Threads; // of each path's last decode
     QString Held;
     QSemaphore Gate{1};
 };
@@ -154,8 +154,7 @@ void PictureCacheTest::prefetchDecodesOnAWorker() {
     loader.WaitForPrefetches();
     QVERIFY(loader.Picture(path, QSize(32, 24)).Ok());
     QCOMPARE(decode.Count(path), 1);
-    QCOMPARE(decode.Threads.size(), 1);
-    QVERIFY(decode.Threads.first() != QThread::currentThread());
+    QVERIFY(decode.Threads.value(path) != QThread::currentThread());
 }
 
 void PictureCacheTest::readyPictureNeverWaits() {
@@ -197,7 +196,7 @@ void PictureCacheTest::pictureWaitsOnlyForItsOwnDecode() {
     loader.WaitForPrefetches();
     QCOMPARE(decode.Count(slow), 1);
     QCOMPARE(decode.Count(now), 1);
-    QCOMPARE(decode.Threads.last(), QThread::currentThread());
+    QVERIFY(decode.Threads.value(now) == QThread::currentThread());
 }
 
 QTEST_MAIN(PictureCacheTest)
