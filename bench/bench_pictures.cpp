@@ -10,6 +10,7 @@
 #include "MedianTime.h"
 #include "PictureCache.h"
 #include "PictureDecoder.h"
+#include "PictureFacts.h"
 #include "PictureLoader.h"
 
 #include <QDir>
@@ -161,6 +162,12 @@ int Preview(const QString &folder) {
     loader.Picture(path, PreviewSize);
     const double cachedMs = MedianMs(200, [&](int) { loader.Picture(path, PreviewSize); });
     std::printf("%-44s %8.3f ms (median of 200)\n", "the same from the cache:", cachedMs);
+    const double factsMs = MedianMs(15, [&](int) {
+        for (int i = 0; i < Pictures; ++i)
+            ReadPictureFacts(PhotoPath(folder, i));
+    });
+    std::printf("%-44s %8.3f ms (median of 15)\n",
+                "facts of all twelve, without decoding:", factsMs);
     return 0;
 }
 
