@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Benchmarks (not tests): drawing speed, moon phases and a whole year to PDF.
+# Benchmarks (not tests): drawing speed, moon phases, decoding photos and a
+# whole year to PDF.
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
@@ -20,6 +21,10 @@ echo "== one typed change in a numeric field: rule, refresh, preview repaint"
 echo
 echo "== moon phase days of a month and a year"
 "$build/bench/bench_lunar_phases"
+
+echo
+echo "== twelve 24-megapixel photos decoded for print and for the preview"
+"$build/bench/bench_pictures"
 
 echo
 echo "== a 12-month year to PDF and to PNG at 300 dpi, whole process"

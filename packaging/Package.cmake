@@ -41,10 +41,11 @@ as PDF, PNG or SVG. The program speaks German.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see: the SVG plugins that draw the window icon,
-# Qt's German texts for its own dialogs, the CUPS library behind Qt's print
-# plugin, the typefaces the font rules name and the time zones for TZ.
+# Qt's image plugins that read WebP and TIFF pictures, Qt's German texts for
+# its own dialogs, the CUPS library behind Qt's print plugin, the typefaces the
+# font rules name and the time zones for TZ.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-translations-l10n, libcups2, fontconfig, fonts-wine, fonts-liberation2, fonts-dejavu-core, tzdata")
+    "libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, libcups2, fontconfig, fonts-wine, fonts-liberation2, fonts-dejavu-core, tzdata")
 # A local print server. Qt's X11 platform is part of libqt6gui6 and serves
 # Wayland desktops too, through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")

@@ -8,6 +8,7 @@ PACKAGES=(
   libical-dev libicu-dev python3-icalendar
   libqpdf-dev liblcms2-dev libjpeg-dev qpdf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libgl-dev
+  qt6-image-formats-plugins libheif-dev libheif1 libexif-dev liblcms2-dev libjpeg-dev
   fontconfig fonts-liberation2 fonts-wine fonts-dejavu-core tzdata
   cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf ghostscript poppler-utils
   xvfb xauth desktop-file-utils

@@ -1,8 +1,8 @@
 #include "JpegPassThrough.h"
 
 #include "FileBytes.h"
-#include "JpegHeader.h"
 #include "JpegPlaceholder.h"
+#include "JpegStreamHeader.h"
 #include "PdfEdit.h"
 
 #include <qpdf/Pipeline.hh>
@@ -18,12 +18,12 @@ struct TJpegFile {
     // Shared with qpdf until the file is written, never copied: twelve
     // full-page photos are tens of megabytes.
     std::shared_ptr<const std::string> Bytes;
-    TJpegHeader Header;
+    TJpegStreamHeader Header;
 };
 
 TJpegFile LoadJpeg(const std::string &path) {
     TJpegFile jpeg{path, std::make_shared<const std::string>(ReadFileBytes(path)), {}};
-    jpeg.Header = ReadJpegHeader(*jpeg.Bytes);
+    jpeg.Header = ReadJpegStreamHeader(*jpeg.Bytes);
     if (!jpeg.Header.EmbeddableAsIs())
         throw EFileError("Das Bild\r\n" + path +
                          "\r\nkann nicht unverändert in eine PDF-Datei übernommen werden: " +
@@ -38,7 +38,7 @@ bool HasInteger(QPDFObjectHandle dict, const char *key, int value) {
 
 // The JPEG's own profile says what its colours mean; without one they are
 // taken as sRGB (or grey), which the print shop's output intent also assumes.
-QPDFObjectHandle ColourSpaceOf(QPDF &pdf, const TJpegHeader &jpeg) {
+QPDFObjectHandle ColourSpaceOf(QPDF &pdf, const TJpegStreamHeader &jpeg) {
     const char *device = jpeg.Components == 1 ? "/DeviceGray" : "/DeviceRGB";
     if (jpeg.IccProfile.empty())
         return QPDFObjectHandle::newName(device);

@@ -14,7 +14,7 @@ class TPdfEdit;
 // image then is DCTDecode with the JPEG's size and colours (DeviceRGB,
 // DeviceGray, or ICCBased with the JPEG's own colour profile). Throws
 // EFileError naming a JPEG that cannot be read or embedded unchanged (see
-// TJpegHeader), a stand-in without a JPEG, or a JPEG without a stand-in; all
+// TJpegStreamHeader), a stand-in without a JPEG, or a JPEG without a stand-in; all
 // JPEGs are read and all stand-ins found before the first is replaced.
 void EmbedJpegsAsIs(TPdfEdit &pdf, const std::map<int, std::string> &jpegById);
 // The same on a file, which is replaced only once the new one is complete.

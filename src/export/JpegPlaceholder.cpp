@@ -74,7 +74,7 @@ void DrawJpegPlaceholder(QPainter &painter, const QImage &placeholder, const QRe
     painter.restore();
 }
 
-bool JpegFitsAsIs(const TJpegHeader &jpeg, const QSizeF &target,
+bool JpegFitsAsIs(const TJpegStreamHeader &jpeg, const QSizeF &target,
                   QImageIOHandler::Transformations orientation) {
     const QSizeF stored =
         orientation & QImageIOHandler::TransformationRotate90 ? target.transposed() : target;

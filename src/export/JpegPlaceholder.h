@@ -14,7 +14,7 @@
 //   - the EXIF orientation is done by the painter (DrawJpegPlaceholder),
 //     since the JPEG's own pixels go into the PDF as they are stored;
 //   - no opacity and a PDF writer in colour mode (Qt's default).
-#include "JpegHeader.h"
+#include "JpegStreamHeader.h"
 
 #include <QImage>
 #include <QImageIOHandler>
@@ -49,5 +49,5 @@ void DrawJpegPlaceholder(QPainter &painter, const QImage &placeholder, const QRe
 // target pixels of the PDF's resolution: it can be embedded, and it has no
 // more pixels across and down than target (turned by a quarter turn). A
 // picture with more pixels is better decoded at target size.
-bool JpegFitsAsIs(const TJpegHeader &jpeg, const QSizeF &target,
+bool JpegFitsAsIs(const TJpegStreamHeader &jpeg, const QSizeF &target,
                   QImageIOHandler::Transformations orientation);

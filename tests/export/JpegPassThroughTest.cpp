@@ -278,7 +278,7 @@ void JpegPassThroughTest::fitsAsIs() {
     QFETCH(QSizeF, target);
     QFETCH(int, orientation);
     QFETCH(bool, fits);
-    TJpegHeader header;
+    TJpegStreamHeader header;
     header.Width = jpeg.width();
     header.Height = jpeg.height();
     header.Components = 3;

@@ -4,7 +4,7 @@
 // reason when a PDF reader could not show it as the picture decoders show it.
 #include <string>
 
-struct TJpegHeader {
+struct TJpegStreamHeader {
     int Width = 0;
     int Height = 0;
     int Components = 0;     // 1 grey, 3 colour
@@ -18,4 +18,4 @@ struct TJpegHeader {
 
 // Reads the header only; the compressed picture data is not decoded. Never
 // throws: bytes that are no JPEG give a refusal.
-TJpegHeader ReadJpegHeader(const std::string &bytes);
+TJpegStreamHeader ReadJpegStreamHeader(const std::string &bytes);

@@ -1,4 +1,4 @@
-#include "JpegHeader.h"
+#include "JpegStreamHeader.h"
 
 // jpeglib.h needs the size types declared first.
 #include <cstdio>
@@ -88,8 +88,8 @@ bool ProfileFits(const std::string &profile, int components) {
 }
 } // namespace
 
-TJpegHeader ReadJpegHeader(const std::string &bytes) {
-    TJpegHeader header;
+TJpegStreamHeader ReadJpegStreamHeader(const std::string &bytes) {
+    TJpegStreamHeader header;
     TJpegFacts facts;
     if (!ReadFacts(bytes, facts)) {
         header.Refusal = "Die Datei ist kein lesbares JPEG-Bild";

@@ -1,0 +1,28 @@
+#pragma once
+// What a decoded picture stands for: the file as it was when it was decoded
+// (path, modification time, length) and the size it was decoded for. A
+// picture changed on disk gets a new key, and so is decoded anew.
+#include <QHashFunctions>
+#include <QSize>
+#include <QString>
+
+struct TPictureKey {
+    QString Path;
+    QSize Wanted;
+    qint64 Modified = -1; // milliseconds since 1970; -1 while the file is missing
+    qint64 Length = -1;
+
+    bool operator==(const TPictureKey &other) const {
+        return Path == other.Path && Wanted == other.Wanted && Modified == other.Modified &&
+               Length == other.Length;
+    }
+    // The same picture at the same size, whatever its version on disk.
+    bool SamePlace(const TPictureKey &other) const {
+        return Path == other.Path && Wanted == other.Wanted;
+    }
+};
+
+size_t qHash(const TPictureKey &key, size_t seed = 0);
+
+// Asks the file system for the file's time and length now.
+TPictureKey PictureKeyFor(const QString &path, QSize wanted);
