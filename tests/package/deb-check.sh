@@ -96,7 +96,7 @@ depends)
     echo "Depends: $depends"
     has() { tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$1"; }
     # Loaded by Qt or named by the font rules, out of dpkg-shlibdeps' sight.
-    for package in libqt6svg6 qt6-translations-l10n libcups2 fontconfig fonts-wine \
+    for package in libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n libcups2 fontconfig fonts-wine \
         fonts-liberation2 fonts-dejavu-core; do
         has "$package" || fail "Depends lacks $package"
     done
