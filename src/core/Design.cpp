@@ -4,7 +4,8 @@ bool TSchemeFiles::operator==(const TSchemeFiles &o) const {
     return CalendarScheme == o.CalendarScheme && Config == o.Config &&
            MonthScheme == o.MonthScheme && WeekScheme == o.WeekScheme &&
            HolidayScheme == o.HolidayScheme && ZodiacScheme == o.ZodiacScheme &&
-           RangeScheme == o.RangeScheme && OpenedReferences == o.OpenedReferences;
+           RangeScheme == o.RangeScheme && PictureScheme == o.PictureScheme &&
+           OpenedReferences == o.OpenedReferences;
 }
 
 bool TDesign::operator==(const TDesign &o) const {

@@ -1,11 +1,13 @@
 #pragma once
 // The design: everything a saved calendar scheme holds, as one value — the
 // sheet settings, the name lists, the holiday rules, the date ranges, the
+// pictures, the
 // files it was read from and is saved to, the control font and the paper's
 // orientation. Every sheet is drawn from a design, the window's, a print
 // run's and an export's alike; a change of the design is one new value.
 #include "DateRange.h"
 #include "HolidayTable.h"
+#include "Pictures.h"
 #include "SheetSettings.h"
 
 #include <cstdint>
@@ -24,6 +26,7 @@ struct TSchemeFiles {
     std::string HolidayScheme;
     std::string ZodiacScheme;
     std::string RangeScheme;
+    std::string PictureScheme;
     std::map<std::string, std::string> OpenedReferences;
 
     bool operator==(const TSchemeFiles &o) const;
@@ -39,6 +42,7 @@ struct TDesign {
     std::vector<std::string> ZodiacNames;  // 12
     THolidayTable Holidays;                // line 0 Easter Sunday
     std::vector<TDateRange> Ranges;        // named periods tinting their days
+    TPictures Pictures;                    // photo calendars
     TSchemeFiles Files;
     std::int32_t ControlFontIndex = DefaultControlFontIndex;
     TOrientation Orientation = TOrientation::Portrait;

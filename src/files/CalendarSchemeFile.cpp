@@ -31,7 +31,7 @@ bool TCalendarSchemeText::operator==(const TCalendarSchemeText &o) const {
     for (std::size_t k = 0; k < mine.size(); ++k)
         if (*mine[k] != *theirs[k])
             return false;
-    return RangeSchemeFile == o.RangeSchemeFile;
+    return RangeSchemeFile == o.RangeSchemeFile && PictureSchemeFile == o.PictureSchemeFile;
 }
 
 void EncodeSchemeRecords(const TSheetSettings &s, TCalendarSchemeText &scheme) {
@@ -67,6 +67,8 @@ std::vector<std::string> CalendarSchemeLines(const TCalendarSchemeText &scheme) 
         lines.push_back(SchemeKeys[k] + *values[k]);
     if (!scheme.RangeSchemeFile.empty())
         lines.push_back(RangeSchemeKey + scheme.RangeSchemeFile);
+    if (!scheme.PictureSchemeFile.empty())
+        lines.push_back(PictureSchemeKey + scheme.PictureSchemeFile);
     return lines;
 }
 
@@ -76,12 +78,19 @@ bool ParseCalendarSchemeLines(const std::vector<std::string> &lines, TCalendarSc
     const auto values = SchemeValues(scheme);
     for (std::size_t k = 0; k < values.size(); ++k)
         *values[k] = ValueAfterKey(lines[k + 1], KeyLength(SchemeKeys[k]));
-    // Older files may carry anything after line 14: only a range line counts.
+    // Older files may carry anything after line 14: only a range line, then a
+    // picture line, count.
     scheme.RangeSchemeFile.clear();
-    const std::string key = RangeSchemeKey;
-    if (lines.size() > CalendarSchemeLineCount &&
-        lines[CalendarSchemeLineCount].compare(0, key.size(), key) == 0)
-        scheme.RangeSchemeFile = lines[CalendarSchemeLineCount].substr(key.size());
+    scheme.PictureSchemeFile.clear();
+    std::size_t next = CalendarSchemeLineCount;
+    const auto take = [&lines, &next](const std::string &key, std::string &value) {
+        if (next < lines.size() && lines[next].compare(0, key.size(), key) == 0) {
+            value = lines[next].substr(key.size());
+            ++next;
+        }
+    };
+    take(RangeSchemeKey, scheme.RangeSchemeFile);
+    take(PictureSchemeKey, scheme.PictureSchemeFile);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The calendar scheme (".csc", 14 lines: header, four scheme file paths, nine
-// settings records; a 15th line "Ranges=" with the path of the range scheme
-// when the design has date ranges) and its configuration file (".cfg", 4 lines: header, scheme
+// settings records; then "Ranges=" with the path of the range scheme when the
+// design has date ranges, and "Pictures=" with the picture scheme's when it has
+// pictures) and its configuration file (".cfg", 4 lines: header, scheme
 // path, control font, orientation). Readers go by line number and drop as many
 // characters from the front of each line as its key has; keys and headers are
 // never compared, so a misspelt key of the right length still reads.
@@ -41,6 +42,7 @@ constexpr const char *ZodiacSchemeWarningMessage =
 constexpr const char *RangeSchemeWarningMessage =
     "Die Zeitraumschemadatei\r\n%s\r\nwurde nicht gefunden oder ist ungültig.";
 constexpr const char *RangeSchemeKey = "Ranges=";
+constexpr const char *PictureSchemeKey = "Pictures=";
 
 // The contents of a calendar scheme file as texts.
 struct TCalendarSchemeText {
@@ -60,6 +62,8 @@ struct TCalendarSchemeText {
     // Line 15, written only when there is one: a design without ranges keeps
     // the 14 lines of older versions.
     std::string RangeSchemeFile;
+    // After it (or as line 15 without ranges), written only when there is one.
+    std::string PictureSchemeFile;
 
     bool operator==(const TCalendarSchemeText &o) const;
 };
@@ -77,8 +81,8 @@ void EncodeSchemeRecords(const TSheetSettings &settings, TCalendarSchemeText &sc
 TSchemeCaseFlags DecodeSchemeRecords(const TCalendarSchemeText &scheme, TSheetSettings &settings);
 
 std::vector<std::string> CalendarSchemeLines(const TCalendarSchemeText &scheme);
-// False with fewer than 14 lines. Line 15 is read when it begins with
-// "Ranges="; other lines beyond the 14th are ignored.
+// False with fewer than 14 lines. After them a "Ranges=" line and then a
+// "Pictures=" line are read; other lines beyond the 14th are ignored.
 bool ParseCalendarSchemeLines(const std::vector<std::string> &lines, TCalendarSchemeText &scheme);
 
 // What a configuration file holds. A value line that is empty after its key

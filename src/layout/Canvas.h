@@ -1,6 +1,7 @@
 #pragma once
 // The drawing surface the sheet is drawn on: the preview widget, an image, a PDF
 // or a printer page. Coordinates are whole pixels, x to the right, y downwards.
+#include "Pictures.h"
 #include "SheetSettings.h"
 
 #include <string>
@@ -57,4 +58,9 @@ public:
     // Weight of the current font as the device reports it (400 normal, 700 bold),
     // or -2 / -3 when the device or its metrics cannot be asked.
     virtual int FontWeight() = 0;
+
+    // The picture in the box x1..x2-1, y1..y2-1: cut around its focus point
+    // (Füllen) or whole and centred (Einpassen). A picture that cannot be read
+    // leaves the box as it was; whoever prints says so beforehand.
+    virtual void Picture(const TPicture &picture, int x1, int y1, int x2, int y2) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "HolidayRec.h"
 #include "NameSchemeFile.h"
+#include "PictureSchemeIo.h"
 #include "SchemeReferences.h"
 #include "SchemeValueLimits.h"
 #include "SettingsRules.h"
@@ -70,6 +71,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     TConfigValues config;
     TCalendarSchemeText scheme;
     TReferencedScheme months, weekdays, holidays, zodiacs, ranges;
+    TReferencedPictures pictures;
     TSchemeCaseFlags caseFlags;
     try {
         if (!FileExists(configPath)) {
@@ -116,6 +118,8 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
                 result.Messages.push_back({TMessageKind::Warning, error.what(), WarningCaption});
             }
         }
+
+        pictures = ReadReferencedPictures(scheme.PictureSchemeFile, path, result.Messages);
 
         // Every record must decode, and every length be drawable, before anything is applied.
         TSheetSettings trial = model.Design.Settings;
@@ -171,6 +175,15 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         model.Design.Ranges.clear();
         model.Design.Files.RangeScheme.clear();
     }
+    // The pictures likewise.
+    if (pictures.Pictures) {
+        model.Design.Pictures = *pictures.Pictures;
+        model.Design.Files.PictureScheme = pictures.Path;
+        model.Design.Files.OpenedReferences[pictures.Path] = pictures.Text;
+    } else if (scheme.PictureSchemeFile.empty()) {
+        model.Design.Pictures = TPictures();
+        model.Design.Files.PictureScheme.clear();
+    }
 
     // Decoded once more onto the reset settings; it read above, so it cannot fail.
     // Each band keeps the font it was saved with, so that what was saved is
@@ -218,6 +231,8 @@ TCalendarSchemeText CalendarSchemeOf(const TDesign &design, const std::string &s
     scheme.ZodiacSchemeFile = ReferenceText(design, design.Files.ZodiacScheme, schemePath);
     if (!design.Ranges.empty())
         scheme.RangeSchemeFile = ReferenceText(design, design.Files.RangeScheme, schemePath);
+    if (!design.Pictures.Empty())
+        scheme.PictureSchemeFile = ReferenceText(design, design.Files.PictureScheme, schemePath);
     EncodeSchemeRecords(design.Settings, scheme);
     return scheme;
 }
@@ -299,6 +314,7 @@ void KeepEditedLists(TLorvaneModel &model, const std::string &schemePath) {
         if (WriteSchemeFile(target, list.Kind, list.Entries))
             list.Reference = target;
     }
+    KeepEditedPictures(model.Design, base);
 }
 } // namespace
 

@@ -6,7 +6,7 @@ bool TDesignSnapshot::operator==(const TDesignSnapshot &o) const {
     return Scheme == o.Scheme && ControlFontIndex == o.ControlFontIndex &&
            Orientation == o.Orientation && WeekdayNames == o.WeekdayNames &&
            MonthNames == o.MonthNames && ZodiacNames == o.ZodiacNames && Holidays == o.Holidays &&
-           Ranges == o.Ranges;
+           Ranges == o.Ranges && Pictures == o.Pictures;
 }
 
 TDesignSnapshot DesignSnapshotOf(const TDesign &design) {
@@ -19,5 +19,6 @@ TDesignSnapshot DesignSnapshotOf(const TDesign &design) {
     snapshot.ZodiacNames = design.ZodiacNames;
     snapshot.Holidays = design.Holidays;
     snapshot.Ranges = design.Ranges;
+    snapshot.Pictures = design.Pictures;
     return snapshot;
 }

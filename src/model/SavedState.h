@@ -21,6 +21,7 @@ struct TDesignSnapshot {
     std::vector<std::string> ZodiacNames;
     THolidayTable Holidays;
     std::vector<TDateRange> Ranges;
+    TPictures Pictures;
 
     bool operator==(const TDesignSnapshot &o) const;
     bool operator!=(const TDesignSnapshot &o) const { return !(*this == o); }

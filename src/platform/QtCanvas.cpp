@@ -1,5 +1,7 @@
 #include "QtCanvas.h"
 
+#include "PicturePainter.h"
+
 #include "QtText.h"
 
 #include <QFontInfo>
@@ -290,4 +292,12 @@ int TQtCanvas::FontWeight() {
         return -2;
     FPainter.setFont(FQtFont);
     return FPainter.fontInfo().weight();
+}
+
+void TQtCanvas::Picture(const TPicture &picture, int x1, int y1, int x2, int y2) {
+    static TPicturePainter atDeviceResolution;
+    if (!FPainter.isActive())
+        return;
+    (FPicturePainter ? *FPicturePainter : atDeviceResolution)
+        .Draw(FPainter, picture, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 
 class QPainter;
+class TPicturePainter;
 
 // 0x00BBGGRR, or a system colour index in the low byte when the top byte is 0xFF.
 // System colours take their classic fixed values: the sheet is paper, not a
@@ -48,6 +49,11 @@ public:
     int TextWidth(const std::string &text) override;
     int TextHeight(const std::string &text) override;
     int FontWeight() override;
+    void Picture(const TPicture &picture, int x1, int y1, int x2, int y2) override;
+
+    // Who draws the pictures: one that decodes each at the device's
+    // resolution unless set. Not owned.
+    void SetPicturePainter(TPicturePainter *painter) { FPicturePainter = painter; }
 
 private:
     // Pen and brush of the shapes; false when neither would paint anything.
@@ -65,4 +71,5 @@ private:
     int FPenWidth = 1;
     TColor FBrushColor = clWhite;
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
+    TPicturePainter *FPicturePainter = nullptr;
 };

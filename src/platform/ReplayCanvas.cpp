@@ -98,6 +98,9 @@ void TReplayCanvas::TextOut(int x, int y, const std::string &text) {
 void TReplayCanvas::TextOutInWidth(int x, int y, const std::string &text, int width) {
     Record([x, y, text, width](TCanvas &c) { c.TextOutInWidth(x, y, text, width); });
 }
+void TReplayCanvas::Picture(const TPicture &picture, int x1, int y1, int x2, int y2) {
+    Record([picture, x1, y1, x2, y2](TCanvas &c) { c.Picture(picture, x1, y1, x2, y2); });
+}
 int TReplayCanvas::TextWidth(const std::string &text) {
     return FTarget.TextWidth(text);
 }

@@ -43,6 +43,7 @@ public:
     int TextWidth(const std::string &text) override;
     int TextHeight(const std::string &text) override;
     int FontWeight() override;
+    void Picture(const TPicture &picture, int x1, int y1, int x2, int y2) override;
 
 private:
     using TCall = std::function<void(TCanvas &)>;

@@ -65,6 +65,10 @@ public:
         Record("TextOut", {x, y, width}, text);
     }
 
+    void Picture(const TPicture &picture, int x1, int y1, int x2, int y2) override {
+        Record("Picture", {x1, y1, x2, y2}, picture.Path);
+    }
+
     int TextWidth(const std::string &text) override {
         int width = 0;
         for (const std::string &point : CodePoints(text)) {

@@ -1,13 +1,12 @@
 #pragma once
 // How sharp a picture comes out where it is placed, and how many of its pixels
-// to decode for that place. Plain C++ (no Qt), so that the sheet's layout can
-// use it too.
+// to decode for that place.
 //
 // "Füllen" (cover) scales the picture until it fills the rectangle and cuts
 // off what overhangs; "Einpassen" (contain) scales it until all of it fits.
 // The effective resolution is the picture's pixels per inch of paper there.
 
-enum class TPictureFit { Cover, Contain };
+#include "Pictures.h"
 
 // Below it a picture is marked as too coarse for print.
 constexpr double LowPictureResolutionPpi = 150;

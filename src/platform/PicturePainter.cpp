@@ -1,0 +1,66 @@
+#include "PicturePainter.h"
+
+#include "PictureDecoder.h"
+#include "PictureFacts.h"
+#include "PictureLoader.h"
+#include "QtText.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+QRectF PicturePlacement(QSize pictureSize, const QRectF &box, TPictureFit fit, double focusX,
+                        double focusY) {
+    if (pictureSize.isEmpty() || box.isEmpty())
+        return box;
+    const double across = box.width() / pictureSize.width();
+    const double down = box.height() / pictureSize.height();
+    const double scale =
+        fit == TPictureFit::Cover ? std::max(across, down) : std::min(across, down);
+    const QSizeF size(pictureSize.width() * scale, pictureSize.height() * scale);
+    if (fit == TPictureFit::Contain)
+        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    // The focus point to the box's middle, as far as the picture still covers the box.
+    const auto offset = [](double boxStart, double boxLength, double length, double focus) {
+        const double wanted = boxStart + boxLength / 2 - focus * length;
+        return std::clamp(wanted, boxStart + boxLength - length, boxStart);
+    };
+    return QRectF(QPointF(offset(box.left(), box.width(), size.width(), focusX),
+                          offset(box.top(), box.height(), size.height(), focusY)),
+                  size);
+}
+
+TPicturePainter::TPicturePainter(double capPpi, TPictureLoader *loader)
+    : FCapPpi(capPpi), FLoader(loader) {}
+
+QSize TPicturePainter::WantedSize(QSize pictureSize, const QRect &box, double deviceDpi,
+                                  TPictureFit fit) const {
+    const double cap = FCapPpi > 0 ? std::min(FCapPpi, deviceDpi) : deviceDpi;
+    const TPixelSize size = DecodeSizeOnDevice({pictureSize.width(), pictureSize.height()},
+                                               {box.width(), box.height()}, deviceDpi, fit, cap);
+    return QSize(size.Width, size.Height);
+}
+
+QImage TPicturePainter::Pixels(const TPicture &picture, QSize wanted) {
+    const QString path = ToQString(picture.Path);
+    return FLoader ? FLoader->Picture(path, wanted).Image : DecodePicture(path, wanted).Image;
+}
+
+void TPicturePainter::Draw(QPainter &painter, const TPicture &picture, const QRect &box) {
+    if (picture.Empty() || box.isEmpty())
+        return;
+    const TPictureFacts facts = ReadPictureFacts(ToQString(picture.Path));
+    if (!facts.Ok())
+        return;
+    const double dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
+    const QImage image = Pixels(picture, WantedSize(facts.Size, box, dpi, picture.Fit));
+    if (image.isNull())
+        return;
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        PicturePlacement(facts.Size, box, picture.Fit, picture.FocusX, picture.FocusY), image);
+    painter.restore();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// How a canvas draws a sheet's picture into its box: where the whole picture
+// goes for its fit and focus point, decoded at the size the device needs (up
+// to a cap of sharpness), clipped to the box. The preview keeps decoded
+// pictures in a cache and never waits; a print or an export decodes what it
+// draws, with the next pictures decoding meanwhile.
+#include "PictureResolution.h"
+#include "Pictures.h"
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+class TPictureLoader;
+
+// Where the whole picture of pictureSize goes for a box: centred and whole
+// (Einpassen), or covering the box with its focus point as near the box's
+// middle as the picture allows (Füllen).
+QRectF PicturePlacement(QSize pictureSize, const QRectF &box, TPictureFit fit, double focusX,
+                        double focusY);
+
+class TPicturePainter {
+public:
+    // capPpi: the sharpest a picture is decoded for, in pixels per inch of
+    // paper; 0 for the device's own resolution. Without a loader every
+    // picture is decoded when it is drawn.
+    explicit TPicturePainter(double capPpi = 0, TPictureLoader *loader = nullptr);
+    virtual ~TPicturePainter() = default;
+
+    // Draws the picture into the box of the painter's device; a picture that
+    // cannot be read leaves the box as it is.
+    virtual void Draw(QPainter &painter, const TPicture &picture, const QRect &box);
+
+protected:
+    // The pixels of the picture for its place, or a null image.
+    virtual QImage Pixels(const TPicture &picture, QSize wanted);
+    // The size to decode a picture of that size at for the box on the device.
+    QSize WantedSize(QSize pictureSize, const QRect &box, double deviceDpi, TPictureFit fit) const;
+
+private:
+    double FCapPpi;
+    TPictureLoader *FLoader;
+};
