@@ -77,6 +77,7 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     FModel.OnSettingsReset = [this] {
         SetPickerDate(FModel.PickerDate());
         ShowDesign();
+        FModel.RepaintPreview();
     };
     SetPickerDate(FModel.PickerDate());
     QApplication::setApplicationDisplayName(QString::fromLatin1(Title));

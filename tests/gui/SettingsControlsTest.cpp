@@ -323,8 +323,11 @@ void SettingsControlsTest::resetBringsEveryControlBack() {
                                   ->widget(index)
                                   ->objectName();
             });
+    f.Repaints = 0;
     f.Model.ResetSettings();
 
+    // Showing the defaults runs no handler: the sheet is drawn anew once.
+    QCOMPARE(f.Repaints, 1);
     // The controls show the defaults wherever they are; the page in front stays.
     QVERIFY(pagesShown.isEmpty());
     const TSheetSettings defaults;
