@@ -43,6 +43,22 @@ TSettingsPanel::TSettingsPanel(QWidget *owner, TLorvaneModel &model, TUiServices
     FPages->setUsesScrollButtons(false);
     FPages->setElideMode(Qt::ElideNone);
     TightenPages();
+    KeepTabOrder();
+}
+
+// The orientation and the guides come first in the tab order of their page,
+// before the margins above them, as they always have.
+void TSettingsPanel::KeepTabOrder() {
+    const char *const order[] = {"CheckBoxShowPRNMargins", "CheckBoxMaxWidth", "CheckBoxMaxHeight",
+                                 "EditMarginLeft",         "EditMarginRight",  "EditMarginTop",
+                                 "EditMarginBottom"};
+    QWidget *previous = nullptr;
+    for (const char *name : order) {
+        QWidget *next = FPages->findChild<QWidget *>(QLatin1String(name));
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 TSettingsPanel::~TSettingsPanel() = default;

@@ -90,6 +90,7 @@ private:
     void BuildRow(TPageCursor &cursor, const TSettingsRow &row);
     // Close rows, so that a page fits the panel beside the square preview.
     void TightenPages();
+    void KeepTabOrder();
     // One builder per kind of row (SettingsRowBuilders.cpp).
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TPanelBind &bind);
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TLabelBind &bind);
@@ -143,7 +144,7 @@ private:
     QTabWidget *FPages = nullptr;
     std::vector<TBoundControl> FControls;
     std::vector<std::pair<std::uint8_t TSheetSettings::*, QButtonGroup *>> FAlignGroups;
-    TNumericControl FNumeric[11]; // by TNumericKind, from 1
+    TNumericControl FNumeric[static_cast<int>(TNumericKind::MoonSize)]; // by kind, from 1
     // The font button that opened the font dialog: its element takes what the
     // dialog's apply button hands over.
     TFontElement FFontOpener = TFontElement::Date;

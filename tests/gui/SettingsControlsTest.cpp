@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -65,6 +66,7 @@ private slots:
     void controls_data();
     void controls();
     void numericRows();
+    void pageDateTabOrder();
     void defaultsInTheControls();
     void resetBringsEveryControlBack();
     void commandButtons_data();
@@ -241,6 +243,28 @@ void SettingsControlsTest::numericRows() {
         QCOMPARE(f.Inc(kind)->text(), QStringLiteral("+"));
         QCOMPARE(f.Dec(kind)->text(), QStringLiteral("-"));
     }
+}
+
+// The tab key walks "Seite/Datum" from the orientation and the guides to the
+// margins and then down the date panel.
+void SettingsControlsTest::pageDateTabOrder() {
+    TPanelFixture f;
+    QWidget *page = ChildNamed<QWidget>(*f.Window, "TabSheetPageDate");
+    QStringList order;
+    for (QWidget *w = f.Window->nextInFocusChain(); w != f.Window.get(); w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            QRegularExpression(QStringLiteral("^(Edit|CheckBox|RadioButton|Button)"))
+                .match(w->objectName())
+                .hasMatch())
+            order << w->objectName();
+    QCOMPARE(order, (QStringList{
+                        "RadioButtonPortrait",    "RadioButtonLandscape", "CheckBoxShowMargins",
+                        "CheckBoxShowPRNMargins", "CheckBoxMaxWidth",     "CheckBoxMaxHeight",
+                        "EditMarginLeft",         "EditMarginRight",      "EditMarginTop",
+                        "EditMarginBottom",       "EditDateSize",         "ButtonDateFont",
+                        "ButtonSetupHolidays",    "CheckBoxUniFont",      "RadioButtonDateLeft",
+                        "RadioButtonDateCenter",  "RadioButtonDateRight", "CheckBoxDateBorder",
+                        "CheckBoxSundayBold",     "CheckBoxDayHighColor", "CheckBoxDayLowColor"}));
 }
 
 void SettingsControlsTest::defaultsInTheControls() {
