@@ -91,7 +91,8 @@ private:
     // Close rows, so that a page fits the panel beside the square preview.
     void TightenPages();
     void KeepTabOrder();
-    // One builder per kind of row (SettingsRowBuilders.cpp).
+    // One builder per kind of row, with the handler of the switches, case
+    // boxes, alignment and orientation buttons and commands (SettingsRowBuilders.cpp).
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TPanelBind &bind);
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TLabelBind &bind);
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TFieldSizeBind &bind);
@@ -118,7 +119,7 @@ private:
     void ShowMarginsReadOnly(TNumericControl &control, bool readOnly);
     void ShowAfterChange();
 
-    // Handlers (SettingsNumericFields.cpp, SettingsSwitches.cpp, SettingsFontsColors.cpp).
+    // Handlers (SettingsNumericFields.cpp, SettingsFontsColors.cpp).
     void NumericEditChanged(TNumericControl &control);
     void NumericEditExit(TNumericControl &control);
     void StepButtonClick(TNumericControl &control, int step);
