@@ -19,9 +19,10 @@
 namespace {
 double MedianTypedChangeMs(TFormLorvaneMain &window, const char *editName, int low, int runs) {
     auto *edit = window.findChild<QLineEdit *>(QString::fromLatin1(editName));
+    auto *preview = window.findChild<TPaintBoxPreview *>(QStringLiteral("PaintBoxPreview"));
     return MedianMs(runs, [&](int i) {
         edit->setText(QString::number(low + i % 2));
-        window.PaintBoxPreview->repaint();
+        preview->repaint();
     });
 }
 } // namespace
@@ -35,14 +36,13 @@ int main(int argc, char *argv[]) {
     window.activateWindow();
     window.resize(1280, 800);
     QCoreApplication::processEvents();
-    window.ArrangeWindow();
-    QCoreApplication::processEvents();
 
     const int runs = 200;
     const double dateSize = MedianTypedChangeMs(window, "EditDateSize", 80, runs);
     const double marginLeft = MedianTypedChangeMs(window, "EditMarginLeft", 35, runs);
-    std::cout << std::fixed << std::setprecision(3) << "preview " << window.PaintBoxPreview->width()
-              << "x" << window.PaintBoxPreview->height() << "\n"
+    const auto *preview = window.findChild<TPaintBoxPreview *>(QStringLiteral("PaintBoxPreview"));
+    std::cout << std::fixed << std::setprecision(3) << "preview " << preview->width() << "x"
+              << preview->height() << "\n"
               << "typed change, EditDateSize:   " << std::setw(8) << dateSize << " ms (median of "
               << runs << ")\n"
               << "typed change, EditMarginLeft: " << std::setw(8) << marginLeft << " ms (median of "

@@ -26,7 +26,7 @@ TApplicationWindows::TApplicationWindows(TLorvaneModel &model, TUiServices &ui,
     DialogRanges = new TDialogRanges(&Window, &ui, &FileDialogs);
     // The colours of the ranges come from the window's colour dialog, which
     // keeps the user's own colours.
-    TSettingsPanel *panel = Window.SettingsPanel;
+    TSettingsPanel *panel = &Window.SettingsPanel();
     DialogRanges->ChooseColor = [panel](TColor &color) {
         return panel->Chooser().ChooseColor(color);
     };

@@ -47,6 +47,9 @@ void TFileCommands::ActFileOpenExecute() {
                 return FDialogs->OpenFileName({schemePath, ConfigFileExtension, ConfigFileFilter});
             });
     }
+    // Showing the design changes nothing in it: what was opened counts as saved.
+    if (result.Opened)
+        MarkSaved();
     ShowMessages(result.Messages);
     if (!result.Opened)
         return;
@@ -54,8 +57,6 @@ void TFileCommands::ActFileOpenExecute() {
         TBusyCursor busy(&FUi);
         Hooks.SchemeOpened(result);
     }
-    // The design as the window shows it now is the one opened.
-    MarkSaved();
 }
 
 bool TFileCommands::ActFileSaveExecute() {

@@ -34,7 +34,7 @@ public:
     // whether the scheme was written.
     bool ActFileSaveExecute();
 
-    // The design on the model now counts as saved (the window after start-up).
+    // The design on the model now counts as saved (start-up, open, save).
     void MarkSaved() { FSaved.MarkSaved(FModel.Design); }
     bool HasUnsavedChanges() const { return FSaved.HasUnsavedChanges(FModel.Design); }
     // Before the design is left behind: true when nothing is unsaved, the user

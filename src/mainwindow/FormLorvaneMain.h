@@ -1,9 +1,10 @@
 #pragma once
 // The main window: the preview on the left, the date picker and the settings
-// pages on the right, the menu and the status bar with the long hints. It
-// holds no sheet state of its own; every handler reads its control, runs one
-// operation of the model and brings the controls into line. Window sizes and
-// the preview's divisor are arranged here on every resize.
+// pages on the right (TClientLayout arranges them), the menu and the status bar
+// with the long hints. It holds no sheet state of its own: the settings pages
+// show the model's design and send the user's changes to the model; the
+// window shows the design anew after a change that touches many controls at
+// once (a reset, an opened scheme, another orientation or printer).
 #include "DateSerial.h"
 #include "Version.h"
 
@@ -15,24 +16,20 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
 class QFrame;
 class QLabel;
-class QMenu;
-class QRadioButton;
-class QStatusBar;
-class QTabWidget;
 class TDateTimePicker;
 class TDialogQueryPrint;
-class TLorvaneModel;
-class TPaintBoxPreview;
 class TExportCommands;
-class TPrintCommands;
-class TSettingsPanel;
 class TFileCommands;
 class TFileDialogs;
-struct TSchemeOpenResult;
+class TLorvaneModel;
+class TPaintBoxPreview;
+class TPreviewLayout;
+class TPrintCommands;
+class TSettingsPanel;
 class TUiServices;
+struct TSchemeOpenResult;
 
 class TFormLorvaneMain : public QMainWindow {
     Q_OBJECT
@@ -53,32 +50,27 @@ public:
     void DateChanged();
     // Puts a date on the picker from code: no date-changed refresh.
     void SetPickerDate(TDateTime value);
-    // Orientation switch: printer, margins, window arrangement, field size, sheet.
+    // Orientation switch: printer, margins, controls, preview.
     void SetOrientation(bool portrait);
-    // The window follows the orientation the model has put the printer in.
-    void OrientationApplied();
-    void ArrangeWindow();
+    // Another printer or paper: page layout, margins, controls, preview.
+    void PrinterChanged();
     // 96 / the screen's logical dpi: device-independent text sizes.
     double ScreenScale() const;
-    void ShowFieldHeight();
-    void ShowFieldWidth();
 
-    // Printing: the print dialog made at start-up, the print command, the
-    // printer setup, and the layout anew after another printer or paper.
+    // The settings pages, with the font and colour dialogs they use.
+    TSettingsPanel &SettingsPanel() { return *FSettingsPanel; }
+    // Printing: the print dialog made at start-up, the print command and the
+    // printer setup.
     void SetDialogQueryPrint(TDialogQueryPrint *dialog);
     TPrintCommands &PrintCommands() { return *FPrintCommands; }
+    void PrintAction();
+    void PrinterSetupAction();
     // Sheets to PDF, PNG or SVG files and the year to an iCalendar file.
     TExportCommands &ExportCommands() { return *FExportCommands; }
     // Opening and saving calendar schemes and the export's file names; tests
     // hand in scripted file dialogs.
     TFileCommands &FileCommands() { return *FFileCommands; }
     void SetFileDialogs(TFileDialogs &dialogs);
-    // The window follows a scheme the model has opened: title, control font,
-    // orientation, every control and the sheet.
-    void SchemeOpened(const TSchemeOpenResult &result);
-    void PrintAction();
-    void PrinterSetupAction();
-    void PrinterChanged();
 
     // Commands.
     QAction *ActFileOpen = nullptr;
@@ -106,64 +98,42 @@ public:
     QAction *ActCalendarZodiac = nullptr;
     QAction *ActHelpAbout = nullptr;
 
-    QMenu *MenuFile = nullptr;
-    QMenu *MenuView = nullptr;
-    QMenu *MenuViewControlFont = nullptr;
-    QMenu *MenuCalendar = nullptr;
-    QMenu *MenuCalendarRegions = nullptr;
-    QMenu *MenuHelp = nullptr;
-
-    // Controls.
-    QStatusBar *StatusBar = nullptr;
-    QLabel *StatusPanel = nullptr;
-    QFrame *PanelPreview = nullptr;
-    TPaintBoxPreview *PaintBoxPreview = nullptr;
-    QWidget *PanelControls = nullptr;
-    TDateTimePicker *DateTimePicker = nullptr;
-    QTabWidget *PageControlSettings = nullptr;
-    QWidget *TabSheetPageDate = nullptr;
-    QWidget *TabSheetMonthWeek = nullptr;
-    QWidget *TabSheetOptions = nullptr;
-    QFrame *PanelMargins = nullptr;
-    QRadioButton *RadioButtonPortrait = nullptr;
-    QRadioButton *RadioButtonLandscape = nullptr;
-    QCheckBox *CheckBoxShowMargins = nullptr;
-    QCheckBox *CheckBoxShowPRNMargins = nullptr;
-    QFrame *PanelDateLayout = nullptr;
-    QLabel *LabelDateWidth = nullptr;
-    QLabel *LabelDateHeight = nullptr;
-    // The fields, switches, fonts and colours of the three settings pages.
-    TSettingsPanel *SettingsPanel = nullptr;
-
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // MainWindowCommands.cpp
     void CreateCommands();
+    void CreateControlFontCommands();
+    void CreateRegionCommands();
     void CreateMenus();
+    void ConnectCommands();
+    // FormLorvaneMain.cpp
     void CreateControls();
-    QWidget *CreatePageDate();
+    void CreatePrintHooks();
+    QWidget *CreatePreview(QWidget *client);
+    void CreateSettingsPanel(QWidget *controls);
 
-    void MirrorSettings();
-    void ShowMarginEdits();
+    void ShowDesign();
+    void PaperChanged();
+    void SchemeOpened(const TSchemeOpenResult &result);
     void FormShow();
-    void FormResize();
     void PaintPreview();
     void ControlFontClick(std::int32_t index);
-    void ViewMarginsExecute();
-    void ViewPRNMarginsExecute();
     void DateTimePickerChange(const QDateTime &value);
+    void ShowStatus(const QString &text);
 
     TLorvaneModel &FModel;
     TUiServices &FUi;
     QStringList FArguments;
     QAction *FControlFontCommands[4] = {};
-    // A resize that came while another window was active is caught up on activation.
-    bool FArrangePending = false;
+    QLabel *FStatusPanel = nullptr;
+    TPaintBoxPreview *FPaintBoxPreview = nullptr;
+    TPreviewLayout *FPreviewLayout = nullptr;
+    TDateTimePicker *FDateTimePicker = nullptr;
+    TSettingsPanel *FSettingsPanel = nullptr;
     std::unique_ptr<TPrintCommands> FPrintCommands;
     std::unique_ptr<TExportCommands> FExportCommands;
     std::unique_ptr<TFileDialogs> FQtFileDialogs;

@@ -5,7 +5,6 @@
 #include "ChooserServices.h"
 #include "ColorSwatch.h"
 #include "DrawPrimitives.h"
-#include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
 #include "QtCanvas.h"
 #include "SwatchPainter.h"
@@ -14,22 +13,24 @@
 #include <QImage>
 #include <QPainter>
 
-bool TSettingsPanel::ChooseElementFont(TFontRec &font, bool copyToAll) {
+bool TSettingsPanel::ChooseElementFont(TFontElement element, bool copyToAll) {
+    TFontRec &font = ElementFont(FModel.Design.Settings, element);
     TFontRec choice = font;
     const bool confirmed = FChooser->ChooseFont(choice, [this](const TFontRec &dialogFont) {
         Guarded([this, &dialogFont] { FontDialogApply(dialogFont); });
     });
     if (!confirmed)
         return false;
-    TakeChosenFont(FModel, font, choice, copyToAll);
-    PreviewFont.Name = font.Name;
-    PreviewFont.Charset = font.Charset;
-    PreviewFont.Color = font.Color;
-    PreviewFont.Pitch = font.Pitch;
-    PreviewFont.Style = font.Style;
+    TakeChosenFont(FModel, ElementFont(FModel.Design.Settings, element), choice, copyToAll);
+    FPreviewFont.Name = choice.Name;
+    FPreviewFont.Charset = choice.Charset;
+    FPreviewFont.Color = choice.Color;
+    FPreviewFont.Pitch = choice.Pitch;
+    FPreviewFont.Style = choice.Style;
     return true;
 }
 
+// Swatches and the preview surface's font are left as they are.
 void TSettingsPanel::FontDialogApply(const TFontRec &dialogFont) {
     ApplyDialogFont(FModel, dialogFont, FFontOpener);
 }
@@ -37,32 +38,14 @@ void TSettingsPanel::FontDialogApply(const TFontRec &dialogFont) {
 void TSettingsPanel::FontButtonClick(TFontElement element) {
     // The element whose button has the focus while the dialog is open.
     FFontOpener = element;
-    TSheetSettings &s = FModel.Design.Settings;
+    const TSheetSettings &s = FModel.Design.Settings;
     const bool copyToAll = element == TFontElement::Date && s.UniFont;
-    if (!ChooseElementFont(ElementFont(s, element), copyToAll))
+    if (!ChooseElementFont(element, copyToAll))
         return;
-    RepaintFontSwatches(element, copyToAll);
+    ShowAfterChange();
     if (element == TFontElement::Date && BoldDateFontHidesSundays(s, PreviewFontWeight()))
         FUi.ShowWarning("Fette Schriftart beim Datum.\r\nFette Sonn- und Feiertage erkennbar?",
                         "Warnung");
-}
-
-// Every swatch whose letter is drawn in a font that changed.
-void TSettingsPanel::RepaintFontSwatches(TFontElement element, bool all) {
-    if (element == TFontElement::Date || all) {
-        PaintBoxDateColor->update();
-        PaintBoxDayHighColor->update();
-        PaintBoxDayLowColor->update();
-    }
-    if (element == TFontElement::Month || all)
-        PaintBoxMonthColor->update();
-    if (element == TFontElement::Week || all)
-        PaintBoxWeekColor->update();
-    if (element == TFontElement::Extra || all) {
-        PaintBoxWeekNumbers->update();
-        PaintBoxZodiac->update();
-        PaintBoxHolidayText->update();
-    }
 }
 
 // The preview's surface exists only while it paints; a small image with the
@@ -71,29 +54,32 @@ int TSettingsPanel::PreviewFontWeight() const {
     QImage surface(1, 1, QImage::Format_RGB32);
     QPainter painter(&surface);
     TQtCanvas canvas(painter);
-    canvas.SetFont(PreviewFont);
+    canvas.SetFont(FPreviewFont);
     return FontWeightOf(&canvas);
 }
 
-void TSettingsPanel::ChooseSwatchColor(TColorSwatch *swatch, TColor &setting) {
-    TColor color = setting;
-    if (!FChooser->ChooseColor(color) || color == setting)
+// The left button chooses the swatch's first colour, the right button its
+// second when it has one; other buttons do nothing.
+void TSettingsPanel::SwatchRelease(const TSwatchBind &bind, Qt::MouseButton button) {
+    if (button != Qt::LeftButton && !(button == Qt::RightButton && bind.HasRight))
         return;
-    setting = color;
-    swatch->update();
-    FModel.RepaintPreview();
+    const TColorSetting which = button == Qt::LeftButton ? bind.Left : bind.Right;
+    TColor color = ColorSetting(FModel.Design.Settings, which);
+    if (!FChooser->ChooseColor(color) || !ColorRule(FModel, which, color))
+        return;
+    ShowAfterChange();
 }
 
-void TSettingsPanel::PaintSwatch(TColorSwatch *swatch, int kind, TColor frameColor,
-                                 TColor letterColor) {
+// A letter swatch is framed in its second colour, the others in white.
+void TSettingsPanel::PaintSwatch(TColorSwatch *swatch, const TSwatchBind &bind) {
+    const TSheetSettings &s = FModel.Design.Settings;
     QPainter painter(swatch);
     TQtCanvas canvas(painter);
-    ::PaintSwatch(&canvas, swatch->width(), swatch->height(), kind, frameColor, letterColor,
-                  FModel.Design.Settings, FWindow.logicalDpiY());
-}
-
-void TSettingsPanel::PaintMoon() {
-    QPainter painter(PaintBoxMoon);
-    TQtCanvas canvas(painter);
-    PaintMoonSwatch(&canvas, PaintBoxMoon->width(), PaintBoxMoon->height(), FModel.Design.Settings);
+    if (bind.Kind == SwatchMoon) {
+        PaintMoonSwatch(&canvas, swatch->width(), swatch->height(), s);
+        return;
+    }
+    const TColor frame = bind.HasRight ? ColorSetting(s, bind.Right) : clWhite;
+    ::PaintSwatch(&canvas, swatch->width(), swatch->height(), bind.Kind, frame,
+                  ColorSetting(s, bind.Left), s, FOwner->logicalDpiY());
 }

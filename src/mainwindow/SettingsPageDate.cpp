@@ -1,146 +1,73 @@
-// The page "Seite/Datum": the margin rows in the window's margin panel and the
-// date panel's fields, fonts, alignment, switches and swatches.
-#include "SettingsPanel.h"
+// The page "Seite/Datum": the margins with the maximum switches, the
+// orientation, the two guides of the preview, and the date panel with the
+// field size, the day numbers' size, font, alignment, switches and colours.
+#include "SettingsRows.h"
 
-#include "ColorSwatch.h"
-#include "CommandLinks.h"
-#include "ControlFactory.h"
-#include "FormLorvaneMain.h"
 #include "SwatchPainter.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
+namespace {
+using S = TSheetSettings;
+}
 
-void TSettingsPanel::CreatePageDate() {
-    QFrame *margins = FWindow.PanelMargins;
-    auto *marginColumn = static_cast<QVBoxLayout *>(margins->layout());
-    CheckBoxMaxWidth =
-        NewCheckBox(margins, "CheckBoxMaxWidth", QStringLiteral("max. &Breite"),
-                    QStringLiteral("maximale Breite|Die gesamte Papierbreite benutzen"), false);
-    CheckBoxMaxHeight =
-        NewCheckBox(margins, "CheckBoxMaxHeight", QStringLiteral("max. &Höhe"),
-                    QStringLiteral("maximale Höhe|Die gesamte Papierhöhe benutzen"), false);
-    AddControlRow(marginColumn, {CheckBoxMaxWidth, CheckBoxMaxHeight});
-    ConnectGuarded(CheckBoxMaxWidth, &QCheckBox::toggled, this, FUi,
-                   [this] { CheckBoxMaxWidthClick(); });
-    ConnectGuarded(CheckBoxMaxHeight, &QCheckBox::toggled, this, FUi,
-                   [this] { CheckBoxMaxHeightClick(); });
-
-    auto *marginGrid = new QGridLayout;
-    marginColumn->addLayout(marginGrid);
+const TPageRows &PageDateRows() {
     // clang-format off
-    AddNumericRow(marginGrid, margins, TNumericKind::MarginLeft, QStringLiteral("&links:"),
-        "EditMarginLeft", QStringLiteral("Rand links|Den Abstand von der linken Papierkante in 1 Zehntel mm angeben"),
-        "ButtonMarginLeftInc", QStringLiteral("Rand links vergrößern|Den Abstand von der linken Papierkante um 1 Zehntel mm vergrößern"),
-        "ButtonMarginLeftDec", QStringLiteral("Rand links verkleinern|Den Abstand von der linken Papierkante um 1 Zehntel mm verkleinern"));
-    AddNumericRow(marginGrid, margins, TNumericKind::MarginRight, QStringLiteral("&rechts:"),
-        "EditMarginRight", QStringLiteral("Rand rechts|Den Abstand von der rechten Papierkante in 1 Zehntel mm angeben"),
-        "ButtonMarginRightInc", QStringLiteral("Rand rechts vergrößern|Den Abstand von der rechten Papierkante um 1 Zehntel mm vergrößern"),
-        "ButtonMarginRightDec", QStringLiteral("Rand rechts verkleinern|Den Abstand von der rechten Papierkante um 1 Zehntel mm verkleinern"));
-    AddNumericRow(marginGrid, margins, TNumericKind::MarginTop, QStringLiteral("&oben:"),
-        "EditMarginTop", QStringLiteral("Rand oben|Den Abstand von der oberen Papierkante in 1 Zehntel mm angeben"),
-        "ButtonMarginTopInc", QStringLiteral("Rand oben vergrößern|Den Abstand von der oberen Papierkante um 1 Zehntel mm vergrößern"),
-        "ButtonMarginTopDec", QStringLiteral("Rand oben verkleinern|Den Abstand von der oberen Papierkante um 1 Zehntel mm verkleinern"));
-    AddNumericRow(marginGrid, margins, TNumericKind::MarginBottom, QStringLiteral("&unten:"),
-        "EditMarginBottom", QStringLiteral("Rand unten|Den Abstand von der unteren Papierkante in 1 Zehntel mm angeben"),
-        "ButtonMarginBottomInc", QStringLiteral("Rand unten vergrößern|Den Abstand von der unteren Papierkante um 1 Zehntel mm vergrößern"),
-        "ButtonMarginBottomDec", QStringLiteral("Rand unten verkleinern|Den Abstand von der unteren Papierkante um 1 Zehntel mm verkleinern"));
+    static const TPageRows rows = {
+        {TPanelBind{}, "PanelMargins", "", "Seitenrand|Einstellung des Abstands von der Papierkante"},
+        {TLabelBind{}, "", "Seite", ""},
+        {TSwitchBind{&S::MaxWidth}, "CheckBoxMaxWidth", "max. &Breite", "maximale Breite|Die gesamte Papierbreite benutzen"},
+        {TSwitchBind{&S::MaxHeight}, "CheckBoxMaxHeight", "max. &Höhe", "maximale Höhe|Die gesamte Papierhöhe benutzen", TPlace::Beside},
+        {TNumericBind{TNumericKind::MarginLeft,
+             "Rand links vergrößern|Den Abstand von der linken Papierkante um 1 Zehntel mm vergrößern",
+             "Rand links verkleinern|Den Abstand von der linken Papierkante um 1 Zehntel mm verkleinern"},
+         "EditMarginLeft", "&links:", "Rand links|Den Abstand von der linken Papierkante in 1 Zehntel mm angeben"},
+        {TNumericBind{TNumericKind::MarginRight,
+             "Rand rechts vergrößern|Den Abstand von der rechten Papierkante um 1 Zehntel mm vergrößern",
+             "Rand rechts verkleinern|Den Abstand von der rechten Papierkante um 1 Zehntel mm verkleinern"},
+         "EditMarginRight", "&rechts:", "Rand rechts|Den Abstand von der rechten Papierkante in 1 Zehntel mm angeben"},
+        {TNumericBind{TNumericKind::MarginTop,
+             "Rand oben vergrößern|Den Abstand von der oberen Papierkante um 1 Zehntel mm vergrößern",
+             "Rand oben verkleinern|Den Abstand von der oberen Papierkante um 1 Zehntel mm verkleinern"},
+         "EditMarginTop", "&oben:", "Rand oben|Den Abstand von der oberen Papierkante in 1 Zehntel mm angeben"},
+        {TNumericBind{TNumericKind::MarginBottom,
+             "Rand unten vergrößern|Den Abstand von der unteren Papierkante um 1 Zehntel mm vergrößern",
+             "Rand unten verkleinern|Den Abstand von der unteren Papierkante um 1 Zehntel mm verkleinern"},
+         "EditMarginBottom", "&unten:", "Rand unten|Den Abstand von der unteren Papierkante in 1 Zehntel mm angeben"},
+
+        {TPanelBind{}, "PanelOrientation", "", ""},
+        {TOrientationBind{true}, "RadioButtonPortrait", "Hochforma&t", ""},
+        {TOrientationBind{false}, "RadioButtonLandscape", "&Querformat", "", TPlace::Beside},
+
+        {TPanelBind{}, "PanelView", "", ""},
+        {TCommandBind{TPanelCommand::ViewMargins, &S::ShowMargins}, "CheckBoxShowMargins", "", ""},
+        {TCommandBind{TPanelCommand::ViewPrintableArea, &S::ShowPrintableArea}, "CheckBoxShowPRNMargins", "", ""},
+
+        {TPanelBind{}, "PanelDateLayout", "", ""},
+        {TLabelBind{}, "", "Feldgröße:", ""},
+        {TFieldSizeBind{false}, "LabelDateWidth", "", "Feldbreite|Die Feldbreite ergibt sich aus dem linken und rechten Seitenrand.", TPlace::Beside},
+        {TLabelBind{}, "", "x", "", TPlace::Beside},
+        {TFieldSizeBind{true}, "LabelDateHeight", "", "Feldhöhe|Die Feldhöhe ergibt sich aus dem oberen und unteren Seitenrand sowie der Höhe der Kopfzeile.", TPlace::Beside},
+        {TLabelBind{}, "", "dmm", "", TPlace::Beside},
+        {TSwatchBind{SwatchDate, TColorSetting::DateText, true, TColorSetting::DateFrame, 24.0 / 17.0},
+         "PaintBoxDateColor", "", "Farbauswahl|Zur Auswahl der Farbe für das Datum anklicken (links=Text, rechts=Rahmen)...", TPlace::RightEnd},
+        {TNumericBind{TNumericKind::DateSize,
+             "Datumsschrift vergrößern|Die Schrift für das Datum um 1 Zehntel mm vergrößern",
+             "Datumsschrift verkleinern|Die Schrift für das Datum um 1 Zehntel mm verkleinern"},
+         "EditDateSize", "Schriftgröße:", "Datumsschriftgröße|Die Schriftgröße für das Datum in 1 Zehntel mm angeben"},
+        {TFontBind{TFontElement::Date}, "ButtonDateFont", "&Schriftart...", ""},
+        {TCommandBind{TPanelCommand::Holidays}, "ButtonSetupHolidays", "", "", TPlace::Beside},
+        {TSwitchBind{&S::UniFont}, "CheckBoxUniFont", "Einheitliche Schrift &verwenden", "Einheitliche Schrift an/aus|Bei dieser Einstellung wird eine einheitliche Schriftart für alle Texte benutzt."},
+        {TAlignBind{&S::DateAlign, AlignLeft}, "RadioButtonDateLeft", "l&inks", "Datum links|Das Datum im Feld linksbündig ausrichten"},
+        {TAlignBind{&S::DateAlign, AlignCenter}, "RadioButtonDateCenter", "z&entriert", "Datum zentriert|Das Datum im Feld zentriert ausrichten", TPlace::Beside},
+        {TAlignBind{&S::DateAlign, AlignRight}, "RadioButtonDateRight", "re&chts", "Datum rechts|Das Datum im Feld rechtsbündig ausrichten", TPlace::Beside},
+        {TSwitchBind{&S::DateBorder}, "CheckBoxDateBorder", "Rahmen", ""},
+        {TSwitchBind{&S::SundayBold}, "CheckBoxSundayBold", "Sonn- und Feiertage fett", "Feiertage fett an/aus|Fettschrift bei Sonn- und Feiertagen an- oder ausschalten", TPlace::Beside},
+        {TSwitchBind{&S::UseDayHighColor}, "CheckBoxDayHighColor", "Feiertage &andersfarbig", "Feiertagfarbe an/aus|Die Feiertagfarbe oder die Datumsfarbe verwenden", TPlace::Cell, 0},
+        {TSwatchBind{SwatchDayHigh, TColorSetting::DayHigh, false, TColorSetting::DayHigh, 24.0 / 17.0},
+         "PaintBoxDayHighColor", "", "Farbauswahl|Zur Auswahl der Farbe für die Feiertage anklicken...", TPlace::Cell, 1},
+        {TSwitchBind{&S::ShowNeighbourDays}, "CheckBoxDayLowColor", "Tage der &Nachbarmonate", "Nachbarmonate an/aus|Die Anzeige der Tage der Nachbarmonate an- oder ausschalten", TPlace::Cell, 0},
+        {TSwatchBind{SwatchDayLow, TColorSetting::DayLow, false, TColorSetting::DayLow, 24.0 / 17.0},
+         "PaintBoxDayLowColor", "", "Farbauswahl|Zur Auswahl der Farbe für die Tage der Nachbarmonate anklicken...", TPlace::Cell, 1},
+    };
     // clang-format on
-
-    // The date panel already shows the field size in its first row; the
-    // colour swatch closes that row on the right.
-    QFrame *date = FWindow.PanelDateLayout;
-    auto *dateColumn = static_cast<QVBoxLayout *>(date->layout());
-    auto *fieldSizeRow = static_cast<QBoxLayout *>(dateColumn->itemAt(0)->layout());
-    PaintBoxDateColor =
-        NewSwatch(date, "PaintBoxDateColor",
-                  QStringLiteral("Farbauswahl|Zur Auswahl der Farbe für das Datum anklicken "
-                                 "(links=Text, rechts=Rahmen)..."),
-                  24.0 / 17.0);
-    fieldSizeRow->addWidget(PaintBoxDateColor);
-    ConnectFontSwatch(PaintBoxDateColor, SwatchDate, &TSheetSettings::DateBorderColor,
-                      &TSheetSettings::DateFont);
-
-    auto *sizeGrid = new QGridLayout;
-    dateColumn->addLayout(sizeGrid);
-    // clang-format off
-    AddNumericRow(sizeGrid, date, TNumericKind::DateSize, QStringLiteral("Schriftgröße:"),
-        "EditDateSize", QStringLiteral("Datumsschriftgröße|Die Schriftgröße für das Datum in 1 Zehntel mm angeben"),
-        "ButtonDateSizeInc", QStringLiteral("Datumsschrift vergrößern|Die Schrift für das Datum um 1 Zehntel mm vergrößern"),
-        "ButtonDateSizeDec", QStringLiteral("Datumsschrift verkleinern|Die Schrift für das Datum um 1 Zehntel mm verkleinern"));
-    // clang-format on
-
-    ButtonDateFont = NewPushButton(date, "ButtonDateFont", QStringLiteral("&Schriftart..."));
-    ButtonSetupHolidays = NewPushButton(date, "ButtonSetupHolidays", QString());
-    LinkButton(FWindow.ActCalendarHolidays, ButtonSetupHolidays);
-    AddControlRow(dateColumn, {ButtonDateFont, ButtonSetupHolidays});
-    ConnectGuarded(ButtonDateFont, &QPushButton::clicked, this, FUi,
-                   [this] { FontButtonClick(TFontElement::Date); });
-
-    CheckBoxUniFont =
-        NewCheckBox(date, "CheckBoxUniFont", QStringLiteral("Einheitliche Schrift &verwenden"),
-                    QStringLiteral("Einheitliche Schrift an/aus|Bei dieser Einstellung wird eine "
-                                   "einheitliche Schriftart für alle Texte benutzt."),
-                    true);
-    dateColumn->addWidget(CheckBoxUniFont);
-    ConnectGuarded(CheckBoxUniFont, &QCheckBox::toggled, this, FUi,
-                   [this] { CheckBoxUniFontClick(); });
-
-    DateAlign.Left =
-        NewRadioButton(date, "RadioButtonDateLeft", QStringLiteral("l&inks"),
-                       QStringLiteral("Datum links|Das Datum im Feld linksbündig ausrichten"));
-    DateAlign.Center =
-        NewRadioButton(date, "RadioButtonDateCenter", QStringLiteral("z&entriert"),
-                       QStringLiteral("Datum zentriert|Das Datum im Feld zentriert ausrichten"));
-    DateAlign.Right =
-        NewRadioButton(date, "RadioButtonDateRight", QStringLiteral("re&chts"),
-                       QStringLiteral("Datum rechts|Das Datum im Feld rechtsbündig ausrichten"));
-    AddControlRow(dateColumn, {DateAlign.Left, DateAlign.Center, DateAlign.Right});
-    ConnectAlignGroup(DateAlign, &TSheetSettings::DateAlign);
-
-    CheckBoxDateBorder =
-        NewCheckBox(date, "CheckBoxDateBorder", QStringLiteral("Rahmen"), {}, true);
-    CheckBoxSundayBold = NewCheckBox(
-        date, "CheckBoxSundayBold", QStringLiteral("Sonn- und Feiertage fett"),
-        QStringLiteral(
-            "Feiertage fett an/aus|Fettschrift bei Sonn- und Feiertagen an- oder ausschalten"),
-        true);
-    AddControlRow(dateColumn, {CheckBoxDateBorder, CheckBoxSundayBold});
-
-    CheckBoxDayHighColor = NewCheckBox(
-        date, "CheckBoxDayHighColor", QStringLiteral("Feiertage &andersfarbig"),
-        QStringLiteral("Feiertagfarbe an/aus|Die Feiertagfarbe oder die Datumsfarbe verwenden"),
-        true);
-    PaintBoxDayHighColor = NewSwatch(
-        date, "PaintBoxDayHighColor",
-        QStringLiteral("Farbauswahl|Zur Auswahl der Farbe für die Feiertage anklicken..."),
-        24.0 / 17.0);
-    CheckBoxDayLowColor = NewCheckBox(
-        date, "CheckBoxDayLowColor", QStringLiteral("Tage der &Nachbarmonate"),
-        QStringLiteral(
-            "Nachbarmonate an/aus|Die Anzeige der Tage der Nachbarmonate an- oder ausschalten"),
-        true);
-    PaintBoxDayLowColor = NewSwatch(
-        date, "PaintBoxDayLowColor",
-        QStringLiteral(
-            "Farbauswahl|Zur Auswahl der Farbe für die Tage der Nachbarmonate anklicken..."),
-        24.0 / 17.0);
-    auto *colorGrid = new QGridLayout;
-    colorGrid->addWidget(CheckBoxDayHighColor, 0, 0);
-    colorGrid->addWidget(PaintBoxDayHighColor, 0, 1);
-    colorGrid->addWidget(CheckBoxDayLowColor, 1, 0);
-    colorGrid->addWidget(PaintBoxDayLowColor, 1, 1);
-    colorGrid->setColumnStretch(2, 1);
-    dateColumn->addLayout(colorGrid);
-    ConnectColorSwatch(PaintBoxDayHighColor, SwatchDayHigh, &TSheetSettings::DayHighColor);
-    ConnectColorSwatch(PaintBoxDayLowColor, SwatchDayLow, &TSheetSettings::DayLowColor);
-
-    ConnectSwitch(CheckBoxDateBorder, &TSheetSettings::DateBorder, PaintBoxDateColor);
-    ConnectSwitch(CheckBoxSundayBold, &TSheetSettings::SundayBold, PaintBoxDayHighColor);
-    ConnectSwitch(CheckBoxDayHighColor, &TSheetSettings::UseDayHighColor);
-    ConnectSwitch(CheckBoxDayLowColor, &TSheetSettings::ShowNeighbourDays);
+    return rows;
 }

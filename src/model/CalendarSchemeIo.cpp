@@ -142,7 +142,8 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     model.ApplyOrientation();
     result.Title = CalendarSchemeTitle(path);
 
-    model.ResetSettings();
+    // The window shows the design once the scheme is in.
+    model.ResetSettings(false);
     model.Design.Files.OpenedReferences.clear();
     const auto take = [&model](const TReferencedScheme &reference, std::string &file) {
         file = reference.Path;
@@ -190,7 +191,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     // what comes back, on screen and in the next save.
     TSheetSettings &s = model.Design.Settings;
     DecodeSchemeRecords(scheme, s);
-    // The state the window's check boxes leave behind when set from the settings.
+    // The margins of the maximum switches for this printer, and one case per band.
     if (s.MaxWidth)
         MaxWidthRule(model, true);
     if (s.MaxHeight)

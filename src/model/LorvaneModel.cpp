@@ -21,7 +21,7 @@ void TLorvaneModel::Create() {
     Ready = true;
 }
 
-void TLorvaneModel::ResetSettings() {
+void TLorvaneModel::ResetSettings(bool tellWindow) {
     TSheetSettings &s = Design.Settings;
     // Every setting but the week-number template, which outlives a reset.
     const std::string weekNumberTemplate = s.WeekNumberTemplate;
@@ -29,7 +29,7 @@ void TLorvaneModel::ResetSettings() {
     s.WeekNumberTemplate = weekNumberTemplate;
     ReadPrinterMetrics();
     Calendar.PickerDate = FClock.Now();
-    if (OnSettingsReset)
+    if (tellWindow && OnSettingsReset)
         OnSettingsReset();
 }
 

@@ -41,7 +41,9 @@ public:
 
     // Every setting of the sheet back to its default (not the template, the name
     // lists, the holidays, the control font or the orientation); picker to now.
-    void ResetSettings();
+    // OnSettingsReset tells the window, unless the caller shows the design
+    // itself once it is done (opening a scheme).
+    void ResetSettings(bool tellWindow = true);
 
     // The date picker's value; the date-changed refresh reads it.
     TDateTime PickerDate() const { return Calendar.PickerDate; }

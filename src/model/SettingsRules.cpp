@@ -236,3 +236,87 @@ void MaxHeightRule(TLorvaneModel &model, bool on) {
     model.Design.Settings.MarginTop = model.Page().BorderTopDmm();
     model.Design.Settings.MarginBottom = model.Page().BorderBottomDmm();
 }
+
+TNumericExit LeaveNumericField(TLorvaneModel &model, TNumericKind kind, const std::string &text) {
+    const TNumericExit exit = NumericExitRule(model, kind, text);
+    if (exit.Replace) {
+        TNumericChange change;
+        StoreNumeric(model, kind, exit.Replacement, change);
+    }
+    return exit;
+}
+
+void SwitchRule(TLorvaneModel &model, bool TSheetSettings::*setting, bool on) {
+    if (setting == &TSheetSettings::MaxWidth)
+        MaxWidthRule(model, on);
+    else if (setting == &TSheetSettings::MaxHeight)
+        MaxHeightRule(model, on);
+    else
+        model.Design.Settings.*setting = on;
+    // Switching a maximum off keeps the margins: nothing to draw anew.
+    const bool keepsDrawing =
+        setting == &TSheetSettings::ShowWarnings || setting == &TSheetSettings::UniFont ||
+        ((setting == &TSheetSettings::MaxWidth || setting == &TSheetSettings::MaxHeight) && !on);
+    if (!keepsDrawing)
+        model.RepaintPreview();
+}
+
+void CaseRule(TLorvaneModel &model, std::uint8_t TSheetSettings::*setting, std::uint8_t code,
+              bool ticked) {
+    model.Design.Settings.*setting = ticked ? code : CaseAsWritten;
+    model.RepaintPreview();
+}
+
+void AlignRule(TLorvaneModel &model, std::uint8_t TSheetSettings::*setting, std::uint8_t code) {
+    model.Design.Settings.*setting = code;
+    model.RepaintPreview();
+}
+
+TColor &ColorSetting(TSheetSettings &s, TColorSetting which) {
+    switch (which) {
+    case TColorSetting::DateText:
+        return s.DateFont.Color;
+    case TColorSetting::DateFrame:
+        return s.DateBorderColor;
+    case TColorSetting::MonthText:
+        return s.MonthFont.Color;
+    case TColorSetting::MonthFrame:
+        return s.MonthBorderColor;
+    case TColorSetting::WeekText:
+        return s.WeekFont.Color;
+    case TColorSetting::WeekFrame:
+        return s.WeekBorderColor;
+    case TColorSetting::DayHigh:
+        return s.DayHighColor;
+    case TColorSetting::DayLow:
+        return s.DayLowColor;
+    case TColorSetting::WeekNumbers:
+        return s.WeekNumberColor;
+    case TColorSetting::Zodiac:
+        return s.ZodiacColor;
+    case TColorSetting::HolidayText:
+        return s.HolidayTextColor;
+    case TColorSetting::MoonFull:
+        return s.MoonFullColor;
+    case TColorSetting::MoonNew:
+        break;
+    }
+    return s.MoonNewColor;
+}
+
+TColor ColorSetting(const TSheetSettings &s, TColorSetting which) {
+    return ColorSetting(const_cast<TSheetSettings &>(s), which);
+}
+
+bool ColorRule(TLorvaneModel &model, TColorSetting which, TColor color) {
+    TColor &setting = ColorSetting(model.Design.Settings, which);
+    if (setting == color)
+        return false;
+    setting = color;
+    model.RepaintPreview();
+    return true;
+}
+
+void ControlFontRule(TLorvaneModel &model, std::int32_t index) {
+    model.Design.ControlFontIndex = index;
+}

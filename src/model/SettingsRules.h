@@ -99,3 +99,44 @@ bool NumericStepRule(TLorvaneModel &model, TNumericKind kind, int step);
 // become the unprintable borders. Switched off the margins stay.
 void MaxWidthRule(TLorvaneModel &model, bool on);
 void MaxHeightRule(TLorvaneModel &model, bool on);
+
+// Leaving a field as NumericExitRule says, with its replacement stored (the
+// sheet follows). The window then shows the design.
+TNumericExit LeaveNumericField(TLorvaneModel &model, TNumericKind kind, const std::string &text);
+
+// An on/off setting takes the switch and the sheet follows, except for the
+// ones that change no drawing (the warnings, the uni-font switch: the fonts
+// become one only at the next choice of the day-number font). MaxWidth and
+// MaxHeight set their margins as MaxWidthRule and MaxHeightRule do.
+void SwitchRule(TLorvaneModel &model, bool TSheetSettings::*setting, bool on);
+// A case box of a band ticked gives the band its code, so at most one box of
+// a pair stands ticked; cleared, the names are drawn as written.
+void CaseRule(TLorvaneModel &model, std::uint8_t TSheetSettings::*setting, std::uint8_t code,
+              bool ticked);
+// An alignment button selected: its code.
+void AlignRule(TLorvaneModel &model, std::uint8_t TSheetSettings::*setting, std::uint8_t code);
+
+// The colours a swatch chooses.
+enum class TColorSetting {
+    DateText,
+    DateFrame,
+    MonthText,
+    MonthFrame,
+    WeekText,
+    WeekFrame,
+    DayHigh,
+    DayLow,
+    WeekNumbers,
+    Zodiac,
+    HolidayText,
+    MoonFull,
+    MoonNew,
+};
+TColor &ColorSetting(TSheetSettings &settings, TColorSetting which);
+TColor ColorSetting(const TSheetSettings &settings, TColorSetting which);
+// A colour chosen: stored and the sheet follows; false when it already was
+// that colour, which changes nothing.
+bool ColorRule(TLorvaneModel &model, TColorSetting which, TColor color);
+
+// The typeface of the window's controls (0..3), saved with the scheme.
+void ControlFontRule(TLorvaneModel &model, std::int32_t index);

@@ -16,6 +16,8 @@ constexpr int SwatchDayLow = 21;
 constexpr int SwatchWeekNumbers = 22;
 constexpr int SwatchZodiac = 23;
 constexpr int SwatchHolidayText = 24;
+// The moon swatch: PaintMoonSwatch.
+constexpr int SwatchMoon = 25;
 
 // width x height pixels; the letter's size in points fills the height at the
 // surface's pixelsPerInch.

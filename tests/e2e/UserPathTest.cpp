@@ -91,7 +91,7 @@ struct TProgram {
         Window = std::make_unique<TFormLorvaneMain>(*Model, Ui, QStringList());
         TFormLorvaneMain *w = Window.get();
         Window->SetFileDialogs(Files);
-        Window->SettingsPanel->SetChooser(&Chooser);
+        Window->SettingsPanel().SetChooser(&Chooser);
         Weekdays = std::make_unique<TDialogWeekdays>(w, &Ui, &Files);
         About = std::make_unique<TDialogAboutLorvane>(w, &Ui);
         QueryPrint = std::make_unique<TDialogQueryPrint>(w, &Ui);
@@ -145,7 +145,9 @@ struct TProgram {
         return Window->findChild<Control *>(QString::fromLatin1(name));
     }
 
-    void ShowPageOf(QWidget *control) { ::ShowPageOf(Window->PageControlSettings, control); }
+    void ShowPageOf(QWidget *control) {
+        ::ShowPageOf(ChildNamed<QTabWidget>(*Window, "PageControlSettings"), control);
+    }
 };
 
 // Replaces an edit's text by keyboard and leaves the edit with Tab.
@@ -243,8 +245,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         controlFont = first.Model->Design.ControlFontIndex;
 
         // March of next year, picked as the user does: the picker's own change.
-        first.Window->DateTimePicker->setDateTime(
-            QDateTime(QDate(year, 3, 15), QTime(12, 0), Qt::UTC));
+        ChildNamed<TDateTimePicker>(*first.Window, "DateTimePicker")
+            ->setDateTime(QDateTime(QDate(year, 3, 15), QTime(12, 0), Qt::UTC));
         QCOMPARE(first.Model->Calendar.CurrentYear(), year);
         QCOMPARE(first.Model->Calendar.CurrentMonth(), 3);
 
@@ -271,7 +273,8 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         expected.MonthCase = CaseLower;
         QCOMPARE(first.Model->Design.Settings.MonthCase, CaseLower);
 
-        TColorSwatch *weekNumberSwatch = first.Window->SettingsPanel->PaintBoxWeekNumbers;
+        TColorSwatch *weekNumberSwatch =
+            ChildNamed<TColorSwatch>(*first.Window, "PaintBoxWeekNumbers");
         first.ShowPageOf(weekNumberSwatch);
         const TColor colour = 0x00205080;
         first.Chooser.ColorAnswers.push_back(colour);
@@ -373,7 +376,7 @@ void UserPathTest::designSaveReopenAndPrintAYear() {
         });
         QCOMPARE(second.Shown, 1);
         QVERIFY2(second.Ui.Boxes.empty(), qPrintable(Lines(second.Ui)));
-        QCOMPARE(second.Window->StatusPanel->text(),
+        QCOMPARE(ChildNamed<QLabel>(*second.Window, "StatusPanel")->text(),
                  QString("12 Kalenderblätter an den Drucker „LorvanePDF“ übergeben."));
         second.Ui.YesNoCancelAnswer = TYesNoCancel::No;
         QVERIFY(second.Window->close());

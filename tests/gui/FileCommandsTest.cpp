@@ -117,12 +117,14 @@ void FileCommandsTest::configurationSetsOrientationAndControlFont() {
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.write("Lorvane 1.2.1 Konfigurationen\r\nFile=x\r\nFont=2\r\nOrientation=1\r\n");
     config.close();
-    const QSize portraitPreview = f.Window->PaintBoxPreview->size();
+    const QSize portraitPreview =
+        ChildNamed<TPaintBoxPreview>(*f.Window, "PaintBoxPreview")->size();
     f.Open(path);
     QVERIFY(f.Ui.Boxes.empty());
     QVERIFY(!f.Model.Design.IsPortrait());
-    QVERIFY(f.Window->RadioButtonLandscape->isChecked());
-    QVERIFY(f.Window->PaintBoxPreview->width() > portraitPreview.width());
+    QVERIFY(ChildNamed<QRadioButton>(*f.Window, "RadioButtonLandscape")->isChecked());
+    QVERIFY(ChildNamed<TPaintBoxPreview>(*f.Window, "PaintBoxPreview")->width() >
+            portraitPreview.width());
     QCOMPARE(f.Window->font().family(), QString("Tahoma"));
     QVERIFY(f.Window->ActViewFontTahoma->isChecked());
 }

@@ -13,6 +13,7 @@
 #include "QtPrinterPort.h"
 #include "RecordingUi.h"
 #include "ScriptedFileDialogs.h"
+#include "WindowTools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,29 +132,33 @@ void FormLorvaneMainTest::startUp() {
 
     QCOMPARE(w.windowTitle(), QStringLiteral("Lorvane 1.2.1"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Lorvane 1.2.1"));
-    QCOMPARE(w.StatusPanel->text(), QStringLiteral("bereit"));
+    QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), QStringLiteral("bereit"));
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
     QVERIFY(f.Model.Ready);
     QVERIFY(f.Model.Design.IsPortrait()); // the first show puts the printer so
     QCOMPARE(f.Model.Design.Settings.WeekNumberTemplate, std::string("%s. Woche"));
 
     // The picker shows the moment of the start, in the German long format.
-    QCOMPARE(w.DateTimePicker->dateTime(), QDateTime(QDate(2024, 5, 3), QTime(12, 0), Qt::UTC));
-    QCOMPARE(w.DateTimePicker->text(), QStringLiteral("Freitag, 3. Mai 2024"));
+    QCOMPARE(ChildNamed<TDateTimePicker>(w, "DateTimePicker")->dateTime(),
+             QDateTime(QDate(2024, 5, 3), QTime(12, 0), Qt::UTC));
+    QCOMPARE(ChildNamed<TDateTimePicker>(w, "DateTimePicker")->text(),
+             QStringLiteral("Freitag, 3. Mai 2024"));
     QCOMPARE(f.Model.Calendar.CurrentMonth(), 5);
     QCOMPARE(f.Model.Calendar.CurrentYear(), 2024);
 
-    QVERIFY(!w.LabelDateHeight->text().isEmpty());
-    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.FieldSize().HeightText()));
-    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
+    QVERIFY(!ChildNamed<QLabel>(w, "LabelDateHeight")->text().isEmpty());
+    QCOMPARE(ChildNamed<QLabel>(w, "LabelDateHeight")->text(),
+             QString::fromStdString(f.Model.FieldSize().HeightText()));
+    QCOMPARE(ChildNamed<QLabel>(w, "LabelDateWidth")->text(),
+             QString::fromStdString(f.Model.FieldSize().WidthText()));
 
     QStringList titles;
     for (const QAction *menu : w.menuBar()->actions())
         titles << menu->text();
     QCOMPARE(titles, (QStringList{"&Datei", "&Ansicht", "&Kalender", "&Hilfe"}));
     QStringList pages;
-    for (int i = 0; i < w.PageControlSettings->count(); ++i)
-        pages << w.PageControlSettings->tabText(i);
+    for (int i = 0; i < ChildNamed<QTabWidget>(w, "PageControlSettings")->count(); ++i)
+        pages << ChildNamed<QTabWidget>(w, "PageControlSettings")->tabText(i);
     QCOMPARE(pages, (QStringList{"Seite/Datum", "Monat/Woche", "Optionen"}));
     QVERIFY(f.Ui.Boxes.empty());
 }
@@ -300,7 +305,7 @@ void FormLorvaneMainTest::commands() {
 
     // Hovering a menu entry sends its status text to the window.
     command->showStatusText(&w);
-    QCOMPARE(w.StatusPanel->text(), status);
+    QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), status);
 }
 
 void FormLorvaneMainTest::hintParts_data() {
@@ -342,28 +347,30 @@ void FormLorvaneMainTest::hintsInStatusBar() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
-    QCOMPARE(w.StatusPanel->text(), QStringLiteral("bereit"));
+    QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), QStringLiteral("bereit"));
 
     // The mouse over a control shows its long hint; leaving it clears the panel.
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(w.CheckBoxShowPRNMargins, &enter);
+    QCoreApplication::sendEvent(ChildNamed<QCheckBox>(w, "CheckBoxShowPRNMargins"), &enter);
     QCOMPARE(
-        w.StatusPanel->text(),
+        ChildNamed<QLabel>(w, "StatusPanel")->text(),
         QStringLiteral("In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden"));
-    QCOMPARE(w.CheckBoxShowPRNMargins->toolTip(), QStringLiteral("Hilfslinien an/aus"));
+    QCOMPARE(ChildNamed<QCheckBox>(w, "CheckBoxShowPRNMargins")->toolTip(),
+             QStringLiteral("Hilfslinien an/aus"));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(w.CheckBoxShowPRNMargins, &leave);
-    QCOMPARE(w.StatusPanel->text(), QString());
+    QCoreApplication::sendEvent(ChildNamed<QCheckBox>(w, "CheckBoxShowPRNMargins"), &leave);
+    QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), QString());
 
-    QCoreApplication::sendEvent(w.LabelDateHeight, &enter);
-    QCOMPARE(w.StatusPanel->text(),
+    QCoreApplication::sendEvent(ChildNamed<QLabel>(w, "LabelDateHeight"), &enter);
+    QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(),
              QStringLiteral("Die Feldhöhe ergibt sich aus dem oberen und unteren Seitenrand sowie "
                             "der Höhe der Kopfzeile."));
 
     // The picker gets its hint at the first show.
-    QCOMPARE(w.DateTimePicker->toolTip(), QStringLiteral("Datum einstellen"));
-    QCoreApplication::sendEvent(w.DateTimePicker, &enter);
-    QCOMPARE(w.StatusPanel->text(), QStringLiteral("Datum einstellen"));
+    QCOMPARE(ChildNamed<TDateTimePicker>(w, "DateTimePicker")->toolTip(),
+             QStringLiteral("Datum einstellen"));
+    QCoreApplication::sendEvent(ChildNamed<TDateTimePicker>(w, "DateTimePicker"), &enter);
+    QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), QStringLiteral("Datum einstellen"));
 
     // A hint longer than the window does not widen it.
     const int width = w.width();
@@ -397,7 +404,8 @@ void FormLorvaneMainTest::controlFontFromCommandLine() {
     TFormLorvaneMain &w = f.Create(arguments);
     QCOMPARE(f.Model.Design.ControlFontIndex, index);
     QCOMPARE(w.font().family(), family);
-    QCOMPARE(w.CheckBoxShowMargins->font().family(), family); // the controls inherit it
+    QCOMPARE(ChildNamed<QCheckBox>(w, "CheckBoxShowMargins")->font().family(),
+             family); // the controls inherit it
     const QString ticked[] = {"ActViewFontMSSansSerif", "ActViewFontMSSerif", "ActViewFontTahoma",
                               "ActViewFontTimesNewRoman"};
     for (int i = 0; i < 4; ++i)
@@ -439,14 +447,14 @@ void FormLorvaneMainTest::pickerDateChanges() {
 
     // Another day of the same month: the grid follows, the sheet stays.
     f.Repaints = 0;
-    w.DateTimePicker->setDate(QDate(2024, 5, 20));
+    ChildNamed<TDateTimePicker>(w, "DateTimePicker")->setDate(QDate(2024, 5, 20));
     QCOMPARE(f.Repaints, 0);
     QCOMPARE(DecodeDate(f.Model.PickerDate()).Day, 20);
     QCOMPARE(f.Model.PickerDate() - WholeDay(f.Model.PickerDate()), 0.5); // time of day kept
     QCOMPARE(calendar.CurrentMonth(), 5);
 
     // Another month: the sheet is redrawn.
-    w.DateTimePicker->setDate(QDate(2024, 6, 3));
+    ChildNamed<TDateTimePicker>(w, "DateTimePicker")->setDate(QDate(2024, 6, 3));
     QVERIFY(f.Repaints > 0);
     QCOMPARE(calendar.CurrentMonth(), 6);
     QCOMPARE(calendar.Shown().PrevMonth(), 5);
@@ -454,14 +462,14 @@ void FormLorvaneMainTest::pickerDateChanges() {
 
     // Another year: the sheet shows it.
     f.Repaints = 0;
-    w.DateTimePicker->setDate(QDate(2025, 6, 3));
+    ChildNamed<TDateTimePicker>(w, "DateTimePicker")->setDate(QDate(2025, 6, 3));
     QVERIFY(f.Repaints > 0);
     QCOMPARE(calendar.CurrentYear(), 2025);
     QCOMPARE(calendar.Shown().YearText(), std::string("2025"));
 
     // January back to December of the year before.
-    w.DateTimePicker->setDate(QDate(2025, 1, 10));
-    w.DateTimePicker->setDate(QDate(2024, 12, 10));
+    ChildNamed<TDateTimePicker>(w, "DateTimePicker")->setDate(QDate(2025, 1, 10));
+    ChildNamed<TDateTimePicker>(w, "DateTimePicker")->setDate(QDate(2024, 12, 10));
     QCOMPARE(calendar.CurrentYear(), 2024);
     QCOMPARE(calendar.Shown().PrevMonth(), 11);
     QCOMPARE(calendar.Shown().PrevYear(), 2024);
@@ -471,7 +479,7 @@ void FormLorvaneMainTest::pickerDateChanges() {
     // A date set by code does not run the refresh.
     f.Repaints = 0;
     w.SetPickerDate(EncodeDate(2024, 8, 1));
-    QCOMPARE(w.DateTimePicker->date(), QDate(2024, 8, 1));
+    QCOMPARE(ChildNamed<TDateTimePicker>(w, "DateTimePicker")->date(), QDate(2024, 8, 1));
     QCOMPARE(calendar.CurrentMonth(), 12);
     QCOMPARE(f.Repaints, 0);
     QVERIFY(f.Ui.Boxes.empty());
@@ -481,7 +489,7 @@ void FormLorvaneMainTest::pickerTypedInput() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
-    TDateTimePicker *picker = w.DateTimePicker;
+    TDateTimePicker *picker = ChildNamed<TDateTimePicker>(w, "DateTimePicker");
     picker->setFocus();
     const int year = SectionIndex(picker, QDateTimeEdit::YearSection);
     QVERIFY(year >= 0);
@@ -520,7 +528,7 @@ void FormLorvaneMainTest::pickerRange() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
-    TDateTimePicker *picker = w.DateTimePicker;
+    TDateTimePicker *picker = ChildNamed<TDateTimePicker>(w, "DateTimePicker");
     QCOMPARE(picker->minimumDate(), QDate(1, 1, 1));
     QCOMPARE(picker->maximumDate(), QDate(9999, 12, 31));
 
@@ -545,13 +553,14 @@ void FormLorvaneMainTest::firstShowIsPortrait() {
     QVERIFY(!w.FirstShow);
     QVERIFY(f.Model.Design.IsPortrait());
     QCOMPARE(int(f.Model.Design.Orientation), 0);
-    QVERIFY(w.RadioButtonPortrait->isChecked());
+    QVERIFY(ChildNamed<QRadioButton>(w, "RadioButtonPortrait")->isChecked());
     QVERIFY(f.Model.Page().Metrics().PaperHeight > f.Model.Page().Metrics().PaperWidth);
-    QVERIFY(w.PaintBoxPreview->isVisible());
-    QVERIFY(w.PaintBoxPreview->height() > w.PaintBoxPreview->width());
+    QVERIFY(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->isVisible());
+    QVERIFY(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->height() >
+            ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->width());
 
     // Every later show runs the date-changed refresh, but not the orientation again.
-    w.RadioButtonLandscape->click();
+    ChildNamed<QRadioButton>(w, "RadioButtonLandscape")->click();
     w.hide();
     f.Model.SetPickerDate(EncodeDate(2024, 9, 10));
     w.show();
@@ -565,29 +574,33 @@ void FormLorvaneMainTest::orientationButtons() {
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
     const TSheetSettings portrait = f.Model.Design.Settings;
-    const QSize portraitBox = w.PaintBoxPreview->size();
+    const QSize portraitBox = ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->size();
 
-    w.RadioButtonLandscape->click();
+    ChildNamed<QRadioButton>(w, "RadioButtonLandscape")->click();
     QVERIFY(!f.Model.Design.IsPortrait());
     QVERIFY(f.Model.Page().Metrics().PaperWidth > f.Model.Page().Metrics().PaperHeight);
-    QVERIFY(!w.RadioButtonPortrait->isChecked());
-    QVERIFY(w.PaintBoxPreview->width() > w.PaintBoxPreview->height());
+    QVERIFY(!ChildNamed<QRadioButton>(w, "RadioButtonPortrait")->isChecked());
+    QVERIFY(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->width() >
+            ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->height());
     // Each margin stays with its paper edge.
     QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginBottom);
     QCOMPARE(f.Model.Design.Settings.MarginTop, portrait.MarginLeft);
-    QCOMPARE(w.LabelDateHeight->text(), QString::fromStdString(f.Model.FieldSize().HeightText()));
-    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
-    const QString landscapeWidth = w.LabelDateWidth->text();
+    QCOMPARE(ChildNamed<QLabel>(w, "LabelDateHeight")->text(),
+             QString::fromStdString(f.Model.FieldSize().HeightText()));
+    QCOMPARE(ChildNamed<QLabel>(w, "LabelDateWidth")->text(),
+             QString::fromStdString(f.Model.FieldSize().WidthText()));
+    const QString landscapeWidth = ChildNamed<QLabel>(w, "LabelDateWidth")->text();
 
-    w.RadioButtonPortrait->click();
+    ChildNamed<QRadioButton>(w, "RadioButtonPortrait")->click();
     QVERIFY(f.Model.Design.IsPortrait());
     QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginLeft);
     QCOMPARE(f.Model.Design.Settings.MarginTop, portrait.MarginTop);
     QCOMPARE(f.Model.Design.Settings.MarginRight, portrait.MarginRight);
     QCOMPARE(f.Model.Design.Settings.MarginBottom, portrait.MarginBottom);
-    QCOMPARE(w.PaintBoxPreview->size(), portraitBox);
-    QVERIFY(w.LabelDateWidth->text() != landscapeWidth);
-    QCOMPARE(w.LabelDateWidth->text(), QString::fromStdString(f.Model.FieldSize().WidthText()));
+    QCOMPARE(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->size(), portraitBox);
+    QVERIFY(ChildNamed<QLabel>(w, "LabelDateWidth")->text() != landscapeWidth);
+    QCOMPARE(ChildNamed<QLabel>(w, "LabelDateWidth")->text(),
+             QString::fromStdString(f.Model.FieldSize().WidthText()));
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -676,14 +689,15 @@ void FormLorvaneMainTest::previewArrangement() {
     // get less than they need; the paper divided by the smallest divisor that
     // fits it, centred.
     const QSize client = w.centralWidget()->size();
-    const int controls = w.PanelControls->minimumSizeHint().width();
+    const int controls = ChildNamed<QWidget>(w, "PanelControls")->minimumSizeHint().width();
     const int p = std::min(client.height(), client.width() - controls);
-    QCOMPARE(w.PanelPreview->geometry(), QRect(0, 0, p, p));
-    QCOMPARE(w.PanelControls->geometry(), QRect(p, 0, client.width() - p, client.height()));
+    QCOMPARE(ChildNamed<QFrame>(w, "PanelPreview")->geometry(), QRect(0, 0, p, p));
+    QCOMPARE(ChildNamed<QWidget>(w, "PanelControls")->geometry(),
+             QRect(p, 0, client.width() - p, client.height()));
     const TPrinterMetricsRec &layout = f.Model.Page().Metrics();
     const int d = f.Model.PreviewDivisor();
     QVERIFY(d >= 1);
-    const QRect box = w.PaintBoxPreview->geometry();
+    const QRect box = ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->geometry();
     QCOMPARE(box.size(), QSize(layout.PaperWidth / d, layout.PaperHeight / d));
     QVERIFY(box.width() <= p && box.height() <= p);
     if (d > 1)
@@ -704,12 +718,14 @@ void FormLorvaneMainTest::smallWindowScrollsThePages() {
     QWidget *edit = w.findChild<QWidget *>(QStringLiteral("EditMarginLeft"));
     const QFont font = edit->font();
     f.ResizeOuter(1, 1);
-    QVERIFY(w.width() >= w.PanelControls->minimumSizeHint().width());
-    QCOMPARE(w.PanelControls->width(), w.PanelControls->minimumSizeHint().width());
-    QVERIFY(w.DateTimePicker->width() >= w.DateTimePicker->sizeHint().width());
+    QVERIFY(w.width() >= ChildNamed<QWidget>(w, "PanelControls")->minimumSizeHint().width());
+    QCOMPARE(ChildNamed<QWidget>(w, "PanelControls")->width(),
+             ChildNamed<QWidget>(w, "PanelControls")->minimumSizeHint().width());
+    QVERIFY(ChildNamed<TDateTimePicker>(w, "DateTimePicker")->width() >=
+            ChildNamed<TDateTimePicker>(w, "DateTimePicker")->sizeHint().width());
     f.ResizeOuter(w.frameGeometry().width(), 360);
     QCOMPARE(edit->font(), font);
-    auto *scroll = w.TabSheetPageDate->findChild<QScrollArea *>();
+    auto *scroll = ChildNamed<QWidget>(w, "TabSheetPageDate")->findChild<QScrollArea *>();
     QVERIFY(scroll);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     QVERIFY(f.Ui.Boxes.empty());
@@ -720,8 +736,9 @@ void FormLorvaneMainTest::previewPaintsSheet() {
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
     f.ResizeOuter(800, 600);
-    const QImage image = w.PaintBoxPreview->grab().toImage();
-    QCOMPARE(image.size(), w.PaintBoxPreview->size() * image.devicePixelRatio());
+    const QImage image = ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->grab().toImage();
+    QCOMPARE(image.size(),
+             ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->size() * image.devicePixelRatio());
     int white = 0, dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -744,7 +761,7 @@ void FormLorvaneMainTest::textWarningsAfterPaint() {
     f.Model.RepaintPreview();
 
     // Never a modal box inside the paint event; it follows right after.
-    w.PaintBoxPreview->repaint();
+    ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->repaint();
     QVERIFY(f.Ui.Boxes.empty());
     QCoreApplication::processEvents();
     QVERIFY(!f.Ui.Boxes.empty());
@@ -754,12 +771,15 @@ void FormLorvaneMainTest::textWarningsAfterPaint() {
                 .startsWith("Text wird eventuell unterschnitten"));
 }
 
+// The arrangement follows every size the window gets, also one it gets while
+// another window is active or while it closes: nothing is left to catch up.
 void FormLorvaneMainTest::resizeWhileInactiveOrClosing() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
     QVERIFY(f.ShowActive());
     f.ResizeOuter(640, 480);
-    const QRect arranged = w.PanelPreview->geometry();
+    auto *preview = ChildNamed<QFrame>(w, "PanelPreview");
+    const QRect arranged = preview->geometry();
     const int divisor = f.Model.PreviewDivisor();
 
     QWidget other;
@@ -769,21 +789,15 @@ void FormLorvaneMainTest::resizeWhileInactiveOrClosing() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!w.isActiveWindow());
     f.ResizeOuter(1200, 900);
-    QCOMPARE(w.PanelPreview->geometry(), arranged);
-    QCOMPARE(f.Model.PreviewDivisor(), divisor);
-
-    // Once active again it catches up with the size it missed.
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.PanelPreview->width(), w.centralWidget()->height());
-    QVERIFY(w.PanelPreview->geometry() != arranged);
-    const QRect caughtUp = w.PanelPreview->geometry();
-    const int caughtUpDivisor = f.Model.PreviewDivisor();
+    QCOMPARE(preview->width(), w.centralWidget()->height());
+    QVERIFY(preview->geometry() != arranged);
+    QVERIFY(f.Model.PreviewDivisor() < divisor);
 
     w.Closing = true;
     f.ResizeOuter(640, 480);
-    QCOMPARE(w.PanelPreview->geometry(), caughtUp);
-    QCOMPARE(f.Model.PreviewDivisor(), caughtUpDivisor);
+    QCOMPARE(preview->geometry(), arranged);
+    QCOMPARE(f.Model.PreviewDivisor(), divisor);
+    QVERIFY(f.Ui.Boxes.empty());
 }
 
 void FormLorvaneMainTest::tinyWindow() {
@@ -793,13 +807,15 @@ void FormLorvaneMainTest::tinyWindow() {
     for (const QSize size : {QSize(1, 1), QSize(12, 40), QSize(60, 30), QSize(640, 3)}) {
         f.ResizeOuter(size.width(), size.height());
         QVERIFY(f.Model.PreviewDivisor() >= 1);
-        QVERIFY(w.PaintBoxPreview->width() >= 0 && w.PaintBoxPreview->height() >= 0);
-        const QRect box = w.PaintBoxPreview->geometry();
-        QVERIFY(box.isEmpty() || QRect(QPoint(0, 0), w.PanelPreview->size()).contains(box));
+        QVERIFY(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->width() >= 0 &&
+                ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->height() >= 0);
+        const QRect box = ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->geometry();
+        QVERIFY(box.isEmpty() ||
+                QRect(QPoint(0, 0), ChildNamed<QFrame>(w, "PanelPreview")->size()).contains(box));
         w.repaint();
     }
     f.ResizeOuter(640, 480);
-    QVERIFY(w.PaintBoxPreview->width() > 0);
+    QVERIFY(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->width() > 0);
     w.repaint();
     QVERIFY(f.Ui.Boxes.empty());
 }

@@ -7,6 +7,7 @@
 #include "FixedClock.h"
 #include "FormLorvaneMain.h"
 #include "LorvaneModel.h"
+#include "NumberField.h"
 #include "NumericEdit.h"
 #include "RecordingUi.h"
 #include "ScriptedChooser.h"
@@ -14,8 +15,11 @@
 #include "WindowTools.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -27,13 +31,11 @@ public:
     TLorvaneModel Model{Printer, Clock, GermanLocaleNames(), &Ui};
     TScriptedChooser Chooser;
     std::unique_ptr<TFormLorvaneMain> Window;
-    TSettingsPanel *Panel = nullptr;
     int Repaints = 0; // preview repaint requests
 
     TPanelFixture() {
         Window = std::make_unique<TFormLorvaneMain>(Model, Ui, QStringList{});
-        Panel = Window->SettingsPanel;
-        Panel->SetChooser(&Chooser);
+        Window->SettingsPanel().SetChooser(&Chooser);
         const auto repaint = Model.OnRepaint;
         Model.OnRepaint = [this, repaint] {
             ++Repaints;
@@ -53,7 +55,30 @@ public:
     template <typename Control = QWidget> Control *Find(const QString &name) {
         return Window->findChild<Control *>(name);
     }
-    TNumericEdit *Edit(TNumericKind kind) { return Panel->Row(kind).Edit; }
+    QCheckBox *Box(const char *name) { return ChildNamed<QCheckBox>(*Window, name); }
+    QRadioButton *Radio(const char *name) { return ChildNamed<QRadioButton>(*Window, name); }
+    QPushButton *Button(const char *name) { return ChildNamed<QPushButton>(*Window, name); }
+    TColorSwatch *Swatch(const char *name) { return ChildNamed<TColorSwatch>(*Window, name); }
+
+    // A numeric field's edit, its "+" and "-" and the rule of its typing.
+    static QString FieldName(TNumericKind kind) {
+        static const char *const names[] = {
+            "DateSize",    "MonthSize", "WeekSize",     "MonthHeight", "WeekHeight", "MarginLeft",
+            "MarginRight", "MarginTop", "MarginBottom", "ExtraSize",   "MoonSize"};
+        return QString::fromLatin1(names[static_cast<int>(kind) - 1]);
+    }
+    TNumericEdit *Edit(TNumericKind kind) {
+        return Find<TNumericEdit>(QStringLiteral("Edit") + FieldName(kind));
+    }
+    QToolButton *Inc(TNumericKind kind) {
+        return Find<QToolButton>(QStringLiteral("Button") + FieldName(kind) +
+                                 QStringLiteral("Inc"));
+    }
+    QToolButton *Dec(TNumericKind kind) {
+        return Find<QToolButton>(QStringLiteral("Button") + FieldName(kind) +
+                                 QStringLiteral("Dec"));
+    }
+    TNumberField *Field(TNumericKind kind) { return Edit(kind)->findChild<TNumberField *>(); }
     // The edit as the user types into it: its page in front, the focus in it.
     TNumericEdit *FocusEdit(TNumericKind kind) {
         TNumericEdit *edit = Edit(kind);
@@ -62,5 +87,7 @@ public:
         return edit;
     }
 
-    void ShowPageOf(QWidget *control) { ::ShowPageOf(Window->PageControlSettings, control); }
+    void ShowPageOf(QWidget *control) {
+        ::ShowPageOf(ChildNamed<QTabWidget>(*Window, "PageControlSettings"), control);
+    }
 };

@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,7 +25,9 @@
 namespace {
 // Where a control sits: its page's object name and the nearest named panel.
 QString PageOf(const TFormLorvaneMain &w, const QWidget *control) {
-    for (const QWidget *page : {w.TabSheetPageDate, w.TabSheetMonthWeek, w.TabSheetOptions})
+    for (const QWidget *page :
+         {ChildNamed<QWidget>(w, "TabSheetPageDate"), ChildNamed<QWidget>(w, "TabSheetMonthWeek"),
+          ChildNamed<QWidget>(w, "TabSheetOptions")})
         if (page->isAncestorOf(control))
             return page->objectName();
     return {};
@@ -63,6 +66,7 @@ private slots:
     void controls_data();
     void controls();
     void numericRows();
+    void pageDateTabOrder();
     void defaultsInTheControls();
     void resetBringsEveryControlBack();
     void commandButtons_data();
@@ -213,32 +217,58 @@ void SettingsControlsTest::controls() {
 // Each numeric field is one row: caption, "+", "-", edit, "dmm", in one panel.
 void SettingsControlsTest::numericRows() {
     TPanelFixture f;
-    for (int k = 1; k <= TSettingsPanel::NumericRowCount; ++k) {
-        const TNumericRow &row = f.Panel->Row(static_cast<TNumericKind>(k));
-        QVERIFY(row.Edit && row.Caption && row.ButtonInc && row.ButtonDec && row.Unit);
-        QCOMPARE(row.Caption->buddy(), row.Edit);
-        QCOMPARE(row.Unit->text(), QStringLiteral("dmm"));
+    for (int k = 1; k <= 11; ++k) {
+        const auto kind = static_cast<TNumericKind>(k);
+        TNumericEdit *edit = f.Edit(kind);
+        QVERIFY2(edit, qPrintable(TPanelFixture::FieldName(kind)));
         QGridLayout *grid = nullptr;
-        for (QGridLayout *candidate : row.Edit->parentWidget()->findChildren<QGridLayout *>())
-            if (candidate->indexOf(row.Edit) >= 0)
+        for (QGridLayout *candidate : edit->parentWidget()->findChildren<QGridLayout *>())
+            if (candidate->indexOf(edit) >= 0)
                 grid = candidate;
         QVERIFY(grid);
-        const QWidget *line[] = {row.Caption, row.ButtonInc, row.ButtonDec, row.Edit, row.Unit};
-        int editRow = -1, r = 0, c = 0, rs = 0, cs = 0;
-        grid->getItemPosition(grid->indexOf(row.Edit), &editRow, &c, &rs, &cs);
-        for (int column = 0; column < 5; ++column) {
-            grid->getItemPosition(grid->indexOf(line[column]), &r, &c, &rs, &cs);
-            QCOMPARE(r, editRow);
-            QCOMPARE(c, column);
-        }
-        QCOMPARE(row.ButtonInc->text(), QStringLiteral("+"));
-        QCOMPARE(row.ButtonDec->text(), QStringLiteral("-"));
+        int editRow = -1, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(edit), &editRow, &c, &rs, &cs);
+        QCOMPARE(c, 3);
+        const auto cell = [&](int column) {
+            return grid->itemAtPosition(editRow, column)->widget();
+        };
+        const auto *caption = qobject_cast<QLabel *>(cell(0));
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), edit);
+        QCOMPARE(cell(1), static_cast<QWidget *>(f.Inc(kind)));
+        QCOMPARE(cell(2), static_cast<QWidget *>(f.Dec(kind)));
+        const auto *unit = qobject_cast<QLabel *>(cell(4));
+        QVERIFY(unit);
+        QCOMPARE(unit->text(), QStringLiteral("dmm"));
+        QCOMPARE(f.Inc(kind)->text(), QStringLiteral("+"));
+        QCOMPARE(f.Dec(kind)->text(), QStringLiteral("-"));
     }
+}
+
+// The tab key walks "Seite/Datum" from the orientation and the guides to the
+// margins and then down the date panel.
+void SettingsControlsTest::pageDateTabOrder() {
+    TPanelFixture f;
+    QWidget *page = ChildNamed<QWidget>(*f.Window, "TabSheetPageDate");
+    QStringList order;
+    for (QWidget *w = f.Window->nextInFocusChain(); w != f.Window.get(); w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            QRegularExpression(QStringLiteral("^(Edit|CheckBox|RadioButton|Button)"))
+                .match(w->objectName())
+                .hasMatch())
+            order << w->objectName();
+    QCOMPARE(order, (QStringList{
+                        "RadioButtonPortrait",    "RadioButtonLandscape", "CheckBoxShowMargins",
+                        "CheckBoxShowPRNMargins", "CheckBoxMaxWidth",     "CheckBoxMaxHeight",
+                        "EditMarginLeft",         "EditMarginRight",      "EditMarginTop",
+                        "EditMarginBottom",       "EditDateSize",         "ButtonDateFont",
+                        "ButtonSetupHolidays",    "CheckBoxUniFont",      "RadioButtonDateLeft",
+                        "RadioButtonDateCenter",  "RadioButtonDateRight", "CheckBoxDateBorder",
+                        "CheckBoxSundayBold",     "CheckBoxDayHighColor", "CheckBoxDayLowColor"}));
 }
 
 void SettingsControlsTest::defaultsInTheControls() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
     const struct {
         TNumericKind Kind;
         const char *Text;
@@ -252,85 +282,104 @@ void SettingsControlsTest::defaultsInTheControls() {
         QCOMPARE(f.Edit(edit.Kind)->text(), QString::fromLatin1(edit.Text));
 
     for (QCheckBox *on :
-         {p.CheckBoxDateBorder, p.CheckBoxSundayBold, p.CheckBoxDayHighColor, p.CheckBoxDayLowColor,
-          p.CheckBoxMonthUpper, p.CheckBoxYearVisible, p.CheckBoxWeekUpper, p.CheckBoxWeekBorder,
-          p.CheckBoxMoon, p.CheckBoxZodiak, p.CheckBoxHolidayText, p.CheckBoxRanges,
-          p.CheckBoxUniFont, p.CheckBoxMonthVisible, p.CheckBoxWeekVisible, p.CheckBoxWeekNumbers})
+         {f.Box("CheckBoxDateBorder"), f.Box("CheckBoxSundayBold"), f.Box("CheckBoxDayHighColor"),
+          f.Box("CheckBoxDayLowColor"), f.Box("CheckBoxMonthUpper"), f.Box("CheckBoxYearVisible"),
+          f.Box("CheckBoxWeekUpper"), f.Box("CheckBoxWeekBorder"), f.Box("CheckBoxMoon"),
+          f.Box("CheckBoxZodiak"), f.Box("CheckBoxHolidayText"), f.Box("CheckBoxRanges"),
+          f.Box("CheckBoxUniFont"), f.Box("CheckBoxMonthVisible"), f.Box("CheckBoxWeekVisible"),
+          f.Box("CheckBoxWeekNumbers")})
         QVERIFY2(on->isChecked(), qPrintable(on->objectName()));
     for (QCheckBox *off :
-         {p.CheckBoxMaxWidth, p.CheckBoxMaxHeight, p.CheckBoxMonthBorder, p.CheckBoxMonthLower,
-          p.CheckBoxWeekLower, p.CheckBoxWeekShortnames, p.CheckBoxWarnings})
+         {f.Box("CheckBoxMaxWidth"), f.Box("CheckBoxMaxHeight"), f.Box("CheckBoxMonthBorder"),
+          f.Box("CheckBoxMonthLower"), f.Box("CheckBoxWeekLower"), f.Box("CheckBoxWeekShortnames"),
+          f.Box("CheckBoxWarnings")})
         QVERIFY2(!off->isChecked(), qPrintable(off->objectName()));
-    QVERIFY(p.DateAlign.Left->isChecked());
-    QVERIFY(p.MonthAlign.Center->isChecked());
-    QVERIFY(p.WeekAlign.Center->isChecked());
-    QVERIFY(p.ExtraAlign.Center->isChecked());
-    QVERIFY(!p.MonthAlign.Left->isChecked() && !p.MonthAlign.Right->isChecked());
+    QVERIFY(f.Radio("RadioButtonDateLeft")->isChecked());
+    QVERIFY(f.Radio("RadioButtonMonthCenter")->isChecked());
+    QVERIFY(f.Radio("RadioButtonWeekCenter")->isChecked());
+    QVERIFY(f.Radio("RadioButtonExtraCenter")->isChecked());
+    QVERIFY(!f.Radio("RadioButtonMonthLeft")->isChecked() &&
+            !f.Radio("RadioButtonMonthRight")->isChecked());
     // One typeface for all: only the day-number font can be chosen.
-    QVERIFY(p.ButtonDateFont->isEnabled());
-    for (QPushButton *button : {p.ButtonMonthFont, p.ButtonWeekFont, p.ButtonExtraFont})
+    QVERIFY(f.Button("ButtonDateFont")->isEnabled());
+    for (QPushButton *button :
+         {f.Button("ButtonMonthFont"), f.Button("ButtonWeekFont"), f.Button("ButtonExtraFont")})
         QVERIFY(!button->isEnabled());
-    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("290,0"));    // 2030 / 7
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("420,167")); // 2521 / 6
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text(),
+             QStringLiteral("290,0")); // 2030 / 7
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text(),
+             QStringLiteral("420,167")); // 2521 / 6
     QVERIFY(f.Ui.Boxes.empty());
 }
 
 void SettingsControlsTest::resetBringsEveryControlBack() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
     QVERIFY(f.ShowActive());
     f.Window->SetOrientation(true);
 
     // Change everything there is to change.
-    for (int k = 1; k <= TSettingsPanel::NumericRowCount; ++k)
-        f.Panel->StepButtonClick(static_cast<TNumericKind>(k), -1);
-    p.CheckBoxMaxWidth->setChecked(true);
+    for (int k = 1; k <= 11; ++k)
+        f.Dec(static_cast<TNumericKind>(k))->click();
+    f.Box("CheckBoxMaxWidth")->setChecked(true);
     for (QCheckBox *box :
-         {p.CheckBoxDateBorder, p.CheckBoxSundayBold, p.CheckBoxDayHighColor, p.CheckBoxDayLowColor,
-          p.CheckBoxMonthVisible, p.CheckBoxMonthBorder, p.CheckBoxYearVisible,
-          p.CheckBoxWeekVisible, p.CheckBoxWeekBorder, p.CheckBoxWeekShortnames, p.CheckBoxMoon,
-          p.CheckBoxZodiak, p.CheckBoxHolidayText, p.CheckBoxRanges, p.CheckBoxWarnings,
-          p.CheckBoxUniFont})
+         {f.Box("CheckBoxDateBorder"), f.Box("CheckBoxSundayBold"), f.Box("CheckBoxDayHighColor"),
+          f.Box("CheckBoxDayLowColor"), f.Box("CheckBoxMonthVisible"), f.Box("CheckBoxMonthBorder"),
+          f.Box("CheckBoxYearVisible"), f.Box("CheckBoxWeekVisible"), f.Box("CheckBoxWeekBorder"),
+          f.Box("CheckBoxWeekShortnames"), f.Box("CheckBoxMoon"), f.Box("CheckBoxZodiak"),
+          f.Box("CheckBoxHolidayText"), f.Box("CheckBoxRanges"), f.Box("CheckBoxWarnings"),
+          f.Box("CheckBoxUniFont")})
         box->setChecked(!box->isChecked());
-    p.CheckBoxMonthLower->setChecked(true);
-    p.CheckBoxWeekUpper->setChecked(false);
-    for (QRadioButton *button :
-         {p.DateAlign.Right, p.MonthAlign.Left, p.WeekAlign.Right, p.ExtraAlign.Left})
+    f.Box("CheckBoxMonthLower")->setChecked(true);
+    f.Box("CheckBoxWeekUpper")->setChecked(false);
+    for (QRadioButton *button : {f.Radio("RadioButtonDateRight"), f.Radio("RadioButtonMonthLeft"),
+                                 f.Radio("RadioButtonWeekRight"), f.Radio("RadioButtonExtraLeft")})
         button->setChecked(true);
-    p.CheckBoxWeekNumbers->click();
+    f.Box("CheckBoxWeekNumbers")->click();
     f.S().DayHighColor = 0x00123456;
     QVERIFY(f.Model.Design.Settings.MarginLeft != 35);
-    f.Window->PageControlSettings->setCurrentWidget(f.Window->TabSheetMonthWeek);
+    ChildNamed<QTabWidget>(*f.Window, "PageControlSettings")
+        ->setCurrentWidget(ChildNamed<QWidget>(*f.Window, "TabSheetMonthWeek"));
 
     QStringList pagesShown;
-    connect(f.Window->PageControlSettings, &QTabWidget::currentChanged, this, [&](int index) {
-        pagesShown << f.Window->PageControlSettings->widget(index)->objectName();
-    });
+    connect(ChildNamed<QTabWidget>(*f.Window, "PageControlSettings"), &QTabWidget::currentChanged,
+            this, [&](int index) {
+                pagesShown << ChildNamed<QTabWidget>(*f.Window, "PageControlSettings")
+                                  ->widget(index)
+                                  ->objectName();
+            });
+    f.Repaints = 0;
     f.Model.ResetSettings();
 
-    QCOMPARE(pagesShown, (QStringList{"TabSheetPageDate", "TabSheetOptions", "TabSheetPageDate"}));
+    // Showing the defaults runs no handler: the sheet is drawn anew once.
+    QCOMPARE(f.Repaints, 1);
+    // The controls show the defaults wherever they are; the page in front stays.
+    QVERIFY(pagesShown.isEmpty());
     const TSheetSettings defaults;
     QCOMPARE(f.S().MarginLeft, defaults.MarginLeft);
     QCOMPARE(f.Edit(TNumericKind::MarginLeft)->text(), QStringLiteral("35"));
     QCOMPARE(f.Edit(TNumericKind::DateSize)->text(), QStringLiteral("80"));
     QCOMPARE(f.Edit(TNumericKind::MoonSize)->text(), QStringLiteral("60"));
     QCOMPARE(f.Edit(TNumericKind::ExtraSize)->text(), QStringLiteral("25"));
-    QVERIFY(!p.CheckBoxMaxWidth->isChecked());
+    QVERIFY(!f.Box("CheckBoxMaxWidth")->isChecked());
     QVERIFY(!f.Edit(TNumericKind::MarginLeft)->isReadOnly());
-    QVERIFY(p.Row(TNumericKind::MarginLeft).ButtonInc->isEnabled());
+    QVERIFY(f.Inc(TNumericKind::MarginLeft)->isEnabled());
     for (QCheckBox *on :
-         {p.CheckBoxDateBorder, p.CheckBoxSundayBold, p.CheckBoxDayHighColor, p.CheckBoxDayLowColor,
-          p.CheckBoxMonthVisible, p.CheckBoxYearVisible, p.CheckBoxWeekVisible,
-          p.CheckBoxWeekBorder, p.CheckBoxMoon, p.CheckBoxZodiak, p.CheckBoxHolidayText,
-          p.CheckBoxRanges, p.CheckBoxUniFont, p.CheckBoxMonthUpper, p.CheckBoxWeekUpper,
-          p.CheckBoxWeekNumbers})
+         {f.Box("CheckBoxDateBorder"), f.Box("CheckBoxSundayBold"), f.Box("CheckBoxDayHighColor"),
+          f.Box("CheckBoxDayLowColor"), f.Box("CheckBoxMonthVisible"), f.Box("CheckBoxYearVisible"),
+          f.Box("CheckBoxWeekVisible"), f.Box("CheckBoxWeekBorder"), f.Box("CheckBoxMoon"),
+          f.Box("CheckBoxZodiak"), f.Box("CheckBoxHolidayText"), f.Box("CheckBoxRanges"),
+          f.Box("CheckBoxUniFont"), f.Box("CheckBoxMonthUpper"), f.Box("CheckBoxWeekUpper"),
+          f.Box("CheckBoxWeekNumbers")})
         QVERIFY2(on->isChecked(), qPrintable(on->objectName()));
-    for (QCheckBox *off : {p.CheckBoxMonthBorder, p.CheckBoxWeekShortnames, p.CheckBoxWarnings,
-                           p.CheckBoxMonthLower, p.CheckBoxWeekLower})
+    for (QCheckBox *off :
+         {f.Box("CheckBoxMonthBorder"), f.Box("CheckBoxWeekShortnames"), f.Box("CheckBoxWarnings"),
+          f.Box("CheckBoxMonthLower"), f.Box("CheckBoxWeekLower")})
         QVERIFY2(!off->isChecked(), qPrintable(off->objectName()));
-    QVERIFY(p.DateAlign.Left->isChecked() && p.MonthAlign.Center->isChecked() &&
-            p.WeekAlign.Center->isChecked() && p.ExtraAlign.Center->isChecked());
-    QVERIFY(!p.ButtonMonthFont->isEnabled());
+    QVERIFY(f.Radio("RadioButtonDateLeft")->isChecked() &&
+            f.Radio("RadioButtonMonthCenter")->isChecked() &&
+            f.Radio("RadioButtonWeekCenter")->isChecked() &&
+            f.Radio("RadioButtonExtraCenter")->isChecked());
+    QVERIFY(!f.Button("ButtonMonthFont")->isEnabled());
 
     // The handlers stored what the controls show: nothing differs from the defaults
     // but the margins the page layout may raise and the template.
@@ -391,7 +440,7 @@ void SettingsControlsTest::commandButtons() {
 void SettingsControlsTest::weekNumbersCommand() {
     TPanelFixture f;
     QAction *command = f.Window->ActCalendarWeekNumbers;
-    QCheckBox *box = f.Panel->CheckBoxWeekNumbers;
+    QCheckBox *box = f.Box("CheckBoxWeekNumbers");
     QVERIFY(command->isEnabled() && box->isEnabled());
 
     box->click();
@@ -414,17 +463,17 @@ void SettingsControlsTest::weekNumbersCommand() {
 void SettingsControlsTest::statusBarShowsLongHint() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    QWidget *swatch = f.Panel->PaintBoxDateColor;
+    QWidget *swatch = f.Swatch("PaintBoxDateColor");
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QCoreApplication::sendEvent(swatch, &enter);
-    QCOMPARE(f.Window->StatusPanel->text(),
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "StatusPanel")->text(),
              QStringLiteral("Zur Auswahl der Farbe für das Datum anklicken (links=Text, "
                             "rechts=Rahmen)..."));
-    QCoreApplication::sendEvent(f.Panel->ButtonExtraFont, &enter);
-    QCOMPARE(f.Window->StatusPanel->text(),
+    QCoreApplication::sendEvent(f.Button("ButtonExtraFont"), &enter);
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "StatusPanel")->text(),
              QStringLiteral("Schriftart für Feiertage, Tierkreiszeichen und Wochennummern "
                             "wählen..."));
-    QVERIFY(f.Panel->ButtonExtraFont->toolTip().isEmpty());
+    QVERIFY(f.Button("ButtonExtraFont")->toolTip().isEmpty());
 }
 
 void SettingsControlsTest::pagesFitBesideThePreview_data() {
@@ -445,7 +494,7 @@ void SettingsControlsTest::pagesFitBesideThePreview() {
     QFETCH(bool, fits);
     TPanelFixture f;
     QVERIFY(f.ShowActive(window.width(), window.height()));
-    QTabWidget *pages = f.Window->PageControlSettings;
+    QTabWidget *pages = ChildNamed<QTabWidget>(*f.Window, "PageControlSettings");
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QCoreApplication::processEvents();
@@ -574,11 +623,11 @@ void SettingsControlsTest::fontDialogOkKeepsTheFont() {
     QFETCH(QString, familyShown);
     QFETCH(QString, styleShown);
     TPanelFixture f;
-    f.Panel->SetChooser(nullptr);
+    f.Window->SettingsPanel().SetChooser(nullptr);
     QVERIFY(f.ShowActive());
     TSheetSettings &s = f.S();
-    if (f.Panel->CheckBoxUniFont->isChecked() != uniFont)
-        f.Panel->CheckBoxUniFont->click();
+    if (f.Box("CheckBoxUniFont")->isChecked() != uniFont)
+        f.Box("CheckBoxUniFont")->click();
     // The uniform font is one font in all four places, as its last choice left it.
     const TFontRec font = Face(face.toUtf8().constData(), static_cast<std::uint8_t>(style));
     for (TFontElement e :
@@ -587,10 +636,10 @@ void SettingsControlsTest::fontDialogOkKeepsTheFont() {
             TakeFontMembers(ElementFont(s, e), font);
     const TSheetSettings before = s;
 
-    QPushButton *button = element == TFontElement::Date    ? f.Panel->ButtonDateFont
-                          : element == TFontElement::Month ? f.Panel->ButtonMonthFont
-                          : element == TFontElement::Week  ? f.Panel->ButtonWeekFont
-                                                           : f.Panel->ButtonExtraFont;
+    QPushButton *button = element == TFontElement::Date    ? f.Button("ButtonDateFont")
+                          : element == TFontElement::Month ? f.Button("ButtonMonthFont")
+                          : element == TFontElement::Week  ? f.Button("ButtonWeekFont")
+                                                           : f.Button("ButtonExtraFont");
     f.ShowPageOf(button);
 
     QString family, styleName, listed;

@@ -122,7 +122,8 @@ void SettingsHandlersTest::typedKeys() {
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("120"));
     QCOMPARE(f.S().MarginTop, 120); // "1" is below the border, "12" too
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("413,333")); // 2480 / 6
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text(),
+             QStringLiteral("413,333")); // 2480 / 6
     // The arrow keys step like the buttons.
     QTest::keyClick(edit, Qt::Key_Up);
     QTest::keyClick(edit, Qt::Key_Up);
@@ -178,7 +179,7 @@ void SettingsHandlersTest::keysReachTheRule() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
     TNumericEdit *edit = f.FocusEdit(kind);
-    TNumberField *field = f.Panel->Row(kind).Field;
+    TNumberField *field = f.Field(kind);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, keys);
@@ -200,9 +201,9 @@ void SettingsHandlersTest::refusedNumberGoesBackToTheValueBeforeTyping() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
     TNumericEdit *left = f.FocusEdit(TNumericKind::MarginLeft);
-    TNumberField *field = f.Panel->Row(TNumericKind::MarginLeft).Field;
+    TNumberField *field = f.Field(TNumericKind::MarginLeft);
     const QString hint = left->toolTip();
-    const QString width = f.Window->LabelDateWidth->text();
+    const QString width = ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text();
     left->selectAll();
     f.Repaints = 0;
     QTest::keyClicks(left, QStringLiteral("999"));
@@ -210,7 +211,7 @@ void SettingsHandlersTest::refusedNumberGoesBackToTheValueBeforeTyping() {
     QCOMPARE(f.Repaints, 2);
     QTest::keyClicks(left, QStringLiteral("9"));
     QCOMPARE(f.S().MarginLeft, 35);
-    QCOMPARE(f.Window->LabelDateWidth->text(), width);
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text(), width);
     QCOMPARE(f.Repaints, 3);
 
     // 9999 leaves no room for the grid: the field shows 35 again and says why.
@@ -223,7 +224,7 @@ void SettingsHandlersTest::refusedNumberGoesBackToTheValueBeforeTyping() {
     QCOMPARE(field->Refusal(), noRoom);
     QCOMPARE(left->toolTip(), noRoom);
     QVERIFY(RefusedFrameShown(left));
-    QCOMPARE(f.Window->StatusPanel->text(), noRoom);
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "StatusPanel")->text(), noRoom);
 
     // A good value takes the reason away, also from the status bar.
     left->setFocus();
@@ -233,7 +234,7 @@ void SettingsHandlersTest::refusedNumberGoesBackToTheValueBeforeTyping() {
     QVERIFY(field->Refusal().isEmpty());
     QCOMPARE(left->toolTip(), hint);
     QVERIFY(!RefusedFrameShown(left));
-    QCOMPARE(f.Window->StatusPanel->text(), QString());
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "StatusPanel")->text(), QString());
 
     // The next typing starts from 40: a refused text goes back to it.
     QTest::keyClick(left, Qt::Key_Tab);
@@ -287,7 +288,7 @@ void SettingsHandlersTest::sizeAboveLoweredFieldHeightStaysUntilLeft() {
     TNumericEdit *date = f.Edit(TNumericKind::DateSize);
     date->setText(QStringLiteral("400"));
     f.Edit(TNumericKind::MonthHeight)->setText(QStringLiteral("300"));
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("395,167"));
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text(), QStringLiteral("395,167"));
     QCOMPARE(f.S().DateSize, 400);
     QCOMPARE(date->text(), QStringLiteral("400"));
 
@@ -343,15 +344,17 @@ void SettingsHandlersTest::valueLeavingNoRoomIsRefused() {
     TNumericEdit *edit = f.Edit(kind);
     f.ShowPageOf(edit);
     const std::int32_t before = NumericSetting(f.S(), kind);
-    const QString field =
-        f.Window->LabelDateWidth->text() + "x" + f.Window->LabelDateHeight->text();
+    const QString field = ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text() + "x" +
+                          ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text();
     edit->setFocus();
     edit->setText(QStringLiteral("99999"));
     QTest::keyClick(edit, Qt::Key_Tab);
     QCOMPARE(edit->text(), QString::number(before));
     QCOMPARE(NumericSetting(f.S(), kind), before);
-    QCOMPARE(f.Window->LabelDateWidth->text() + "x" + f.Window->LabelDateHeight->text(), field);
-    QCOMPARE(f.Window->StatusPanel->text(),
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text() + "x" +
+                 ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text(),
+             field);
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "StatusPanel")->text(),
              "Der Wert 99999 lässt keinen Platz für die Datumsfelder (mindestens 1 mm breit und "
              "hoch); es bleibt bei " +
                  QString::number(before) + ".");
@@ -371,11 +374,10 @@ void SettingsHandlersTest::numberTooLargeIsReported() {
 
 void SettingsHandlersTest::stepButtons() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
     f.Edit(TNumericKind::MonthSize)->setText(QStringLiteral("149"));
     f.Repaints = 0;
     for (int i = 0; i < 3; ++i)
-        p.Row(TNumericKind::MonthSize).ButtonInc->click();
+        f.Inc(TNumericKind::MonthSize)->click();
     QCOMPARE(f.S().MonthSize, 150); // stops at the month height
     QCOMPARE(f.Edit(TNumericKind::MonthSize)->text(), QStringLiteral("150"));
     QCOMPARE(f.Repaints, 1);
@@ -383,29 +385,30 @@ void SettingsHandlersTest::stepButtons() {
     f.Edit(TNumericKind::MonthSize)->setText(QStringLiteral("100"));
     f.Edit(TNumericKind::MonthHeight)->setText(QStringLiteral("101"));
     for (int i = 0; i < 3; ++i)
-        p.Row(TNumericKind::MonthHeight).ButtonDec->click();
+        f.Dec(TNumericKind::MonthHeight)->click();
     QCOMPARE(f.S().MonthHeight, 100); // stops at the month size
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("428,500")); // 2571 / 6
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text(),
+             QStringLiteral("428,500")); // 2571 / 6
 
     f.Edit(TNumericKind::DateSize)->setText(QStringLiteral("1"));
     for (int i = 0; i < 3; ++i)
-        p.Row(TNumericKind::DateSize).ButtonDec->click();
+        f.Dec(TNumericKind::DateSize)->click();
     QCOMPARE(f.S().DateSize, 0);
 }
 
 void SettingsHandlersTest::marginStepsAndTyping() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
     TNumericEdit *left = f.Edit(TNumericKind::MarginLeft);
     left->setText(QStringLiteral("1010"));
     f.Repaints = 0;
     for (int i = 0; i < 10; ++i)
-        p.Row(TNumericKind::MarginLeft).ButtonInc->click();
+        f.Inc(TNumericKind::MarginLeft)->click();
     // Left and right reach half the paper's 4960 pixels (1015 dmm = 2398 px + 83 px).
     QCOMPARE(f.S().MarginLeft, 1015);
     QCOMPARE(left->text(), QStringLiteral("1015"));
-    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("150,0")); // 1050 / 7
-    QCOMPARE(f.Repaints, 10); // each step refreshes in the rule and once more
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text(),
+             QStringLiteral("150,0")); // 1050 / 7
+    QCOMPARE(f.Repaints, 5);           // five steps up to half the paper, one refresh each
 
     // Typing goes on up to the paper less the right margin and seven fields of 1 mm.
     left->setText(QStringLiteral("1995"));
@@ -416,14 +419,13 @@ void SettingsHandlersTest::marginStepsAndTyping() {
     // Down to the unprintable border and no further.
     left->setText(QStringLiteral("23"));
     for (int i = 0; i < 5; ++i)
-        p.Row(TNumericKind::MarginLeft).ButtonDec->click();
+        f.Dec(TNumericKind::MarginLeft)->click();
     QCOMPARE(f.S().MarginLeft, 21);
 }
 
 void SettingsHandlersTest::maximumWidthAndHeight() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    TSettingsPanel &p = *f.Panel;
     TNumericEdit *left = f.Edit(TNumericKind::MarginLeft);
     TNumericEdit *right = f.Edit(TNumericKind::MarginRight);
     const QColor window = left->palette().color(QPalette::Base);
@@ -431,31 +433,32 @@ void SettingsHandlersTest::maximumWidthAndHeight() {
     QVERIFY(window != buttonFace);
 
     f.Repaints = 0;
-    p.CheckBoxMaxWidth->click();
+    f.Box("CheckBoxMaxWidth")->click();
     QVERIFY(f.S().MaxWidth);
     QCOMPARE(f.S().MarginLeft, 21);
     QCOMPARE(f.S().MarginRight, 21);
     QCOMPARE(left->text(), QStringLiteral("21"));
     QCOMPARE(right->text(), QStringLiteral("21"));
-    QCOMPARE(f.Window->LabelDateWidth->text(), QStringLiteral("294,0")); // 2058 / 7
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateWidth")->text(),
+             QStringLiteral("294,0")); // 2058 / 7
     QVERIFY(f.Repaints >= 1);
     for (TNumericEdit *edit : {left, right}) {
         QVERIFY(edit->isReadOnly());
         QCOMPARE(edit->palette().color(QPalette::Base), buttonFace);
     }
     for (TNumericKind kind : {TNumericKind::MarginLeft, TNumericKind::MarginRight}) {
-        QVERIFY(!p.Row(kind).ButtonInc->isEnabled());
-        QVERIFY(!p.Row(kind).ButtonDec->isEnabled());
+        QVERIFY(!f.Inc(kind)->isEnabled());
+        QVERIFY(!f.Dec(kind)->isEnabled());
     }
     // Nothing steps them: no button, no arrow key, and typing into them is refused.
     left->setFocus();
     QTest::keyClick(left, Qt::Key_Up);
     QTest::keyClicks(left, QStringLiteral("9"));
     QCOMPARE(f.S().MarginLeft, 21);
-    QVERIFY(p.Row(TNumericKind::MarginTop).ButtonInc->isEnabled());
+    QVERIFY(f.Inc(TNumericKind::MarginTop)->isEnabled());
 
     f.Repaints = 0;
-    p.CheckBoxMaxWidth->click();
+    f.Box("CheckBoxMaxWidth")->click();
     QVERIFY(!f.S().MaxWidth);
     QCOMPARE(f.S().MarginLeft, 21); // the margins stay
     QCOMPARE(f.Repaints, 0);
@@ -463,12 +466,13 @@ void SettingsHandlersTest::maximumWidthAndHeight() {
         QVERIFY(!edit->isReadOnly());
         QCOMPARE(edit->palette().color(QPalette::Base), window);
     }
-    QVERIFY(p.Row(TNumericKind::MarginRight).ButtonDec->isEnabled());
+    QVERIFY(f.Dec(TNumericKind::MarginRight)->isEnabled());
 
-    p.CheckBoxMaxHeight->click();
+    f.Box("CheckBoxMaxHeight")->click();
     QCOMPARE(f.S().MarginTop, 21);
     QCOMPARE(f.S().MarginBottom, 21);
-    QCOMPARE(f.Window->LabelDateHeight->text(), QStringLiteral("453,0")); // 2718 / 6
+    QCOMPARE(ChildNamed<QLabel>(*f.Window, "LabelDateHeight")->text(),
+             QStringLiteral("453,0")); // 2718 / 6
     QVERIFY(f.Edit(TNumericKind::MarginBottom)->isReadOnly());
     QVERIFY(!left->isReadOnly());
 }
@@ -536,28 +540,28 @@ void SettingsHandlersTest::plainSwitches() {
 void SettingsHandlersTest::dateBorderOffGivesWhiteSwatchFrame() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    TColorSwatch *swatch = f.Panel->PaintBoxDateColor;
+    TColorSwatch *swatch = f.Swatch("PaintBoxDateColor");
     f.S().DateBorderColor = 0x00FF0000; // blue
     QCOMPARE(swatch->grab().toImage().pixel(0, 0), qRgb(0, 0, 255));
 
     TPaintCounter paints(swatch);
-    f.Panel->CheckBoxDateBorder->click();
+    f.Box("CheckBoxDateBorder")->click();
     QCoreApplication::processEvents();
     QVERIFY(paints.Paints > 0);
     QVERIFY(!f.S().DateBorder);
     QCOMPARE(swatch->grab().toImage().pixel(0, 0), qRgb(255, 255, 255));
     // The month swatch's frame follows its own switch, which is off by default.
-    QCOMPARE(f.Panel->PaintBoxMonthColor->grab().toImage().pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(f.Swatch("PaintBoxMonthColor")->grab().toImage().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 void SettingsHandlersTest::sundayBoldMakesHolidaySwatchBold() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
     f.S().DateFont = DejaVu(0);
-    TColorSwatch *swatch = f.Panel->PaintBoxDayHighColor;
+    TColorSwatch *swatch = f.Swatch("PaintBoxDayHighColor");
     const QRgb red = qRgb(255, 0, 0);
     const int bold = PixelsOf(swatch->grab().toImage(), red);
-    f.Panel->CheckBoxSundayBold->click();
+    f.Box("CheckBoxSundayBold")->click();
     const int regular = PixelsOf(swatch->grab().toImage(), red);
     QVERIFY(regular > 0);
     QVERIFY(bold > regular);
@@ -565,59 +569,57 @@ void SettingsHandlersTest::sundayBoldMakesHolidaySwatchBold() {
 
 void SettingsHandlersTest::casePairs() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
     // Lower ticked first, then upper: lower clears, upper wins.
-    p.CheckBoxMonthLower->click();
+    f.Box("CheckBoxMonthLower")->click();
     QCOMPARE(f.S().MonthCase, CaseLower);
-    QVERIFY(!p.CheckBoxMonthUpper->isChecked());
+    QVERIFY(!f.Box("CheckBoxMonthUpper")->isChecked());
     f.Repaints = 0;
-    p.CheckBoxMonthUpper->click();
-    QVERIFY(!p.CheckBoxMonthLower->isChecked());
+    f.Box("CheckBoxMonthUpper")->click();
+    QVERIFY(!f.Box("CheckBoxMonthLower")->isChecked());
     QCOMPARE(f.S().MonthCase, CaseUpper);
-    QCOMPARE(f.Repaints, 2); // the partner's handler refreshes too
+    QCOMPARE(f.Repaints, 1); // one change: the partner clears with it
 
     // Clearing the only ticked box: names as written.
-    p.CheckBoxMonthUpper->click();
+    f.Box("CheckBoxMonthUpper")->click();
     QCOMPARE(f.S().MonthCase, CaseAsWritten);
-    QVERIFY(!p.CheckBoxMonthUpper->isChecked() && !p.CheckBoxMonthLower->isChecked());
+    QVERIFY(!f.Box("CheckBoxMonthUpper")->isChecked() && !f.Box("CheckBoxMonthLower")->isChecked());
 
     // Set from code lower first, then upper, as a scheme does: both on gives upper.
-    p.CheckBoxWeekUpper->setChecked(false);
-    p.CheckBoxWeekLower->setChecked(true);
-    p.CheckBoxWeekUpper->setChecked(true);
+    f.Box("CheckBoxWeekUpper")->setChecked(false);
+    f.Box("CheckBoxWeekLower")->setChecked(true);
+    f.Box("CheckBoxWeekUpper")->setChecked(true);
     QCOMPARE(f.S().WeekCase, CaseUpper);
-    p.CheckBoxWeekLower->setChecked(true);
+    f.Box("CheckBoxWeekLower")->setChecked(true);
     QCOMPARE(f.S().WeekCase, CaseLower);
-    QVERIFY(!p.CheckBoxWeekUpper->isChecked());
+    QVERIFY(!f.Box("CheckBoxWeekUpper")->isChecked());
     QCOMPARE(f.S().MonthCase, CaseAsWritten);
 }
 
 void SettingsHandlersTest::alignmentGroups() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
-    QVERIFY(p.MonthAlign.Center->isChecked());
+    QVERIFY(f.Radio("RadioButtonMonthCenter")->isChecked());
 
-    p.MonthAlign.Center->click(); // the selected one again: nothing
+    f.Radio("RadioButtonMonthCenter")->click(); // the selected one again: nothing
     QCOMPARE(f.S().MonthAlign, AlignCenter);
     QCOMPARE(f.Repaints, 0);
 
-    p.MonthAlign.Right->click();
+    f.Radio("RadioButtonMonthRight")->click();
     QCOMPARE(f.S().MonthAlign, AlignRight);
-    QVERIFY(!p.MonthAlign.Center->isChecked());
+    QVERIFY(!f.Radio("RadioButtonMonthCenter")->isChecked());
     QCOMPARE(f.Repaints, 1); // only the button that became selected reports
 
-    p.MonthAlign.Left->click();
+    f.Radio("RadioButtonMonthLeft")->click();
     QCOMPARE(f.S().MonthAlign, AlignLeft);
     // The groups are apart: the others keep theirs.
     QCOMPARE(f.S().WeekAlign, AlignCenter);
-    QVERIFY(p.WeekAlign.Center->isChecked());
-    QVERIFY(p.ExtraAlign.Center->isChecked());
+    QVERIFY(f.Radio("RadioButtonWeekCenter")->isChecked());
+    QVERIFY(f.Radio("RadioButtonExtraCenter")->isChecked());
 
-    p.DateAlign.Center->click();
+    f.Radio("RadioButtonDateCenter")->click();
     QCOMPARE(f.S().DateAlign, AlignCenter);
-    p.ExtraAlign.Right->click();
+    f.Radio("RadioButtonExtraRight")->click();
     QCOMPARE(f.S().ExtraAlign, AlignRight);
-    p.WeekAlign.Left->click();
+    f.Radio("RadioButtonWeekLeft")->click();
     QCOMPARE(f.S().WeekAlign, AlignLeft);
 }
 
@@ -685,7 +687,7 @@ void SettingsHandlersTest::swatchButtons() {
 void SettingsHandlersTest::sameColourRepaintsNothing() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    TColorSwatch *swatch = f.Panel->PaintBoxDayLowColor;
+    TColorSwatch *swatch = f.Swatch("PaintBoxDayLowColor");
     QCoreApplication::processEvents();
     TPaintCounter paints(swatch);
 
@@ -709,7 +711,6 @@ void SettingsHandlersTest::sameColourRepaintsNothing() {
 void SettingsHandlersTest::uniFontCopiesFiveMembers() {
     TPanelFixture f;
     QVERIFY(f.ShowActive());
-    TSettingsPanel &p = *f.Panel;
     TSheetSettings &s = f.S();
     s.WeekFont.Height = -30;
     s.ExtraFont.Size = 8;
@@ -717,10 +718,10 @@ void SettingsHandlersTest::uniFontCopiesFiveMembers() {
     chosen.Color = 0x00008000;
     chosen.Size = 77;
     f.Chooser.FontAnswers.push_back({{}, chosen});
-    f.ShowPageOf(p.PaintBoxZodiac);
-    TPaintCounter zodiacPaints(p.PaintBoxZodiac);
+    f.ShowPageOf(f.Swatch("PaintBoxZodiac"));
+    TPaintCounter zodiacPaints(f.Swatch("PaintBoxZodiac"));
 
-    p.ButtonDateFont->click();
+    f.Button("ButtonDateFont")->click();
     QCoreApplication::processEvents();
     QVERIFY(zodiacPaints.Paints > 0); // its letter is in the small-text font
     QCOMPARE(f.Chooser.FontsOpened.size(), std::size_t(1));
@@ -736,17 +737,17 @@ void SettingsHandlersTest::uniFontCopiesFiveMembers() {
     QCOMPARE(f.Repaints, 1);
 
     // Off and on again changes no font, only which buttons may be used.
-    p.CheckBoxUniFont->click();
+    f.Box("CheckBoxUniFont")->click();
     QVERIFY(!s.UniFont);
-    QVERIFY(p.ButtonMonthFont->isEnabled() && p.ButtonWeekFont->isEnabled() &&
-            p.ButtonExtraFont->isEnabled());
+    QVERIFY(f.Button("ButtonMonthFont")->isEnabled() && f.Button("ButtonWeekFont")->isEnabled() &&
+            f.Button("ButtonExtraFont")->isEnabled());
     f.Chooser.FontAnswers.push_back({{}, DejaVu(fsBold)});
-    p.ButtonMonthFont->click();
+    f.Button("ButtonMonthFont")->click();
     QCOMPARE(int(s.MonthFont.Style), int(fsBold));
     QCOMPARE(int(s.DateFont.Style), int(fsItalic));
-    p.CheckBoxUniFont->click();
+    f.Box("CheckBoxUniFont")->click();
     QVERIFY(s.UniFont);
-    QVERIFY(!p.ButtonMonthFont->isEnabled());
+    QVERIFY(!f.Button("ButtonMonthFont")->isEnabled());
     QCOMPARE(int(s.MonthFont.Style), int(fsBold));
     QCOMPARE(f.Repaints, 2);
     QVERIFY(f.Ui.Boxes.empty());
@@ -754,13 +755,12 @@ void SettingsHandlersTest::uniFontCopiesFiveMembers() {
 
 void SettingsHandlersTest::applyButton() {
     TPanelFixture f;
-    TSettingsPanel &p = *f.Panel;
     TSheetSettings &s = f.S();
-    p.CheckBoxUniFont->click();
+    f.Box("CheckBoxUniFont")->click();
 
     // The unchanged font applied, then cancelled: nothing at all.
     f.Chooser.FontAnswers.push_back({{s.DateFont}, std::nullopt});
-    p.ButtonDateFont->click();
+    f.Button("ButtonDateFont")->click();
     QCOMPARE(f.Repaints, 0);
 
     // Another font applied while open stays after cancelling; without UniFont
@@ -768,7 +768,7 @@ void SettingsHandlersTest::applyButton() {
     TFontRec serif = DejaVu(fsItalic);
     serif.Name = "DejaVu Serif";
     f.Chooser.FontAnswers.push_back({{serif}, std::nullopt});
-    p.ButtonWeekFont->click();
+    f.Button("ButtonWeekFont")->click();
     QCOMPARE(s.WeekFont.Name, std::string("DejaVu Serif"));
     QCOMPARE(s.DateFont.Name, std::string("Tahoma"));
     QCOMPARE(s.ExtraFont.Name, std::string("Tahoma"));
@@ -776,9 +776,9 @@ void SettingsHandlersTest::applyButton() {
 
     // Under UniFont every element takes it, whichever button opened the
     // dialog; pressing apply again with the same font changes nothing.
-    p.CheckBoxUniFont->click();
+    f.Box("CheckBoxUniFont")->click();
     f.Chooser.FontAnswers.push_back({{DejaVu(0), DejaVu(0)}, std::nullopt});
-    p.ButtonDateFont->click();
+    f.Button("ButtonDateFont")->click();
     QCOMPARE(f.Repaints, 2);
     for (const TFontRec *font : {&s.DateFont, &s.MonthFont, &s.WeekFont, &s.ExtraFont})
         QVERIFY(!FontMembersDiffer(*font, DejaVu(0)));
@@ -804,10 +804,10 @@ void SettingsHandlersTest::boldWarning() {
     QFETCH(bool, confirmed);
     QFETCH(int, warnings);
     TPanelFixture f;
-    f.Panel->CheckBoxSundayBold->setChecked(sundayBold);
+    f.Box("CheckBoxSundayBold")->setChecked(sundayBold);
     const TFontRec font = DejaVu(static_cast<std::uint8_t>(style));
     f.Chooser.FontAnswers.push_back({{}, confirmed ? std::optional<TFontRec>(font) : std::nullopt});
-    f.Panel->ButtonDateFont->click();
+    f.Button("ButtonDateFont")->click();
 
     QCOMPARE(int(f.Ui.Boxes.size()), warnings);
     if (warnings) {

@@ -36,7 +36,7 @@ void FitTest::everyWindowFits() {
 
     for (const QSize size : {QSize(1280, 800), QSize(640, 480)}) {
         QVERIFY(f.ShowWindow(size));
-        QTabWidget *pages = window.PageControlSettings;
+        QTabWidget *pages = ChildNamed<QTabWidget>(window, "PageControlSettings");
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             QCoreApplication::processEvents();

@@ -86,7 +86,7 @@ void ScreenshotsTest::screenshots() {
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         QVERIFY(f.ShowWindow(size));
         QCOMPARE(window.frameGeometry().size(), size);
-        QTabWidget *pages = window.PageControlSettings;
+        QTabWidget *pages = ChildNamed<QTabWidget>(window, "PageControlSettings");
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             Save(&window, font + QStringLiteral("-main-") + SizeText(size) + QLatin1Char('-') +

@@ -60,6 +60,11 @@ private slots:
     void stepButtons();
     void marginStepsStopAtHalfThePaper();
     void maximumSwitches();
+    void switchRule_data();
+    void switchRule();
+    void casePairKeepsOneCode();
+    void colorRule();
+    void leavingStoresTheReplacement();
     void chosenFontCopiesFiveMembers();
     void applyButton();
     void swatchLetters_data();
@@ -425,6 +430,78 @@ void SettingsRulesTest::maximumSwitches() {
     QCOMPARE(f.S().MarginBottom, 0);
     QCOMPARE(f.S().MarginLeft, 42);
     QCOMPARE(f.Repaints, 0); // the window refreshes once the edits show them
+}
+
+using TFlag = bool TSheetSettings::*;
+Q_DECLARE_METATYPE(TFlag)
+
+void SettingsRulesTest::switchRule_data() {
+    QTest::addColumn<TFlag>("setting");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("repaints");
+    QTest::addColumn<int>("marginLeft");
+
+    QTest::newRow("moon off") << &TSheetSettings::ShowMoon << false << 1 << 35;
+    QTest::newRow("guides off") << &TSheetSettings::ShowMargins << false << 1 << 35;
+    QTest::newRow("warnings: stored only") << &TSheetSettings::ShowWarnings << true << 0 << 35;
+    QTest::newRow("uni-font: stored only") << &TSheetSettings::UniFont << false << 0 << 35;
+    QTest::newRow("maximum width on") << &TSheetSettings::MaxWidth << true << 1 << 21;
+    QTest::newRow("maximum width off keeps the margins")
+        << &TSheetSettings::MaxWidth << false << 0 << 35;
+}
+
+// One switch, one change: its setting, what goes with it, and the sheet.
+void SettingsRulesTest::switchRule() {
+    QFETCH(TFlag, setting);
+    QFETCH(bool, on);
+    QFETCH(int, repaints);
+    QFETCH(int, marginLeft);
+    TRulesFixture f;
+    SwitchRule(f.Model, setting, on);
+    QCOMPARE(f.S().*setting, on);
+    QCOMPARE(f.Repaints, repaints);
+    QCOMPARE(f.S().MarginLeft, marginLeft);
+}
+
+// Without the partner box's handler the rule alone keeps one code per band.
+void SettingsRulesTest::casePairKeepsOneCode() {
+    TRulesFixture f;
+    CaseRule(f.Model, &TSheetSettings::MonthCase, CaseLower, true);
+    QCOMPARE(f.S().MonthCase, CaseLower);
+    CaseRule(f.Model, &TSheetSettings::MonthCase, CaseUpper, true);
+    QCOMPARE(f.S().MonthCase, CaseUpper);
+    CaseRule(f.Model, &TSheetSettings::MonthCase, CaseUpper, false);
+    QCOMPARE(f.S().MonthCase, CaseAsWritten);
+    QCOMPARE(f.S().WeekCase, CaseUpper);
+    QCOMPARE(f.Repaints, 3);
+}
+
+void SettingsRulesTest::colorRule() {
+    TRulesFixture f;
+    QVERIFY(!ColorRule(f.Model, TColorSetting::DayHigh, clRed)); // already so
+    QCOMPARE(f.Repaints, 0);
+    QVERIFY(ColorRule(f.Model, TColorSetting::DateFrame, 0x00123456));
+    QCOMPARE(f.S().DateBorderColor, TColor(0x00123456));
+    QVERIFY(ColorRule(f.Model, TColorSetting::MonthText, 0x00654321));
+    QCOMPARE(f.S().MonthFont.Color, TColor(0x00654321));
+    QCOMPARE(f.Repaints, 2);
+}
+
+// Leaving a field above its limit stores the limit itself, with one refresh.
+void SettingsRulesTest::leavingStoresTheReplacement() {
+    TRulesFixture f;
+    const TNumericLimits limits = NumericLimits(f.Model, TNumericKind::DateSize);
+    const TNumericExit exit =
+        LeaveNumericField(f.Model, TNumericKind::DateSize, std::to_string(limits.Max + 1));
+    QVERIFY(exit.Replace);
+    QCOMPARE(exit.Replacement, limits.Max);
+    QCOMPARE(f.S().DateSize, limits.Max);
+    QCOMPARE(f.Repaints, 1);
+
+    const TNumericExit good = LeaveNumericField(f.Model, TNumericKind::DateSize, "80");
+    QVERIFY(!good.Replace);
+    QCOMPARE(f.S().DateSize, limits.Max); // a good text was stored while typed
+    QCOMPARE(f.Repaints, 1);
 }
 
 void SettingsRulesTest::chosenFontCopiesFiveMembers() {

@@ -105,7 +105,9 @@ depends)
     for program in lorvane lorvane-export; do
         binary="$work/root/usr/bin/$program"
         for soname in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-            library=$(ldd "$binary" | awk -v so="$soname" '$1 == so {print $3}')
+            # The dynamic loader is listed by its path alone.
+            library=$(ldd "$binary" | awk -v so="$soname" '$1 == so {print $3}
+                $1 ~ "/" so "$" {print $1}' | head -n1)
             [ -n "$library" ] || fail "$program: $soname not found"
             library=$(realpath "$library")
             # dpkg knows some libraries by their path before /lib joined /usr/lib.

@@ -277,7 +277,7 @@ void CupsPrintTest::unreachablePrinter() {
                      "Januar 2024, Februar 2024, März 2024:\r\n"
                      "Der Drucker „LorvaneGone“ ist nicht erreichbar: Das Drucksystem (CUPS) "
                      "kennt ihn nicht mehr oder läuft nicht."));
-    QCOMPARE(f.Window.DateTimePicker->date(), QDate(2023, 8, 31));
+    QCOMPARE(ChildNamed<TDateTimePicker>(f.Window, "DateTimePicker")->date(), QDate(2023, 8, 31));
     QCOMPARE(f.Ui.BusyDepth, 0);
 }
 

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -132,7 +133,7 @@ void ExportCommandsTest::exportDialog() {
     QCOMPARE(paper, QString("Papier wie beim Drucker „Fake“:\nA4 (210 × 297 mm), Hochformat"));
     QVERIFY(f.Files.Requests.empty());
 
-    f.Window.RadioButtonLandscape->click();
+    ChildNamed<QRadioButton>(f.Window, "RadioButtonLandscape")->click();
     f.Script = [&](QDialog &shown) {
         auto &d = dynamic_cast<TDialogExport &>(shown);
         QVERIFY(d.RadioButtonPng->isChecked() && d.ComboBoxDpi->isEnabled());
@@ -169,7 +170,7 @@ void ExportCommandsTest::proposedNames() {
     QFETCH(QString, filter);
     TExportFixture<TTwoPrinterPort> f;
     f.ShowDate(2027, 7, 14);
-    f.Window.StatusPanel->setText("bereit");
+    ChildNamed<QLabel>(f.Window, "StatusPanel")->setText("bereit");
     TExportAnswer answer;
     answer.WholeYear = wholeYear;
     answer.Year = "2026";
@@ -194,8 +195,8 @@ void ExportCommandsTest::proposedNames() {
 // The window and lorvane-export draw the same design onto the same pages.
 void ExportCommandsTest::samePagesAsTheExporter() {
     TExportFixture<TPdfPort> f;
-    f.Window.RadioButtonLandscape->click();
-    f.Window.SettingsPanel->Row(TNumericKind::DateSize).Edit->setText("95");
+    ChildNamed<QRadioButton>(f.Window, "RadioButtonLandscape")->click();
+    ChildNamed<QLineEdit>(f.Window, "EditDateSize")->setText("95");
     const QString scheme = f.Path("Verein.csc");
     f.Files.SaveAnswers.push_back(scheme.toStdString());
     f.Window.ActFileSave->trigger();

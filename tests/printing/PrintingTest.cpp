@@ -66,15 +66,15 @@ template <typename F> TWindowState StateOf(F &f) {
     const TSheetSettings &m = f.Model.Design.Settings;
     const std::int32_t margins[4] = {m.MarginLeft, m.MarginTop, m.MarginRight, m.MarginBottom};
     std::copy(std::begin(margins), std::end(margins), s.Margins);
-    s.Preview = f.Window.PaintBoxPreview->geometry();
+    s.Preview = ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->geometry();
     s.Divisor = f.Model.PreviewDivisor();
     s.PaperWidth = f.Model.Page().Metrics().PaperWidth;
     s.PaperHeight = f.Model.Page().Metrics().PaperHeight;
     s.Portrait = f.Model.Design.IsPortrait();
-    s.PortraitChecked = f.Window.RadioButtonPortrait->isChecked();
-    s.LandscapeChecked = f.Window.RadioButtonLandscape->isChecked();
-    s.FieldWidth = f.Window.LabelDateWidth->text();
-    s.FieldHeight = f.Window.LabelDateHeight->text();
+    s.PortraitChecked = ChildNamed<QRadioButton>(f.Window, "RadioButtonPortrait")->isChecked();
+    s.LandscapeChecked = ChildNamed<QRadioButton>(f.Window, "RadioButtonLandscape")->isChecked();
+    s.FieldWidth = ChildNamed<QLabel>(f.Window, "LabelDateWidth")->text();
+    s.FieldHeight = ChildNamed<QLabel>(f.Window, "LabelDateHeight")->text();
     s.Printer = f.Port.PrinterName();
     s.Orientation = static_cast<int>(f.Model.Design.Orientation);
     return s;
@@ -532,10 +532,11 @@ void PrintingTest::printAction() {
 
     TFakeWindow f;
     f.ShowDate(2023, 8, 31);
-    f.Window.StatusPanel->setText("bereit");
+    ChildNamed<QLabel>(f.Window, "StatusPanel")->setText("bereit");
     QStringList pickerMonths;
     f.Port.OnBeginDoc = [&](const TFakePrinterPort::TDocument &) {
-        pickerMonths << f.Window.DateTimePicker->date().toString("yyyy-MM");
+        pickerMonths
+            << ChildNamed<TDateTimePicker>(f.Window, "DateTimePicker")->date().toString("yyyy-MM");
     };
     f.Script = [&](QDialog &dialog) { Answer(dialog, answer); };
     f.Window.ActFilePrint->trigger();
@@ -546,13 +547,16 @@ void PrintingTest::printAction() {
         QCOMPARE(document.Copies, copies);
     // The date picker follows the run, and shows the month before afterwards.
     QCOMPARE(pickerMonths, titles);
-    QCOMPARE(f.Window.DateTimePicker->date(), QDate(2023, 8, 31));
+    QCOMPARE(ChildNamed<TDateTimePicker>(f.Window, "DateTimePicker")->date(), QDate(2023, 8, 31));
     QCOMPARE(f.Model.Calendar.CurrentYear(), 2023);
     QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
     // The preview is drawn for its paint box again, not for the printer page.
-    QCOMPARE(f.Model.Geometry(false).CanvasWidth, f.Window.PaintBoxPreview->width());
-    QCOMPARE(f.Model.Geometry(false).CanvasHeight, f.Window.PaintBoxPreview->height());
-    QVERIFY(f.Model.Geometry(false).SheetRight < f.Window.PaintBoxPreview->width());
+    QCOMPARE(f.Model.Geometry(false).CanvasWidth,
+             ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->width());
+    QCOMPARE(f.Model.Geometry(false).CanvasHeight,
+             ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->height());
+    QVERIFY(f.Model.Geometry(false).SheetRight <
+            ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->width());
     QCOMPARE(f.Status(), status);
     QVERIFY(f.Ui.Boxes.empty());
     QCOMPARE(f.Ui.BusyDepth, 0);
@@ -684,7 +688,7 @@ void PrintingTest::progressAndStop() {
                                  "Abgebrochen: 9 Kalenderblätter nicht gedruckt."));
     QVERIFY(f.Ui.Boxes.empty());
     QVERIFY(!f.Window.findChild<TDialogProgress *>());
-    QCOMPARE(f.Window.DateTimePicker->date(), QDate(2023, 8, 31));
+    QCOMPARE(ChildNamed<TDateTimePicker>(f.Window, "DateTimePicker")->date(), QDate(2023, 8, 31));
 
     labels.clear();
     PrintWith(f, CurrentSheetAnswer());
@@ -708,7 +712,7 @@ void PrintingTest::openingKeepsPickerSheetAndPrintTogether() {
     f.Window.ActFileOpen->trigger();
     QCOMPARE(f.Window.windowTitle(), QString("Lorvane: Plan"));
 
-    QCOMPARE(f.Window.DateTimePicker->date(), QDate(2024, 5, 3));
+    QCOMPARE(ChildNamed<TDateTimePicker>(f.Window, "DateTimePicker")->date(), QDate(2024, 5, 3));
     QCOMPARE(f.Model.Calendar.CurrentYear(), 2024);
     QCOMPARE(f.Model.Calendar.CurrentMonth(), 5);
     QString filled;
@@ -744,7 +748,7 @@ void PrintingTest::orientationRoundTrip() {
     const TWindowState portrait = StateOf(f);
     QVERIFY(portrait.Preview.height() > portrait.Preview.width());
 
-    f.Window.RadioButtonLandscape->click();
+    ChildNamed<QRadioButton>(f.Window, "RadioButtonLandscape")->click();
     const TWindowState landscape = StateOf(f);
     QVERIFY(f.Model.Design.Orientation == TOrientation::Landscape);
     QVERIFY(landscape.Preview.width() > landscape.Preview.height());
@@ -753,7 +757,7 @@ void PrintingTest::orientationRoundTrip() {
                             portrait.Margins[2]};
     QCOMPARE((QList<int>{s.MarginLeft, s.MarginTop, s.MarginRight, s.MarginBottom}), turned);
 
-    f.Window.RadioButtonPortrait->click();
+    ChildNamed<QRadioButton>(f.Window, "RadioButtonPortrait")->click();
     const TWindowState back = StateOf(f);
     QVERIFY2(back == portrait, qPrintable(Describe(back) + " != " + Describe(portrait)));
     QVERIFY(f.Ui.Boxes.empty());
@@ -772,7 +776,7 @@ void PrintingTest::printerSetupWithoutChangesChangesNothing() {
     QFETCH(bool, confirm);
     TFakeWindow f;
     if (landscape)
-        f.Window.RadioButtonLandscape->click();
+        ChildNamed<QRadioButton>(f.Window, "RadioButtonLandscape")->click();
     const TWindowState before = StateOf(f);
     f.Script = [&](QDialog &shown) {
         auto &d = dynamic_cast<TDialogPrinterSetup &>(shown);
@@ -793,7 +797,7 @@ void PrintingTest::printerSetupWithoutChangesChangesNothing() {
 
 void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     TFakeWindow f;
-    const QRect fakePreview = f.Window.PaintBoxPreview->geometry();
+    const QRect fakePreview = ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->geometry();
     f.Script = [](QDialog &shown) {
         auto &d = dynamic_cast<TDialogPrinterSetup &>(shown);
         QCOMPARE(d.ComboBoxPrinter->count(), 2);
@@ -807,7 +811,8 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     QCOMPARE(f.Model.Page().Metrics().DotsPerInchX, 300);
     QCOMPARE(f.Model.Page().Metrics().PaperWidth, 1748);
     QCOMPARE(f.Model.Page().Metrics().PaperHeight, 2480);
-    const QRect kleinPreview = f.Window.PaintBoxPreview->geometry();
+    const QRect kleinPreview =
+        ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->geometry();
     QVERIFY(kleinPreview != fakePreview);
     QCOMPARE(kleinPreview.width(), 1748 / f.Model.PreviewDivisor());
     QVERIFY(f.Model.Design.IsPortrait());
@@ -822,9 +827,11 @@ void PrintingTest::printerSetupChoosesPrinterPaperAndOrientation() {
     };
     f.Window.PrinterSetupAction();
     QVERIFY(!f.Model.Design.IsPortrait());
-    QVERIFY(f.Window.RadioButtonLandscape->isChecked());
+    QVERIFY(ChildNamed<QRadioButton>(f.Window, "RadioButtonLandscape")->isChecked());
+    QVERIFY(f.Model.Design.Orientation == TOrientation::Landscape);
     QCOMPARE(f.Model.Design.Settings.MarginLeft, portrait.MarginBottom);
-    QVERIFY(f.Window.PaintBoxPreview->width() > f.Window.PaintBoxPreview->height());
+    QVERIFY(ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->width() >
+            ChildNamed<TPaintBoxPreview>(f.Window, "PaintBoxPreview")->height());
 
     // The print job uses the chosen printer in its orientation.
     f.Script = [](QDialog &dialog) { Answer(dialog, CurrentSheetAnswer()); };

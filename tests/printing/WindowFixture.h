@@ -57,7 +57,7 @@ template <typename Printer> struct TWindowFixture {
         Window.DateChanged();
     }
 
-    QString Status() const { return Window.StatusPanel->text(); }
+    QString Status() const { return ChildNamed<QLabel>(Window, "StatusPanel")->text(); }
 };
 
 // Types into an edit as the user does: select all, then the keys.

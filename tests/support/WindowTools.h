@@ -9,6 +9,12 @@
 
 #include <functional>
 
+// The window's control of that object name, as the user finds it by its
+// caption; null when there is none of that type.
+template <typename Control = QWidget> Control *ChildNamed(const QObject &window, const char *name) {
+    return window.findChild<Control *>(QString::fromLatin1(name));
+}
+
 // Shows the dialog, lets the script answer it and cancels it unless the script
 // closed it; the dialog's result, as a modal loop would return it.
 inline int RunScripted(QDialog &dialog, const std::function<void(QDialog &)> &script) {
