@@ -15,36 +15,47 @@ char32_t NextCodePoint(const std::string &s, std::size_t &i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
     if (lead < 0x80)
         return lead;
+    // The well-formed sequences (Unicode, table 3-7): the lead byte decides how
+    // many bytes follow and the range of the first of them, which keeps out
+    // overlong forms, surrogates and code points beyond U+10FFFF.
     int more = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) {
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         more = 1;
-        cp = lead & 0x1F;
-        min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         more = 2;
-        cp = lead & 0x0F;
-        min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         more = 3;
-        cp = lead & 0x07;
-        min = 0x10000;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
         return BrokenCodePoint;
     }
-    for (int k = 0; k < more; ++k) {
+    char32_t cp = lead & (0x3F >> more);
+    for (int k = 0; k < more; ++k, low = 0x80, high = 0xBF) {
         if (i >= s.size())
             return BrokenCodePoint;
         const auto next = static_cast<unsigned char>(s[i]);
-        if ((next & 0xC0) != 0x80)
+        if (next < low || next > high)
             return BrokenCodePoint;
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return BrokenCodePoint;
     return cp;
+}
+
+bool IsValidUtf8(const std::string &bytes) {
+    for (std::size_t i = 0; i < bytes.size();)
+        if (NextCodePoint(bytes, i) == BrokenCodePoint)
+            return false;
+    return true;
+}
+
+std::string Utf8OrCp1252ToUtf8(const std::string &bytes) {
+    return IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes);
 }
 
 namespace {
@@ -138,11 +149,7 @@ bool IsCp1252Representable(const std::string &utf8) {
 
 std::string DropLeadingCharacters(const std::string &utf8, std::size_t count) {
     std::size_t i = 0;
-    for (std::size_t n = 0; n < count && i < utf8.size(); ++n) {
-        ++i;
-        // Continuation bytes belong to the character just passed.
-        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
-            ++i;
-    }
+    for (std::size_t n = 0; n < count && i < utf8.size(); ++n)
+        NextCodePoint(utf8, i);
     return utf8.substr(i);
 }
