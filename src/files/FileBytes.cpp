@@ -145,10 +145,6 @@ bool FileExists(const std::string &path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-bool FileExistsNonEmpty(const std::string &path) {
-    return !path.empty() && FileExists(path);
-}
-
 bool SameFile(const std::string &a, const std::string &b) {
     struct stat first {};
     struct stat second {};

@@ -10,10 +10,8 @@ public:
     explicit EFileError(const std::string &message) : std::runtime_error(message) {}
 };
 
-// Whether path names an existing file (a folder is none).
+// Whether path names an existing file (a folder is none, nor is an empty path).
 bool FileExists(const std::string &path);
-// False for an empty path, otherwise FileExists.
-bool FileExistsNonEmpty(const std::string &path);
 // Whether both paths name the same existing file, whatever way they reach it.
 bool SameFile(const std::string &a, const std::string &b);
 

@@ -19,15 +19,6 @@ std::vector<std::string> SplitLines(const std::string &text) {
     return lines;
 }
 
-std::string JoinLines(const std::vector<std::string> &lines) {
-    std::string text;
-    for (const std::string &line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 namespace {
 constexpr const char *Utf8ByteOrderMark = "\xEF\xBB\xBF";
 } // namespace

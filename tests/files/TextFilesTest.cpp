@@ -199,7 +199,7 @@ void TextFilesTest::missingFileNamesIt() {
     }
     QVERIFY(!FileExists(Std(path)));
     QVERIFY(!FileExists(Std(dir.path())));
-    QVERIFY(!FileExistsNonEmpty(""));
+    QVERIFY(!FileExists(""));
 }
 
 void TextFilesTest::noRegularFileRefused_data() {
