@@ -57,9 +57,9 @@ private:
     [[noreturn]] void Fail(int error);
 
     std::string FPath;
-    std::string FTarget;
-    std::string FTemp; // empty once committed or removed
-    int FFd = -1;      // open from creation until the bytes are written
+    std::string FTargetPath;
+    std::string FTempPath; // empty once committed or removed
+    int FDescriptor = -1;  // open from creation until the bytes are written
     bool FWritten = false;
 };
 
