@@ -1,5 +1,6 @@
 #include "DateRange.h"
 
+#include "IntegerText.h"
 #include "TextFields.h"
 
 #include <cstdio>
@@ -47,22 +48,14 @@ std::string IsoDateText(int daySerial) {
 }
 
 bool IsoDateFromText(const std::string &text, int &daySerial) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !DigitsAt(text, 0, 4, year) ||
+        !DigitsAt(text, 5, 2, month) || !DigitsAt(text, 8, 2, day) ||
+        !IsValidDate(year, month, day))
         return false;
-    int parts[3] = {0, 0, 0};
-    int part = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (k == 4 || k == 7) {
-            ++part;
-            continue;
-        }
-        if (text[k] < '0' || text[k] > '9')
-            return false;
-        parts[part] = parts[part] * 10 + (text[k] - '0');
-    }
-    if (!IsValidDate(parts[0], parts[1], parts[2]))
-        return false;
-    daySerial = DaySerialFromCivil(parts[0], parts[1], parts[2]);
+    daySerial = DaySerialFromCivil(year, month, day);
     return true;
 }
 

@@ -13,9 +13,9 @@ public:
 // The same offset all year round, e.g. UTC or +01:00.
 class TFixedOffsetZone : public TTimeZone {
 public:
-    explicit TFixedOffsetZone(int offsetSeconds) : Offset(offsetSeconds) {}
-    int OffsetSeconds(double) const override { return Offset; }
+    explicit TFixedOffsetZone(int offsetSeconds) : FOffsetSeconds(offsetSeconds) {}
+    int OffsetSeconds(double) const override { return FOffsetSeconds; }
 
 private:
-    int Offset = 0;
+    int FOffsetSeconds = 0;
 };

@@ -69,8 +69,8 @@ std::vector<TEvent> EventsOf(const TIcsExport &data) {
     const int last = DaySerialFromCivil(data.Year, 12, 31);
     std::vector<TEvent> events;
     for (const TExportHoliday &h : data.Holidays)
-        if (h.Day >= first && h.Day <= last)
-            events.push_back({"feiertag", h.Name, h.Day, h.Day,
+        if (h.DaySerial >= first && h.DaySerial <= last)
+            events.push_back({"feiertag", h.Name, h.DaySerial, h.DaySerial,
                               h.HighLighted ? "Feiertag" : "Gedenktag",
                               h.HighLighted ? "gesetzlicher Feiertag" : nullptr});
     for (const TDateRange &r : data.Ranges)
@@ -79,8 +79,9 @@ std::vector<TEvent> EventsOf(const TIcsExport &data) {
     for (const TExportMoonPhase &m : data.MoonPhases) {
         if (m.Phase < 0 || m.Phase > 3)
             throw std::invalid_argument("Mondphase " + std::to_string(m.Phase) + " gibt es nicht.");
-        if (m.Day >= first && m.Day <= last)
-            events.push_back({"mond", MoonPhaseNames[m.Phase], m.Day, m.Day, "Mondphase", nullptr});
+        if (m.DaySerial >= first && m.DaySerial <= last)
+            events.push_back(
+                {"mond", MoonPhaseNames[m.Phase], m.DaySerial, m.DaySerial, "Mondphase", nullptr});
     }
     // In the order of the days, as a reader of the file expects them.
     std::stable_sort(events.begin(), events.end(),

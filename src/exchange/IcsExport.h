@@ -11,13 +11,13 @@
 
 struct TExportHoliday {
     std::string Name;
-    int Day = 0; // day serial in the exported year
+    int DaySerial = 0; // in the exported year
     bool HighLighted = false;
 };
 
 // Phase 0 new moon, 1 first quarter, 2 full moon, 3 last quarter.
 struct TExportMoonPhase {
-    int Day = 0;
+    int DaySerial = 0;
     int Phase = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "IcsImport.h"
 
+#include "Cp1252.h"
 #include "DateSerial.h"
 #include "FileBytes.h"
 #include "IcalComponent.h"
@@ -72,7 +73,7 @@ std::string DecodedLines(const std::string &text) {
         std::string::size_type end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        out += ImportedValue(text.substr(start, end - start));
+        out += Utf8OrCp1252ToUtf8(text.substr(start, end - start));
         const std::string::size_type next = text.find_first_not_of("\r\n", end);
         out.append(text, end, (next == std::string::npos ? text.size() : next) - end);
         start = next == std::string::npos ? text.size() : next;

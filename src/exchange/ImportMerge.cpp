@@ -40,14 +40,14 @@ const TSkipWords SkipWords[SkipReasonCount] = {
 // holiday the fields its day in a year comes from (see HolidayDayInYear): day
 // and month of a fixed date, Easter's offset, or reference date, offset and
 // weekday of a date-relative one, and the years it holds in.
-using TDays = std::array<int, 7>;
-using TEntryKey = std::pair<std::string, TDays>;
+using TDayFields = std::array<int, 7>;
+using TEntryKey = std::pair<std::string, TDayFields>;
 
-TDays DaysOf(const TDateRange &range) {
+TDayFields DayFieldsOf(const TDateRange &range) {
     return {range.FirstDay, range.LastDay, 0, 0, 0, 0, 0};
 }
 
-TDays DaysOf(const THolidayRec &h) {
+TDayFields DayFieldsOf(const THolidayRec &h) {
     if (!h.Relative)
         return {0, h.Day, h.Month, 0, 0, h.FirstYear, h.LastYear};
     if (h.Day == 0)
@@ -65,16 +65,16 @@ TDays DaysOf(const THolidayRec &h) {
 template <class TEntry, class TOriginalName>
 int MergeEntries(const std::vector<TEntry> &imported, TOriginalName originalName,
                  std::vector<TEntry> &table, int &present) {
-    std::map<TEntryKey, int> there;
+    std::map<TEntryKey, int> unclaimedInTable;
     for (const TEntry &entry : table)
-        ++there[{entry.Name, DaysOf(entry)}];
+        ++unclaimedInTable[{entry.Name, DayFieldsOf(entry)}];
     std::set<TEntryKey> seen;
     int added = 0;
     for (std::size_t k = 0; k < imported.size(); ++k) {
         const TEntry &entry = imported[k];
-        const TDays days = DaysOf(entry);
+        const TDayFields days = DayFieldsOf(entry);
         const bool repeated = !seen.insert({originalName(k), days}).second;
-        int &unclaimed = there[{entry.Name, days}];
+        int &unclaimed = unclaimedInTable[{entry.Name, days}];
         if (repeated || unclaimed > 0) {
             unclaimed -= repeated ? 0 : 1;
             ++present;
@@ -90,7 +90,7 @@ int MergeEntries(const std::vector<TEntry> &imported, TOriginalName originalName
 TImportReport MergeImport(const TImportResult &imported, std::vector<TDateRange> &ranges,
                           std::vector<THolidayRec> &holidays) {
     TImportReport report;
-    report.Birthdays = imported.FromContacts;
+    report.HolidaysAreBirthdays = imported.FromContacts;
     report.Skipped = imported.Skipped;
     report.ReplacedCharacters = imported.ReplacedCharacters;
     int &present = report.Skipped[static_cast<std::size_t>(TSkipReason::AlreadyPresent)];
@@ -108,8 +108,9 @@ std::string ImportSummary(const TImportReport &report) {
     if (report.RangesAdded)
         Join(added, Counted(report.RangesAdded, "Zeitraum", "Zeiträume"));
     if (report.HolidaysAdded)
-        Join(added, report.Birthdays ? Counted(report.HolidaysAdded, "Geburtstag", "Geburtstage")
-                                     : Counted(report.HolidaysAdded, "Jahrestag", "Jahrestage"));
+        Join(added, report.HolidaysAreBirthdays
+                        ? Counted(report.HolidaysAdded, "Geburtstag", "Geburtstage")
+                        : Counted(report.HolidaysAdded, "Jahrestag", "Jahrestage"));
     std::string text = added.empty() ? "Nichts übernommen" : added + " übernommen";
 
     std::string skipped;

@@ -10,7 +10,7 @@
 struct TImportReport {
     int RangesAdded = 0;
     int HolidaysAdded = 0;
-    bool Birthdays = false; // the holidays are birthdays, not other yearly events
+    bool HolidaysAreBirthdays = false; // not other yearly events
     std::array<int, SkipReasonCount> Skipped{};
     int ReplacedCharacters = 0;
 };

@@ -62,20 +62,12 @@ std::string ImportedFileText(const std::string &bytes) {
     return bytes;
 }
 
-std::string ImportedValue(const std::string &bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size())
-        if (NextCodePoint(bytes, i) == BrokenCodePoint)
-            return Cp1252ToUtf8(bytes);
-    return bytes;
-}
-
 std::string ImportedValueInCharset(const std::string &bytes, const std::string &charset) {
     const char *name = charset.empty() ? nullptr : ConverterName(charset.c_str());
     if (!name || SameConverter(name, "UTF-8") || SameConverter(name, "US-ASCII"))
-        return ImportedValue(bytes);
+        return Utf8OrCp1252ToUtf8(bytes);
     if (SameConverter(name, "ISO-8859-1") || SameConverter(name, "windows-1252"))
         return Cp1252ToUtf8(bytes);
     std::string text;
-    return Converted(bytes, name, text) ? text : ImportedValue(bytes);
+    return Converted(bytes, name, text) ? text : Utf8OrCp1252ToUtf8(bytes);
 }

@@ -10,12 +10,10 @@
 // as it is, to be decoded value by value.
 std::string ImportedFileText(const std::string &bytes);
 
-// One value (or line) in no declared character set: valid UTF-8 stays as it
-// is, anything else is read as Windows-1252.
-std::string ImportedValue(const std::string &bytes);
-
 // One value in the character set its file declares (vCard 2.1 CHARSET=, any
 // name ICU's converters know, e.g. "Windows-1250", "ISO-8859-2", "KOI8-R").
 // Latin-1 names are read as Windows-1252, which is what writers that name
-// Latin-1 mean. UTF-8, an empty or an unknown name: as ImportedValue.
+// Latin-1 mean. UTF-8, an empty or an unknown name: valid UTF-8 as it is,
+// anything else as Windows-1252 (Utf8OrCp1252ToUtf8, also for a value or line
+// in no declared character set).
 std::string ImportedValueInCharset(const std::string &bytes, const std::string &charset);

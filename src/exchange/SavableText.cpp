@@ -96,6 +96,18 @@ void AppendInLatin(icu::UnicodeString chunk, std::string &out) {
     }
 }
 
+// The text for ICU, read by the program's UTF-8 reader: each broken sequence
+// becomes one U+FFFD, which is then dropped and counted like any character
+// without a Latin form.
+icu::UnicodeString UnicodeText(const std::string &utf8) {
+    icu::UnicodeString text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, i);
+        text.append(static_cast<UChar32>(cp == BrokenCodePoint ? 0xFFFD : cp));
+    }
+    return text;
+}
+
 bool IsControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
 }
@@ -138,8 +150,7 @@ TSavableText MakeSavable(const std::string &utf8) {
         return result;
     }
     UErrorCode error = U_ZERO_ERROR;
-    const icu::UnicodeString text =
-        Normalizer(true).normalize(icu::UnicodeString::fromUTF8(utf8), error);
+    const icu::UnicodeString text = Normalizer(true).normalize(UnicodeText(utf8), error);
     if (U_FAILURE(error))
         IcuMissing(error);
     // Characters for the transliterator, given to it together so a word

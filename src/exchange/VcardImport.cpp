@@ -3,9 +3,12 @@
 #include "DateSerial.h"
 #include "FileBytes.h"
 #include "ImportedText.h"
+#include "IntegerText.h"
 #include "SavableText.h"
 
 #include <cctype>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -139,19 +142,18 @@ std::vector<std::string> ContentLines(const std::string &bytes) {
     return lines;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-}
+// The two hex digits of a byte after "=".
+constexpr TIntegerRules HexByte{TSignRule::None, {}, {}, 2, 16};
 
 std::string DecodeQuotedPrintable(const std::string &text) {
     std::string out;
     for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '=' && k + 2 < text.size() && HexDigit(text[k + 1]) >= 0 &&
-            HexDigit(text[k + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(text[k + 1]) * 16 + HexDigit(text[k + 2]));
+        const std::optional<std::int64_t> byte =
+            text[k] == '=' && k + 2 < text.size()
+                ? IntegerFromText(std::string_view(text).substr(k + 1, 2), HexByte)
+                : std::nullopt;
+        if (byte) {
+            out += static_cast<char>(*byte);
             k += 2;
         } else {
             out += text[k];
@@ -249,17 +251,6 @@ void AddContact(const TContact &contact, TImportResult &result) {
     result.ReplacedCharacters += name.Replaced;
 }
 
-bool Digits(const std::string &text, std::size_t from, std::size_t count, int &value) {
-    if (from + count > text.size())
-        return false;
-    value = 0;
-    for (std::size_t k = from; k < from + count; ++k) {
-        if (text[k] < '0' || text[k] > '9')
-            return false;
-        value = value * 10 + (text[k] - '0');
-    }
-    return true;
-}
 } // namespace
 
 bool BirthdayFromText(const std::string &value, int &day, int &month) {
@@ -272,13 +263,13 @@ bool BirthdayFromText(const std::string &value, int &day, int &month) {
     int d = 0;
     bool read = false;
     if (text.size() == 6 && text.compare(0, 2, "--") == 0) // --0714
-        read = Digits(text, 2, 2, m) && Digits(text, 4, 2, d);
+        read = DigitsAt(text, 2, 2, m) && DigitsAt(text, 4, 2, d);
     else if (text.size() == 7 && text.compare(0, 2, "--") == 0 && text[4] == '-') // --07-14
-        read = Digits(text, 2, 2, m) && Digits(text, 5, 2, d);
+        read = DigitsAt(text, 2, 2, m) && DigitsAt(text, 5, 2, d);
     else if (text.size() == 8) // 19800714
-        read = Digits(text, 0, 4, year) && Digits(text, 4, 2, m) && Digits(text, 6, 2, d);
+        read = DigitsAt(text, 0, 4, year) && DigitsAt(text, 4, 2, m) && DigitsAt(text, 6, 2, d);
     else if (text.size() == 10 && text[4] == '-' && text[7] == '-') // 1980-07-14
-        read = Digits(text, 0, 4, year) && Digits(text, 5, 2, m) && Digits(text, 8, 2, d);
+        read = DigitsAt(text, 0, 4, year) && DigitsAt(text, 5, 2, m) && DigitsAt(text, 8, 2, d);
     if (!read)
         return false;
     // Year 0 is how some phones write "year unknown"; 29 February needs a leap year.

@@ -1,8 +1,9 @@
 #include "Cp1252.h"
 
 namespace {
-// 0x80..0x9F. The undefined bytes keep their own number.
-constexpr char32_t HighControls[32] = {
+// The code points of bytes 0x80..0x9F, mostly printable (€, „, Š, ...); the
+// five undefined bytes keep their own number.
+constexpr char32_t CodePointsOf80To9F[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
@@ -11,44 +12,55 @@ constexpr char32_t HighControls[32] = {
 
 } // namespace
 
-char32_t NextCodePoint(const std::string &s, std::size_t &i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
+char32_t NextCodePoint(const std::string &utf8, std::size_t &i) {
+    const auto lead = static_cast<unsigned char>(utf8[i++]);
     if (lead < 0x80)
         return lead;
+    // The well-formed sequences (Unicode, table 3-7): the lead byte decides how
+    // many bytes follow and the range of the first of them, which keeps out
+    // overlong forms, surrogates and code points beyond U+10FFFF.
     int more = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) {
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         more = 1;
-        cp = lead & 0x1F;
-        min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         more = 2;
-        cp = lead & 0x0F;
-        min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         more = 3;
-        cp = lead & 0x07;
-        min = 0x10000;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
     } else {
         return BrokenCodePoint;
     }
-    for (int k = 0; k < more; ++k) {
-        if (i >= s.size())
+    char32_t cp = lead & (0x3F >> more);
+    for (int k = 0; k < more; ++k, low = 0x80, high = 0xBF) {
+        if (i >= utf8.size())
             return BrokenCodePoint;
-        const auto next = static_cast<unsigned char>(s[i]);
-        if ((next & 0xC0) != 0x80)
+        const auto next = static_cast<unsigned char>(utf8[i]);
+        if (next < low || next > high)
             return BrokenCodePoint;
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return BrokenCodePoint;
     return cp;
 }
 
+bool IsValidUtf8(const std::string &bytes) {
+    for (std::size_t i = 0; i < bytes.size();)
+        if (NextCodePoint(bytes, i) == BrokenCodePoint)
+            return false;
+    return true;
+}
+
+std::string Utf8OrCp1252ToUtf8(const std::string &bytes) {
+    return IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes);
+}
+
 namespace {
-std::string CharacterName(std::int32_t codePoint) {
+std::string CharsetErrorText(std::int32_t codePoint) {
     if (codePoint < 0)
         return "Der Text ist kein gültiges UTF-8 und kann nicht im Zeichensatz Windows-1252 "
                "gespeichert werden.";
@@ -61,17 +73,17 @@ std::string CharacterName(std::int32_t codePoint) {
 } // namespace
 
 ECharsetError::ECharsetError(std::int32_t codePoint)
-    : std::runtime_error(CharacterName(codePoint)), FCodePoint(codePoint) {}
+    : std::runtime_error(CharsetErrorText(codePoint)), FCodePoint(codePoint) {}
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? HighControls[byte - 0x80] : byte;
+    return byte >= 0x80 && byte <= 0x9F ? CodePointsOf80To9F[byte - 0x80] : byte;
 }
 
 int CodePointToCp1252(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<int>(codePoint);
     for (int k = 0; k < 32; ++k)
-        if (HighControls[k] == codePoint)
+        if (CodePointsOf80To9F[k] == codePoint)
             return 0x80 + k;
     return -1;
 }
@@ -138,11 +150,7 @@ bool IsCp1252Representable(const std::string &utf8) {
 
 std::string DropLeadingCharacters(const std::string &utf8, std::size_t count) {
     std::size_t i = 0;
-    for (std::size_t n = 0; n < count && i < utf8.size(); ++n) {
-        ++i;
-        // Continuation bytes belong to the character just passed.
-        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
-            ++i;
-    }
+    for (std::size_t n = 0; n < count && i < utf8.size(); ++n)
+        NextCodePoint(utf8, i);
     return utf8.substr(i);
 }

@@ -38,10 +38,18 @@ std::string FirstUnrepresentable(const std::string &utf8);
 
 // What NextCodePoint gives for an ill-formed sequence.
 constexpr char32_t BrokenCodePoint = 0xFFFFFFFF;
-// The code point of the UTF-8 text at position i (i < size), i advanced past
-// it; BrokenCodePoint for an ill-formed sequence (overlong, surrogate, beyond
-// U+10FFFF), i then past at least its first byte.
+// The program's one UTF-8 reader. The code point of the UTF-8 text at
+// position i (i < size), i advanced past it; BrokenCodePoint for an ill-formed
+// sequence (overlong, surrogate, beyond U+10FFFF, cut short), i then past its
+// maximal subpart: the bytes that could still have begun a well-formed
+// sequence, at least one. So "\xE2\x82A" is one broken sequence and an "A",
+// "\xC0\xAF" two broken ones: the count Unicode recommends and ICU makes.
 char32_t NextCodePoint(const std::string &utf8, std::size_t &i);
+
+bool IsValidUtf8(const std::string &bytes);
+// Bytes of no declared character set as UTF-8: valid UTF-8 as it is (ASCII
+// is both), anything else read as Windows-1252.
+std::string Utf8OrCp1252ToUtf8(const std::string &bytes);
 
 // The UTF-8 form of one code point.
 std::string CodePointToUtf8(char32_t codePoint);

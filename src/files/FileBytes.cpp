@@ -145,10 +145,6 @@ bool FileExists(const std::string &path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-bool FileExistsNonEmpty(const std::string &path) {
-    return !path.empty() && FileExists(path);
-}
-
 bool SameFile(const std::string &a, const std::string &b) {
     struct stat first {};
     struct stat second {};
@@ -183,31 +179,31 @@ std::string ReadFileBytes(const std::string &path) {
 TStagedFile::TStagedFile(const std::string &path) : FPath(path) {
     if (path.empty())
         FailWrite(path, "Kein Dateiname");
-    FTarget = ResolveLinks(path);
+    FTargetPath = ResolveLinks(path);
     struct stat old {};
-    const bool replacing = stat(FTarget.c_str(), &old) == 0;
+    const bool replacing = stat(FTargetPath.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         FailWrite(path, Reason(EISDIR));
     // Renaming over a device or a pipe would put a file in its place.
     if (replacing && !S_ISREG(old.st_mode))
         FailWrite(path, "Das ist keine gewöhnliche Datei");
 
-    const std::string folder = FolderOf(FTarget);
-    for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
+    const std::string folder = FolderOf(FTargetPath);
+    for (int attempt = 0; attempt < 100 && FDescriptor < 0; ++attempt) {
         // Cut so that the temporary name stays within the length a name may have.
-        FTemp = folder + "/." + NameOf(FTarget).substr(0, 200) + ".tmp" + std::to_string(getpid()) +
-                "-" + std::to_string(TempCounter++);
-        FFd = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (FFd < 0 && errno != EEXIST)
+        FTempPath = folder + "/." + NameOf(FTargetPath).substr(0, 200) + ".tmp" +
+                    std::to_string(getpid()) + "-" + std::to_string(TempCounter++);
+        FDescriptor = open(FTempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (FDescriptor < 0 && errno != EEXIST)
             break;
     }
-    if (FFd < 0) {
+    if (FDescriptor < 0) {
         const int error = errno;
-        FTemp.clear();
+        FTempPath.clear();
         FailWrite(path, Reason(error));
     }
     // The new file keeps the permissions of the one it replaces.
-    if (replacing && fchmod(FFd, old.st_mode & 07777) != 0 && errno != EPERM)
+    if (replacing && fchmod(FDescriptor, old.st_mode & 07777) != 0 && errno != EPERM)
         Fail(errno);
 }
 
@@ -218,10 +214,10 @@ TStagedFile::TStagedFile(const std::string &path, const std::string &bytes) : TS
 void TStagedFile::Write(const std::string &bytes) {
     if (FWritten)
         throw std::logic_error("TStagedFile::Write: written already");
-    if (!WriteAll(FFd, bytes) || fsync(FFd) != 0)
+    if (!WriteAll(FDescriptor, bytes) || fsync(FDescriptor) != 0)
         Fail(errno);
-    const int closed = close(FFd);
-    FFd = -1;
+    const int closed = close(FDescriptor);
+    FDescriptor = -1;
     if (closed != 0)
         Fail(errno);
     FWritten = true;
@@ -233,10 +229,11 @@ void TStagedFile::Fail(int error) {
 }
 
 TStagedFile::TStagedFile(TStagedFile &&other) noexcept
-    : FPath(std::move(other.FPath)), FTarget(std::move(other.FTarget)),
-      FTemp(std::move(other.FTemp)), FFd(other.FFd), FWritten(other.FWritten) {
-    other.FTemp.clear();
-    other.FFd = -1;
+    : FPath(std::move(other.FPath)), FTargetPath(std::move(other.FTargetPath)),
+      FTempPath(std::move(other.FTempPath)), FDescriptor(other.FDescriptor),
+      FWritten(other.FWritten) {
+    other.FTempPath.clear();
+    other.FDescriptor = -1;
 }
 
 TStagedFile::~TStagedFile() {
@@ -244,27 +241,27 @@ TStagedFile::~TStagedFile() {
 }
 
 void TStagedFile::Discard() {
-    if (FFd >= 0)
-        close(FFd);
-    FFd = -1;
-    if (!FTemp.empty())
-        unlink(FTemp.c_str());
-    FTemp.clear();
+    if (FDescriptor >= 0)
+        close(FDescriptor);
+    FDescriptor = -1;
+    if (!FTempPath.empty())
+        unlink(FTempPath.c_str());
+    FTempPath.clear();
 }
 
 void TStagedFile::Commit() {
     if (!FWritten)
         throw std::logic_error("TStagedFile::Commit: nothing written");
-    if (FTemp.empty())
+    if (FTempPath.empty())
         return;
-    if (rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+    if (rename(FTempPath.c_str(), FTargetPath.c_str()) != 0) {
         const int error = errno;
         Discard();
         FailWrite(FPath, Reason(error));
     }
-    FTemp.clear();
+    FTempPath.clear();
     // Best effort: the new name itself reaches the disk.
-    const int dir = open(FolderOf(FTarget).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = open(FolderOf(FTargetPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);

@@ -10,10 +10,8 @@ public:
     explicit EFileError(const std::string &message) : std::runtime_error(message) {}
 };
 
-// Whether path names an existing file (a folder is none).
+// Whether path names an existing file (a folder is none, nor is an empty path).
 bool FileExists(const std::string &path);
-// False for an empty path, otherwise FileExists.
-bool FileExistsNonEmpty(const std::string &path);
 // Whether both paths name the same existing file, whatever way they reach it.
 bool SameFile(const std::string &a, const std::string &b);
 
@@ -59,9 +57,9 @@ private:
     [[noreturn]] void Fail(int error);
 
     std::string FPath;
-    std::string FTarget;
-    std::string FTemp; // empty once committed or removed
-    int FFd = -1;      // open from creation until the bytes are written
+    std::string FTargetPath;
+    std::string FTempPath; // empty once committed or removed
+    int FDescriptor = -1;  // open from creation until the bytes are written
     bool FWritten = false;
 };
 

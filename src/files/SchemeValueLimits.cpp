@@ -31,8 +31,8 @@ std::optional<TValueOutOfRange> FindValueOutOfRange(const TSheetSettings &s) {
     return std::nullopt;
 }
 
-std::string ValueOutOfRangeMessage(const std::string &path, const TValueOutOfRange &p) {
-    return "Die Kalenderdatei\r\n" + path + "\r\nenthält bei „" + p.Key + "“ den Wert " +
-           std::to_string(p.Value) + "; erlaubt sind " + std::to_string(p.Min) + " bis " +
-           std::to_string(p.Max) + ".";
+std::string ValueOutOfRangeMessage(const std::string &path, const TValueOutOfRange &problem) {
+    return "Die Kalenderdatei\r\n" + path + "\r\nenthält bei „" + problem.Key + "“ den Wert " +
+           std::to_string(problem.Value) + "; erlaubt sind " + std::to_string(problem.Min) +
+           " bis " + std::to_string(problem.Max) + ".";
 }

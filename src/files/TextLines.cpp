@@ -19,33 +19,8 @@ std::vector<std::string> SplitLines(const std::string &text) {
     return lines;
 }
 
-std::string JoinLines(const std::vector<std::string> &lines) {
-    std::string text;
-    for (const std::string &line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 namespace {
 constexpr const char *Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
-// Valid UTF-8 holding at least one character beyond ASCII: no Windows-1252
-// text with umlauts reads so by accident.
-bool LooksLikeUtf8(const std::string &bytes) {
-    bool beyondAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        if (NextCodePoint(bytes, i) == BrokenCodePoint)
-            return false;
-        beyondAscii = true;
-    }
-    return beyondAscii;
-}
 } // namespace
 
 std::string TextFromFileBytes(const std::string &path, const std::string &bytes) {
@@ -54,9 +29,8 @@ std::string TextFromFileBytes(const std::string &path, const std::string &bytes)
     // Other editors save as UTF-8, with or without a byte-order mark.
     if (bytes.compare(0, 3, Utf8ByteOrderMark) == 0)
         return bytes.substr(3);
-    if (LooksLikeUtf8(bytes))
-        return bytes;
-    return Cp1252ToUtf8(bytes);
+    // Windows-1252 text with umlauts is no valid UTF-8 by accident.
+    return Utf8OrCp1252ToUtf8(bytes);
 }
 
 std::vector<std::string> ReadTextLines(const std::string &path) {

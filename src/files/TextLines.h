@@ -8,8 +8,6 @@
 #include <vector>
 
 std::vector<std::string> SplitLines(const std::string &text);
-// Every line followed by CR LF.
-std::string JoinLines(const std::vector<std::string> &lines);
 
 // A file's text as UTF-8: Windows-1252, unless the file starts with a UTF-8
 // byte-order mark or is valid UTF-8 with characters beyond ASCII (as another

@@ -17,8 +17,6 @@ public:
     const TPrinterMetricsRec &Metrics() const { return FMetrics; }
     // Without a printer the page says nothing about sizes.
     bool HasPaper() const { return FDotsPerDmmX > 0 && FDotsPerDmmY > 0; }
-    double DotsPerDmmX() const { return FDotsPerDmmX; }
-    double DotsPerDmmY() const { return FDotsPerDmmY; }
 
     // The only conversions from dmm to device pixels (rounded, halves to even).
     std::int32_t DmmToDevX(std::int32_t v) const;

@@ -70,7 +70,7 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     };
     ConnectCommands();
 
-    // Names, defaults, moon reference, default holidays and the first
+    // Names, defaults, default holidays and the first
     // date-changed refresh; the printer then takes the design's orientation.
     FModel.Create();
     FModel.ApplyOrientation();

@@ -203,7 +203,7 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
         result.Messages.push_back(
             {TMessageKind::Information, FillMessage(DesignFittedMessage, path), "Information"});
 
-    result.SelectControlFont = FileExistsNonEmpty(model.Design.Files.Config);
+    result.SelectControlFont = FileExists(model.Design.Files.Config);
     // The reset put the date picker on today; the sheet follows it.
     model.DateChanged();
     model.RepaintPreview();

@@ -1,11 +1,10 @@
 #include "NumberText.h"
 
-#include <algorithm>
+#include "IntegerText.h"
+
 #include <limits>
 
 namespace {
-constexpr std::int64_t Saturated = 1000000000000LL;
-
 // A top at the 32-bit end is no top a user could reach.
 std::string AllowedText(const TNumberLimits &limits) {
     if (limits.Min > limits.Max)
@@ -21,19 +20,13 @@ TNumberText JudgeNumberText(const std::string &text, const TNumberLimits &limits
     TNumberText judged;
     if (text.empty())
         return judged;
-    const bool minus = limits.Negative && text.front() == '-';
-    const std::size_t first = minus ? 1 : 0;
-    judged.Fault = TNumberFault::NoNumber;
-    if (first == text.size())
+    const std::optional<std::int64_t> value =
+        IntegerFromText(text, {limits.Negative ? TSignRule::Minus : TSignRule::None, "", "", 0});
+    if (!value) {
+        judged.Fault = TNumberFault::NoNumber;
         return judged;
-    std::int64_t magnitude = 0;
-    for (std::size_t i = first; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return judged;
-        magnitude = std::min(magnitude * 10 + (c - '0'), Saturated);
     }
-    judged.Value = minus ? -magnitude : magnitude;
+    judged.Value = *value;
     judged.Fault = judged.Value < limits.Min   ? TNumberFault::BelowMin
                    : judged.Value > limits.Max ? TNumberFault::AboveMax
                                                : TNumberFault::None;

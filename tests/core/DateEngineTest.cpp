@@ -37,7 +37,7 @@ void DateEngineTest::knownSerials_data() {
     QTest::newRow("epoch")            << 1899 << 12 << 30 << 0;
     QTest::newRow("1900-01-01")       << 1900 <<  1 <<  1 << 2;
     QTest::newRow("1900-03-01")       << 1900 <<  3 <<  1 << 61;  // 1900 is no leap year
-    QTest::newRow("moon reference")   << 1997 << 12 << 29 << 35793;
+    QTest::newRow("1997-12-29")       << 1997 << 12 << 29 << 35793;
     QTest::newRow("Good Friday 2024") << 2024 <<  3 << 29 << 45380;
     QTest::newRow("first day")        <<    1 <<  1 <<  1 << -693593;
     QTest::newRow("last day")         << 9999 << 12 << 31 << 2958465;

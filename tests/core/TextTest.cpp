@@ -1,5 +1,6 @@
-// German case, the field splitter and the integer conversion.
+// German case, the field splitter, the integer reader and the integer conversion.
 #include "GermanCase.h"
+#include "IntegerText.h"
 #include "TextFields.h"
 
 #include <QTest>
@@ -10,6 +11,9 @@ private slots:
     void germanCase_data();
     void germanCase();
     void splitFirstField();
+    void integerFromText_data();
+    void integerFromText();
+    void digitsAt();
     void strToInt_data();
     void strToInt();
 };
@@ -48,6 +52,70 @@ void TextTest::splitFirstField() {
     QCOMPARE(SplitFirstField(empty), std::string());
 }
 
+void TextTest::integerFromText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sign");       // TSignRule
+    QTest::addColumn<QString>("blanks"); // allowed before and after
+    QTest::addColumn<int>("maxDigits");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("value");
+    const int none = int(TSignRule::None);
+    const int minus = int(TSignRule::Minus);
+    const int both = int(TSignRule::PlusOrMinus);
+    const qint64 top = SaturatedInteger;
+    // clang-format off
+    QTest::newRow("digits")               << "0042" << none << "" << 0 << 10 << true << qint64(42);
+    QTest::newRow("minus not allowed")    << "-1" << none << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("minus allowed")        << "-1" << minus << "" << 0 << 10 << true << qint64(-1);
+    QTest::newRow("plus not allowed")     << "+1" << minus << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("plus allowed")         << "+1" << both << "" << 0 << 10 << true << qint64(1);
+    QTest::newRow("two signs")            << "--1" << both << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("sign only")            << "+" << both << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("blank not allowed")    << " 1" << none << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("blanks around")        << "\t 1 \n" << none << " \t\n" << 0 << 10 << true << qint64(1);
+    QTest::newRow("blank inside")         << "1 2" << none << " " << 0 << 10 << false << qint64(0);
+    QTest::newRow("blank after sign")     << "- 1" << minus << " " << 0 << 10 << false << qint64(0);
+    QTest::newRow("blanks only")          << "  " << none << " " << 0 << 10 << false << qint64(0);
+    QTest::newRow("empty")                << "" << none << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("other digits")         << "\u0661\uFF15" << none << "" << 0 << 10 << false << qint64(0);
+    QTest::newRow("at most digits")       << "000000001" << none << "" << 9 << 10 << true << qint64(1);
+    QTest::newRow("too many digits")      << "0000000001" << none << "" << 9 << 10 << false << qint64(0);
+    QTest::newRow("saturated")            << "1000000000001" << none << "" << 0 << 10 << true << top;
+    QTest::newRow("beyond 64 bits")       << "-99999999999999999999999" << minus << "" << 0 << 10 << true << -top;
+    QTest::newRow("hex")                  << "aF" << none << "" << 2 << 16 << true << qint64(0xAF);
+    QTest::newRow("hex prefix")           << "0x1" << none << "" << 0 << 16 << false << qint64(0);
+    QTest::newRow("hex digit in decimal") << "1a" << none << "" << 0 << 10 << false << qint64(0);
+    // clang-format on
+}
+
+void TextTest::integerFromText() {
+    QFETCH(QString, text);
+    QFETCH(int, sign);
+    QFETCH(QString, blanks);
+    QFETCH(int, maxDigits);
+    QFETCH(int, base);
+    QFETCH(bool, valid);
+    QFETCH(qint64, value);
+    const std::string blankText = blanks.toStdString();
+    const TIntegerRules rules{TSignRule(sign), blankText, blankText, std::size_t(maxDigits), base};
+    const std::optional<std::int64_t> read = IntegerFromText(text.toStdString(), rules);
+    QCOMPARE(read.has_value(), valid);
+    if (valid)
+        QCOMPARE(qint64(*read), value);
+}
+
+// Fixed-width fields of a date: nothing but digits, and the text long enough.
+void TextTest::digitsAt() {
+    int value = -1;
+    QVERIFY(DigitsAt("2024-07-14", 5, 2, value));
+    QCOMPARE(value, 7);
+    QVERIFY(!DigitsAt("2024-07-14", 4, 2, value));
+    QVERIFY(!DigitsAt("2024-07-14", 9, 2, value));
+    QVERIFY(!DigitsAt("2024- 7-14", 5, 2, value));
+    QVERIFY(!DigitsAt("2024-+7-14", 5, 2, value));
+}
+
 void TextTest::strToInt_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -57,6 +125,10 @@ void TextTest::strToInt_data() {
     QTest::newRow("plus") << "+7" << true << 7;
     QTest::newRow("max") << "2147483647" << true << 2147483647;
     QTest::newRow("overflow") << "2147483648" << false << 0;
+    QTest::newRow("min") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("underflow") << "-2147483649" << false << 0;
+    QTest::newRow("beyond 64 bits") << "99999999999999999999" << false << 0;
+    QTest::newRow("tab before") << "\t+05" << true << 5;
     QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("sign only") << "-" << false << 0;
     QTest::newRow("letters") << "12a" << false << 0;

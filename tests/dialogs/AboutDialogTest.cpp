@@ -5,6 +5,7 @@
 #include "Arrangement.h"
 #include "DialogAboutLorvane.h"
 #include "DialogTestTools.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,8 +16,8 @@
 
 namespace {
 // Windows-1252 with CR LF, as the notes are shipped.
-const QByteArray NotesHere = "Lorvane 1.2.1\r\nHier im Arbeitsordner: M\xe4rz\r\n";
-const QByteArray NotesInstalled = "Lorvane 1.2.1\r\nIm Datenordner\r\n";
+const QByteArray NotesHere = "Lorvane " LORVANE_VERSION "\r\nHier im Arbeitsordner: M\xe4rz\r\n";
+const QByteArray NotesInstalled = "Lorvane " LORVANE_VERSION "\r\nIm Datenordner\r\n";
 
 struct TAboutFixture {
     QTemporaryDir Working;
@@ -75,12 +76,12 @@ void AboutDialogTest::versionNotes() {
     }
     QVERIFY(f.Ui.Boxes.empty());
     QVERIFY(dialog.ButtonVersion->isEnabled());
-    QCOMPARE(dialog.MemoVersion->toPlainText(), "Lorvane 1.2.1\n" + shown);
+    QCOMPARE(dialog.MemoVersion->toPlainText(), "Lorvane " LORVANE_VERSION "\n" + shown);
     // Found once, at creation: a file removed later changes nothing.
     QFile::remove(f.Working.filePath("Version.txt"));
     QFile::remove(f.Installed.filePath("Version.txt"));
     QVERIFY(ShowActive(dialog));
-    QCOMPARE(dialog.MemoVersion->toPlainText(), "Lorvane 1.2.1\n" + shown);
+    QCOMPARE(dialog.MemoVersion->toPlainText(), "Lorvane " LORVANE_VERSION "\n" + shown);
 }
 
 // The build puts the shipped notes where the installed program finds them.
@@ -91,8 +92,8 @@ void AboutDialogTest::shippedNotesFoundBesideTheProgram() {
     TDialogAboutLorvane dialog(nullptr, &f.Ui, places);
     QVERIFY2(f.Ui.Boxes.empty(), qPrintable(BoxTexts(f.Ui).join('\n')));
     const QString notes = dialog.MemoVersion->toPlainText();
-    QVERIFY(notes.startsWith("Lorvane 1.2.1\n"));
-    QVERIFY(notes.contains("Monatsblätter")); // decoded from Windows-1252
+    QVERIFY(notes.startsWith("Lorvane " LORVANE_VERSION "\n")); // the notes of this version
+    QVERIFY(notes.contains("Monatsblätter"));                   // decoded from Windows-1252
 }
 
 void AboutDialogTest::labels() {
@@ -103,7 +104,7 @@ void AboutDialogTest::labels() {
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize()); // fixed border
     QCOMPARE(dialog.LabelProductName->text(), QStringLiteral("Lorvane"));
     QVERIFY(dialog.LabelProductName->font().underline());
-    QCOMPARE(dialog.LabelVersion->text(), QStringLiteral("Version 1.2.1"));
+    QCOMPARE(dialog.LabelVersion->text(), QStringLiteral("Version " LORVANE_VERSION));
     QVERIFY(dialog.LabelCopyright->text().contains("2005-11-27"));
     QVERIFY(!dialog.LabelCopyright->text().contains("%s"));
     QCOMPARE(dialog.LabelComments3->text(),

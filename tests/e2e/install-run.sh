@@ -18,6 +18,11 @@ for file in bin/lorvane bin/lorvane-export share/lorvane/Version.txt \
 done
 [ -x "$prefix/bin/lorvane" ] && [ -x "$prefix/bin/lorvane-export" ] || fail "programs not executable"
 
+# The metainfo is made by the build and names the version the programs report.
+version=$("$prefix/bin/lorvane-export" --version | cut -d' ' -f2)
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/de.lorvane.lorvane.metainfo.xml" ||
+    fail "the metainfo lacks release $version"
+
 desktop="$prefix/share/applications/lorvane.desktop"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop entry does not validate"

@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "IcsExport.h"
 #include "IcsImport.h"
+#include "Version.h"
 
 #include <QTest>
 
@@ -76,7 +77,7 @@ void ExportTest::marksAndStamps() {
     QVERIFY(text.compare(0, 17, "BEGIN:VCALENDAR\r\n") == 0);
     const QString unfolded = Unfolded(text);
     QVERIFY(unfolded.contains("\r\nVERSION:2.0\r\n"));
-    QVERIFY(unfolded.contains("\r\nPRODID:-//Lorvane//Lorvane 1.2.1//DE\r\n"));
+    QVERIFY(unfolded.contains("\r\nPRODID:-//Lorvane//Lorvane " LORVANE_VERSION "//DE\r\n"));
     QCOMPARE(unfolded.count("BEGIN:VEVENT"), 10);
     QCOMPARE(unfolded.count("\r\nDTSTAMP:20240501T123456Z\r\n"), 10);
     QCOMPARE(unfolded.count("\r\nDTSTART;VALUE=DATE:"), 10);

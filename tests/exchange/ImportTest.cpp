@@ -434,6 +434,7 @@ void ImportTest::savableText_data() {
     QTest::newRow("emoji dropped")          << QByteArray("Иван 🎂")             << "Ivan " << 5 << false;
     QTest::newRow("emoji with selector")    << QByteArray("❤️")                   << "" << 2 << false;
     QTest::newRow("broken UTF-8 dropped")   << QByteArray("A\xFF" "B")           << "AB" << 1 << false;
+    QTest::newRow("each broken part counted") << QByteArray("A\xC0\xAF\xE2\x82" "B") << "AB" << 3 << false;
     QTest::newRow("beyond what is written out") << QByteArray("王").repeated(2001) + "!"
                                                 << QString("Wang ").repeated(1999) + "Wang!" << 2001 << false;
     QTest::newRow("name: bar and breaks")   << QByteArray(" Jana | Tim\r\n\tund  Co ") << "Jana / Tim und Co" << 0 << true;

@@ -14,7 +14,7 @@ TImportReport Report(int ranges, int holidays, bool birthdays,
     TImportReport r;
     r.RangesAdded = ranges;
     r.HolidaysAdded = holidays;
-    r.Birthdays = birthdays;
+    r.HolidaysAreBirthdays = birthdays;
     for (const auto &[reason, count] : skipped)
         r.Skipped[static_cast<std::size_t>(reason)] = count;
     r.ReplacedCharacters = replaced;
@@ -68,7 +68,7 @@ void MergeTest::sameNameOnSameDaysOnly() {
 
     QCOMPARE(report.RangesAdded, 4);
     QCOMPARE(report.HolidaysAdded, 3);
-    QVERIFY(report.Birthdays);
+    QVERIFY(report.HolidaysAreBirthdays);
     QCOMPARE(report.Skipped[static_cast<std::size_t>(TSkipReason::AlreadyPresent)], 4);
     QCOMPARE(report.Skipped[static_cast<std::size_t>(TSkipReason::NoBirthday)], 1);
     QCOMPARE(report.ReplacedCharacters, 2);

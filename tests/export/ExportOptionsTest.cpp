@@ -44,6 +44,7 @@ void ExportOptionsTest::valid_data() {
     QTest::newRow("png, one month") << QStringList{"--months", "3", "--output", "a.PNG", "--year", "2024"} << "png" << 2024 << 3 << 3 << "A4";
     QTest::newRow("svg")            << QStringList{"--output", "a.svg"} << "svg" << 0 << 1 << 12 << "A4";
     QTest::newRow("range turned")   << QStringList{"--months", "11-3", "--output", "x.pdf"} << "pdf" << 0 << 3 << 11 << "A4";
+    QTest::newRow("months, blanks") << QStringList{"--months", " 02 - 4\t", "--output", "x.pdf"} << "pdf" << 0 << 2 << 4 << "A4";
     QTest::newRow("printer")        << QStringList{"--printer", "Lorvane PDF", "--copies", "2", "--reverse"} << "printer" << 0 << 1 << 12 << "A4";
     QTest::newRow("paper any case") << QStringList{"--paper", "a3", "--output", "y.pdf"} << "pdf" << 0 << 1 << 12 << "A3";
     QTest::newRow("letter")         << QStringList{"--year", "9999", "--landscape", "--paper", "LETTER", "--dpi", "300", "--output", "y.pdf"} << "pdf" << 9999 << 1 << 12 << "Letter";
@@ -99,6 +100,9 @@ void ExportOptionsTest::invalid_data() {
     // The whole value is named, not the empty half.
     QTest::newRow("open range")      << QStringList{"--months", "3-", "--output", "x.pdf"} << "nicht '3-'";
     QTest::newRow("empty month")     << QStringList{"--months", "-3", "--output", "x.pdf"} << "nicht '-3'";
+    QTest::newRow("month with sign") << QStringList{"--months", "1- +3", "--output", "x.pdf"} << "nicht '1- +3'";
+    QTest::newRow("year, ten digits") << QStringList{"--year", "0000002024", "--output", "x.pdf"} << "'0000002024'";
+    QTest::newRow("dpi with blank")  << QStringList{"--dpi", " 300", "--output", "x.pdf"} << "nicht ' 300'";
     QTest::newRow("paper")           << QStringList{"--paper", "B11", "--output", "x.pdf"} << "Papierformat 'B11'";
     QTest::newRow("unknown region")  << QStringList{"--region", "DE-XX", "--output", "x.pdf"} << "Die Region 'DE-XX' gibt es nicht";
     QTest::newRow("empty region")    << QStringList{"--region", "", "--output", "x.pdf"} << "--region braucht einen Wert";

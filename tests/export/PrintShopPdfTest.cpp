@@ -8,6 +8,7 @@
 #include "JpegPlaceholder.h"
 #include "PdfEdit.h"
 #include "PrintPdfFixtures.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QFont>
@@ -37,7 +38,8 @@ TPdfBox InPoints(const QRectF &pixels) {
             pixels.height() * scale};
 }
 
-const TPdfInfo Info{"Kalender 2027", "Lorvane 1.2.1", "Lorvane 1.2.1 mit qpdf",
+const TPdfInfo Info{"Kalender 2027", "Lorvane " LORVANE_VERSION,
+                    "Lorvane " LORVANE_VERSION " mit qpdf",
                     EncodeDate(2027, 3, 1) + (14 * 3600 + 30 * 60 + 5) / 86400.0, 3600};
 
 // Short lines in line with the trim edges, outside the bleed.
@@ -241,8 +243,8 @@ void PrintShopPdfTest::photoCalendarForThePrintShop() {
                              "<rdf:li xml:lang=\"x-default\">Kalender 2027</rdf:li>",
                              "<xmp:CreateDate>2027-03-01T14:30:05+01:00</xmp:CreateDate>",
                              "<xmp:ModifyDate>2027-03-01T14:30:05+01:00</xmp:ModifyDate>",
-                             "<pdf:Producer>Lorvane 1.2.1 mit qpdf</pdf:Producer>",
-                             "<xmp:CreatorTool>Lorvane 1.2.1</xmp:CreatorTool>"})
+                             "<pdf:Producer>Lorvane " LORVANE_VERSION " mit qpdf</pdf:Producer>",
+                             "<xmp:CreatorTool>Lorvane " LORVANE_VERSION "</xmp:CreatorTool>"})
         QVERIFY2(xmp.contains(part), part);
     QVERIFY(xmp.contains(
         QRegularExpression("<xmpMM:DocumentID>uuid:[0-9a-f-]{36}</xmpMM:DocumentID>")));

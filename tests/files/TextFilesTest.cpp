@@ -26,6 +26,8 @@ private slots:
     void highRangeIsWindows1252();
     void unrepresentable_data();
     void unrepresentable();
+    void brokenSequences_data();
+    void brokenSequences();
     void splitLines_data();
     void splitLines();
     void readsCrLfWindows1252Fixture();
@@ -101,6 +103,37 @@ void TextFilesTest::unrepresentable() {
     }
 }
 
+// Each broken sequence is its maximal subpart: what could still have begun a
+// well-formed character. Importers count replaced characters this way.
+void TextFilesTest::brokenSequences_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QList<int>>("codePoints"); // -1 for a broken sequence
+    // clang-format off
+    QTest::newRow("highest code point")  << QByteArray("\xF4\x8F\xBF\xBF") << QList<int>{0x10FFFF};
+    QTest::newRow("emoji, umlaut")       << QByteArray("\xF0\x9F\x98\x80\xC3\xA4") << QList<int>{0x1F600, 0xE4};
+    QTest::newRow("cut short")           << QByteArray("\xE2\x82" "A") << QList<int>{-1, 'A'};
+    QTest::newRow("cut at the end")      << QByteArray("a\xF0\x9F\x98") << QList<int>{'a', -1};
+    QTest::newRow("overlong, two bytes") << QByteArray("\xC0\xAF") << QList<int>{-1, -1};
+    QTest::newRow("overlong, three")     << QByteArray("\xE0\x80\xAF") << QList<int>{-1, -1, -1};
+    QTest::newRow("surrogate")           << QByteArray("\xED\xA0\x80") << QList<int>{-1, -1, -1};
+    QTest::newRow("beyond U+10FFFF")     << QByteArray("\xF4\x90\x80\x80") << QList<int>{-1, -1, -1, -1};
+    QTest::newRow("no lead byte")        << QByteArray("\x80\xF5\xFF") << QList<int>{-1, -1, -1};
+    // clang-format on
+}
+
+void TextFilesTest::brokenSequences() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(QList<int>, codePoints);
+    const std::string text = utf8.toStdString();
+    QList<int> read;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = NextCodePoint(text, i);
+        read << (cp == BrokenCodePoint ? -1 : static_cast<int>(cp));
+    }
+    QCOMPARE(read, codePoints);
+    QCOMPARE(IsValidUtf8(text), !codePoints.contains(-1));
+}
+
 void TextFilesTest::splitLines_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("lines");
@@ -166,7 +199,7 @@ void TextFilesTest::missingFileNamesIt() {
     }
     QVERIFY(!FileExists(Std(path)));
     QVERIFY(!FileExists(Std(dir.path())));
-    QVERIFY(!FileExistsNonEmpty(""));
+    QVERIFY(!FileExists(""));
 }
 
 void TextFilesTest::noRegularFileRefused_data() {
@@ -352,6 +385,9 @@ void TextFilesTest::textOfOtherEditors_data() {
     QTest::newRow("ASCII")            << QByteArray("Mai\r\n")                  << "Mai\r\n";
     // Windows-1252 that happens to hold a UTF-8 lead byte stays Windows-1252.
     QTest::newRow("1252, not UTF-8")  << QByteArray("\xC3 und \xE4")             << "Ã und ä";
+    // Overlong forms and surrogates are no UTF-8 either, however they look.
+    QTest::newRow("overlong form")    << QByteArray("\xC0\xAF")                  << "À¯";
+    QTest::newRow("surrogate")        << QByteArray("\xED\xA0\x80")              << "í\u00A0€";
     QTest::newRow("NUL byte")         << QByteArray("Lorvane\0\x01\x02", 10)     << "";
     // clang-format on
 }

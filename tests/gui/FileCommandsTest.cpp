@@ -6,6 +6,7 @@
 #include "PanelFixture.h"
 #include "SchemeReferences.h"
 #include "ScriptedFileDialogs.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QFile>
@@ -62,7 +63,8 @@ void FileCommandsTest::saveThenOpenGivesTheDesignBack() {
     QVERIFY(QFile::exists(f.Folder.filePath("Familie.2006.cfg")));
     QCOMPARE(f.Dialogs.Requests.back().DefaultExtension, std::string("csc"));
     QCOMPARE(f.Dialogs.Requests.back().Filter, std::string("Kalenderschema (*.csc)|*.csc"));
-    QCOMPARE(f.Window->windowTitle(), QString("Lorvane 1.2.1")); // saving keeps the title
+    QCOMPARE(f.Window->windowTitle(),
+             QString("Lorvane " LORVANE_VERSION)); // saving keeps the title
 
     f.Type(TNumericKind::DateSize, "90");
     // Upper case on screen, lower case in the file: the boxes must not undo each other.
@@ -93,7 +95,7 @@ void FileCommandsTest::damagedSchemeChangesNothing() {
     QCOMPARE(f.S().DateSize, 150);
     QCOMPARE(f.Edit(TNumericKind::DateSize)->text(), QString("150"));
     QCOMPARE(HolidayTableLines(f.Model.Design.Holidays), holidays);
-    QCOMPARE(f.Window->windowTitle(), QString("Lorvane 1.2.1"));
+    QCOMPARE(f.Window->windowTitle(), QString("Lorvane " LORVANE_VERSION));
 }
 
 void FileCommandsTest::cancelChangesNothing() {

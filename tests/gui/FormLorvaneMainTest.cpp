@@ -13,6 +13,7 @@
 #include "QtPrinterPort.h"
 #include "RecordingUi.h"
 #include "ScriptedFileDialogs.h"
+#include "Version.h"
 #include "WindowTools.h"
 
 #include <QAction>
@@ -130,8 +131,8 @@ void FormLorvaneMainTest::startUp() {
     TMainFixture f;
     TFormLorvaneMain &w = f.Create();
 
-    QCOMPARE(w.windowTitle(), QStringLiteral("Lorvane 1.2.1"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Lorvane 1.2.1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Lorvane " LORVANE_VERSION));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Lorvane " LORVANE_VERSION));
     QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), QStringLiteral("bereit"));
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
     QVERIFY(f.Model.Ready);

@@ -1,5 +1,6 @@
 #include "ExportOptions.h"
 
+#include "IntegerText.h"
 #include "RegionSchemes.h"
 #include "SheetExport.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 const char *const ExportUsage =
     "Aufruf: lorvane-export [ANGABEN] ZIEL\n"
@@ -54,32 +56,33 @@ std::string Dashed(const QString &name) {
     return (name.size() == 1 ? "-" : "--") + name.toStdString();
 }
 
+// Digits only, at most nine: any nine fit an int.
+constexpr TIntegerRules OptionNumber{TSignRule::None, "", "", 9};
+// A month of --months may stand between blanks.
+constexpr TIntegerRules MonthNumber{TSignRule::None, AsciiWhitespace, AsciiWhitespace};
+
 int Number(const char *option, const QString &text, int min, int max) {
-    bool digits = !text.isEmpty() && text.size() <= 9;
-    for (const QChar c : text)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const int value = digits ? text.toInt() : -1;
-    if (!digits || value < min || value > max)
+    const std::optional<std::int64_t> value = IntegerFromText(text.toStdString(), OptionNumber);
+    if (!value || *value < min || *value > max)
         throw EUsageError(std::string(option) + " erwartet eine Zahl von " + std::to_string(min) +
                           " bis " + std::to_string(max) + ", nicht '" + text.toStdString() + "'.");
-    return value;
+    return static_cast<int>(*value);
 }
 
 void ParseMonths(const QString &text, TExportOptions &options) {
-    const int dash = text.indexOf(QLatin1Char('-'));
-    const QString first = dash < 0 ? text : text.left(dash);
-    const QString last = dash < 0 ? text : text.mid(dash + 1);
-    bool ok = false;
-    const int a = first.toInt(&ok);
-    const int b = ok ? last.toInt(&ok) : 0;
+    const std::string months = text.toStdString();
+    const std::string::size_type dash = months.find('-');
+    const std::optional<std::int64_t> a = IntegerFromText(months.substr(0, dash), MonthNumber);
+    const std::optional<std::int64_t> b =
+        IntegerFromText(dash == std::string::npos ? months : months.substr(dash + 1), MonthNumber);
     // The whole value is named, not the half that is wrong.
-    if (!ok || a < 1 || a > 12 || b < 1 || b > 12 || first.startsWith('+') || last.startsWith('+'))
+    if (!a || !b || *a < 1 || *a > 12 || *b < 1 || *b > 12)
         throw EUsageError("--months erwartet einen Monat oder einen Bereich A-B von 1 bis 12, "
                           "nicht '" +
                           text.toStdString() + "'.");
     // A range given backwards is turned round, as the print dialog does.
-    options.MonthStart = std::min(a, b);
-    options.MonthEnd = std::max(a, b);
+    options.MonthStart = static_cast<int>(std::min(*a, *b));
+    options.MonthEnd = static_cast<int>(std::max(*a, *b));
 }
 
 QPageSize::PageSizeId PaperId(const QString &text) {
