@@ -10,6 +10,7 @@
 #include "Zodiac.h"
 
 #include <exception>
+#include <functional>
 
 namespace {
 constexpr const char *ErrorCaption = "Fehler";
@@ -43,166 +44,193 @@ TReferencedScheme ReadReference(const std::string &reference, const std::string 
     return scheme;
 }
 
-// A holiday table is usable when every line reads; otherwise the reason names
-// the line.
-std::optional<std::string> HolidayTableProblem(const std::string &path,
-                                               const std::vector<std::string> &lines) {
+} // namespace
+
+namespace {
+// Everything an opening reads before it changes anything.
+struct TSchemeReadAhead {
+    std::string ConfigPath;
+    TConfigValues Config;
+    TCalendarSchemeText Scheme;
+    TReferencedScheme Months, Weekdays, Holidays, Zodiacs, Ranges;
+    TReferencedPictures Pictures;
+    TSchemeCaseFlags CaseFlags;
+};
+
+// The configuration file beside the scheme, or the one the user picks when
+// there is none; a short one is reported, and opening goes on without it.
+void ReadConfig(const std::string &path, const TAskConfigFile &askConfigFile,
+                TSchemeReadAhead &read, std::vector<TFileMessage> &messages) {
+    read.ConfigPath = ConfigPathFor(path);
+    if (!FileExists(read.ConfigPath)) {
+        const TFileMessage missing = Error(FillMessage(ConfigFileErrorMessage, read.ConfigPath));
+        std::optional<std::string> chosen;
+        if (askConfigFile)
+            chosen = askConfigFile(missing, path);
+        else
+            messages.push_back(missing);
+        if (chosen)
+            read.ConfigPath = *chosen;
+    }
+    if (!ParseConfigLines(ReadTextLines(read.ConfigPath), read.Config))
+        messages.push_back(Error(FillMessage(ConfigFileErrorMessage, read.ConfigPath)));
+}
+
+// A referenced list that cannot be used is dropped with a warning.
+void CheckReferenced(TReferencedScheme &list,
+                     const std::function<void(const std::vector<std::string> &)> &check,
+                     std::vector<TFileMessage> &messages) {
+    if (!list.Lines)
+        return;
     try {
-        CheckHolidayLines(path, lines);
-        return std::nullopt;
+        check(*list.Lines);
+    } catch (const std::exception &error) {
+        list.Lines.reset();
+        messages.push_back({TMessageKind::Warning, error.what(), WarningCaption});
+    }
+}
+
+void ReadReferences(const std::string &path, TSchemeReadAhead &read,
+                    std::vector<TFileMessage> &messages) {
+    const TCalendarSchemeText &scheme = read.Scheme;
+    read.Months = ReadReference(scheme.MonthSchemeFile, path, MonthSchemeWarningMessage, messages);
+    read.Weekdays = ReadReference(scheme.WeekSchemeFile, path, WeekSchemeWarningMessage, messages);
+    read.Holidays =
+        ReadReference(scheme.HolidaySchemeFile, path, HolidaySchemeWarningMessage, messages);
+    // A holiday line that cannot be read would break every later drawing.
+    CheckReferenced(
+        read.Holidays,
+        [&read](const std::vector<std::string> &lines) {
+            CheckHolidayLines(read.Holidays.Path, lines);
+        },
+        messages);
+    read.Zodiacs =
+        ReadReference(scheme.ZodiacSchemeFile, path, ZodiacSchemeWarningMessage, messages);
+    read.Ranges = ReadReference(scheme.RangeSchemeFile, path, RangeSchemeWarningMessage, messages);
+    CheckReferenced(
+        read.Ranges,
+        [&read](const std::vector<std::string> &lines) {
+            CheckRangeLines(read.Ranges.Path, lines);
+        },
+        messages);
+    read.Pictures = ReadReferencedPictures(scheme.PictureSchemeFile, path, messages);
+}
+
+// Reads and checks everything; the reason when the scheme cannot be opened.
+std::optional<std::string> ReadAhead(const TLorvaneModel &model, const std::string &path,
+                                     const TAskConfigFile &askConfigFile, TSchemeReadAhead &read,
+                                     std::vector<TFileMessage> &messages) {
+    if (!FileExists(path))
+        return FillMessage(CalendarFileErrorMessage, path);
+    try {
+        ReadConfig(path, askConfigFile, read, messages);
+        TBusyCursor busy(model.Ui());
+        if (!ParseCalendarSchemeLines(ReadTextLines(path), read.Scheme))
+            return FillMessage(CalendarFileErrorMessage, path);
+        ReadReferences(path, read, messages);
+        // Every record must decode, and every length be drawable, before anything is applied.
+        TSheetSettings trial = model.Design.Settings;
+        read.CaseFlags = DecodeSchemeRecords(read.Scheme, trial);
+        if (const std::optional<TValueOutOfRange> problem = FindValueOutOfRange(trial))
+            return ValueOutOfRangeMessage(path, *problem);
     } catch (const std::exception &error) {
         return std::string(error.what());
     }
+    return std::nullopt;
+}
+
+// The name lists, holidays, ranges and pictures that were read replace the
+// design's. A design without a range or picture line has none; one whose
+// range or picture scheme cannot be read keeps those on screen, as the other
+// lists do.
+void TakeLists(TDesign &design, const TSchemeReadAhead &read) {
+    TSchemeFiles &files = design.Files;
+    files.OpenedReferences.clear();
+    const auto take = [&files](const TReferencedScheme &reference, std::string &file) {
+        file = reference.Path;
+        files.OpenedReferences[reference.Path] = reference.Text;
+    };
+    if (read.Months.Lines) {
+        design.MonthNames = *read.Months.Lines;
+        take(read.Months, files.MonthScheme);
+    }
+    if (read.Weekdays.Lines) {
+        design.WeekdayNames = *read.Weekdays.Lines;
+        take(read.Weekdays, files.WeekScheme);
+    }
+    if (read.Holidays.Lines) {
+        design.Holidays = HolidayTableFromLines(*read.Holidays.Lines);
+        take(read.Holidays, files.HolidayScheme);
+    }
+    if (read.Zodiacs.Lines) {
+        design.ZodiacNames = *read.Zodiacs.Lines;
+        take(read.Zodiacs, files.ZodiacScheme);
+    }
+    if (read.Ranges.Lines) {
+        design.Ranges.clear();
+        for (const std::string &line : *read.Ranges.Lines)
+            design.Ranges.push_back(TextToRange(line));
+        take(read.Ranges, files.RangeScheme);
+    } else if (read.Scheme.RangeSchemeFile.empty()) {
+        design.Ranges.clear();
+        files.RangeScheme.clear();
+    }
+    if (read.Pictures.Pictures) {
+        design.Pictures = *read.Pictures.Pictures;
+        files.PictureScheme = read.Pictures.Path;
+        files.OpenedReferences[read.Pictures.Path] = read.Pictures.Text;
+    } else if (read.Scheme.PictureSchemeFile.empty()) {
+        design.Pictures = TPictures();
+        files.PictureScheme.clear();
+    }
+}
+
+// The records onto the reset settings; they decoded before, so they cannot
+// fail. Each band keeps the font it was saved with, so that what was saved is
+// what comes back, on screen and in the next save. True when the design had
+// to be fitted to this page.
+bool TakeRecords(TLorvaneModel &model, const TSchemeReadAhead &read) {
+    TSheetSettings &s = model.Design.Settings;
+    DecodeSchemeRecords(read.Scheme, s);
+    // The margins of the maximum switches for this printer, and one case per band.
+    if (s.MaxWidth)
+        MaxWidthRule(model, true);
+    if (s.MaxHeight)
+        MaxHeightRule(model, true);
+    s.MonthCase = CaseFromFlags(read.CaseFlags.Month);
+    s.WeekCase = CaseFromFlags(read.CaseFlags.Week);
+    // A design made for larger paper: brought onto this page, never a blank sheet.
+    return FitDesignToPage(s, model.Page());
 }
 } // namespace
 
 TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &path,
                                      const TAskConfigFile &askConfigFile) {
     TSchemeOpenResult result;
-    auto fail = [&result](const std::string &text) {
-        result.Messages.push_back(Error(text));
+    TSchemeReadAhead read;
+    if (const std::optional<std::string> failure =
+            ReadAhead(model, path, askConfigFile, read, result.Messages)) {
+        result.Messages.push_back(Error(*failure));
         return result;
-    };
-
-    if (!FileExists(path))
-        return fail(FillMessage(CalendarFileErrorMessage, path));
-
-    std::string configPath = ConfigPathFor(path);
-    TConfigValues config;
-    TCalendarSchemeText scheme;
-    TReferencedScheme months, weekdays, holidays, zodiacs, ranges;
-    TReferencedPictures pictures;
-    TSchemeCaseFlags caseFlags;
-    try {
-        if (!FileExists(configPath)) {
-            const TFileMessage missing = Error(FillMessage(ConfigFileErrorMessage, configPath));
-            std::optional<std::string> chosen;
-            if (askConfigFile)
-                chosen = askConfigFile(missing, path);
-            else
-                result.Messages.push_back(missing);
-            if (chosen)
-                configPath = *chosen;
-        }
-        TBusyCursor busy(model.Ui());
-        // A short configuration file is reported, and opening goes on without it.
-        if (!ParseConfigLines(ReadTextLines(configPath), config))
-            result.Messages.push_back(Error(FillMessage(ConfigFileErrorMessage, configPath)));
-
-        if (!ParseCalendarSchemeLines(ReadTextLines(path), scheme))
-            return fail(FillMessage(CalendarFileErrorMessage, path));
-
-        months =
-            ReadReference(scheme.MonthSchemeFile, path, MonthSchemeWarningMessage, result.Messages);
-        weekdays =
-            ReadReference(scheme.WeekSchemeFile, path, WeekSchemeWarningMessage, result.Messages);
-        holidays = ReadReference(scheme.HolidaySchemeFile, path, HolidaySchemeWarningMessage,
-                                 result.Messages);
-        // A holiday line that cannot be read would break every later drawing.
-        if (holidays.Lines) {
-            if (const std::optional<std::string> problem =
-                    HolidayTableProblem(holidays.Path, *holidays.Lines)) {
-                holidays.Lines.reset();
-                result.Messages.push_back({TMessageKind::Warning, *problem, WarningCaption});
-            }
-        }
-        zodiacs = ReadReference(scheme.ZodiacSchemeFile, path, ZodiacSchemeWarningMessage,
-                                result.Messages);
-        ranges =
-            ReadReference(scheme.RangeSchemeFile, path, RangeSchemeWarningMessage, result.Messages);
-        if (ranges.Lines) {
-            try {
-                CheckRangeLines(ranges.Path, *ranges.Lines);
-            } catch (const std::exception &error) {
-                ranges.Lines.reset();
-                result.Messages.push_back({TMessageKind::Warning, error.what(), WarningCaption});
-            }
-        }
-
-        pictures = ReadReferencedPictures(scheme.PictureSchemeFile, path, result.Messages);
-
-        // Every record must decode, and every length be drawable, before anything is applied.
-        TSheetSettings trial = model.Design.Settings;
-        caseFlags = DecodeSchemeRecords(scheme, trial);
-        if (const std::optional<TValueOutOfRange> problem = FindValueOutOfRange(trial))
-            return fail(ValueOutOfRangeMessage(path, *problem));
-    } catch (const std::exception &error) {
-        return fail(error.what());
     }
-
     TBusyCursor busy(model.Ui());
     model.Design.Files.CalendarScheme = path;
-    model.Design.Files.Config = configPath;
-    if (config.ControlFontIndex)
-        model.Design.ControlFontIndex = *config.ControlFontIndex;
+    model.Design.Files.Config = read.ConfigPath;
+    if (read.Config.ControlFontIndex)
+        model.Design.ControlFontIndex = *read.Config.ControlFontIndex;
     // The records that follow hold the margins as saved for that orientation.
-    if (config.Orientation)
+    if (read.Config.Orientation)
         model.Design.Orientation =
-            *config.Orientation == 0 ? TOrientation::Portrait : TOrientation::Landscape;
+            *read.Config.Orientation == 0 ? TOrientation::Portrait : TOrientation::Landscape;
     model.ApplyOrientation();
     result.Title = CalendarSchemeTitle(path);
 
     // The window shows the design once the scheme is in.
     model.ResetSettings(false);
-    model.Design.Files.OpenedReferences.clear();
-    const auto take = [&model](const TReferencedScheme &reference, std::string &file) {
-        file = reference.Path;
-        model.Design.Files.OpenedReferences[reference.Path] = reference.Text;
-    };
-    if (months.Lines) {
-        model.Design.MonthNames = *months.Lines;
-        take(months, model.Design.Files.MonthScheme);
-    }
-    if (weekdays.Lines) {
-        model.Design.WeekdayNames = *weekdays.Lines;
-        take(weekdays, model.Design.Files.WeekScheme);
-    }
-    if (holidays.Lines) {
-        model.Design.Holidays = HolidayTableFromLines(*holidays.Lines);
-        take(holidays, model.Design.Files.HolidayScheme);
-    }
-    if (zodiacs.Lines) {
-        model.Design.ZodiacNames = *zodiacs.Lines;
-        take(zodiacs, model.Design.Files.ZodiacScheme);
-    }
-    // A design without a range line has no ranges; one whose range scheme
-    // cannot be read keeps those on screen, as the other lists do.
-    if (ranges.Lines) {
-        model.Design.Ranges.clear();
-        for (const std::string &line : *ranges.Lines)
-            model.Design.Ranges.push_back(TextToRange(line));
-        take(ranges, model.Design.Files.RangeScheme);
-    } else if (scheme.RangeSchemeFile.empty()) {
-        model.Design.Ranges.clear();
-        model.Design.Files.RangeScheme.clear();
-    }
-    // The pictures likewise.
-    if (pictures.Pictures) {
-        model.Design.Pictures = *pictures.Pictures;
-        model.Design.Files.PictureScheme = pictures.Path;
-        model.Design.Files.OpenedReferences[pictures.Path] = pictures.Text;
-    } else if (scheme.PictureSchemeFile.empty()) {
-        model.Design.Pictures = TPictures();
-        model.Design.Files.PictureScheme.clear();
-    }
-
-    // Decoded once more onto the reset settings; it read above, so it cannot fail.
-    // Each band keeps the font it was saved with, so that what was saved is
-    // what comes back, on screen and in the next save.
-    TSheetSettings &s = model.Design.Settings;
-    DecodeSchemeRecords(scheme, s);
-    // The margins of the maximum switches for this printer, and one case per band.
-    if (s.MaxWidth)
-        MaxWidthRule(model, true);
-    if (s.MaxHeight)
-        MaxHeightRule(model, true);
-    s.MonthCase = CaseFromFlags(caseFlags.Month);
-    s.WeekCase = CaseFromFlags(caseFlags.Week);
-    // A design made for larger paper: brought onto this page, never a blank sheet.
-    if (FitDesignToPage(s, model.Page()))
+    TakeLists(model.Design, read);
+    if (TakeRecords(model, read))
         result.Messages.push_back(
             {TMessageKind::Information, FillMessage(DesignFittedMessage, path), "Information"});
-
     result.SelectControlFont = FileExists(model.Design.Files.Config);
     // The reset put the date picker on today; the sheet follows it.
     model.DateChanged();
