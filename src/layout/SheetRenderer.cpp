@@ -63,6 +63,7 @@ public:
         FCanvas.SetPenWidth(FGeometry.LineWidth);
         // From here on texts have no background and frames are not filled.
         FCanvas.SetBrushStyle(TBrushStyle::Clear);
+        DrawPicture();
         DrawRangeTints();
         if (FSettings.MonthVisible)
             DrawMonthBand();
@@ -142,6 +143,18 @@ private:
         DrawLine(P(), 0, yT, w - 1, yT);
         DrawLine(P(), xR, 0, xR, h - 1);
         DrawLine(P(), 0, yB, w - 1, yB);
+    }
+
+    void DrawPicture() {
+        const TPixelBox &box = FView.PictureBox;
+        if (FView.Picture.Empty() || box.Empty())
+            return;
+        FCanvas.Picture(FView.Picture, box.Left, box.Top, box.Right, box.Bottom);
+        if (!FView.Picture.Frame)
+            return;
+        // The frame line in the grid's colour, inside the area.
+        FCanvas.SetPenColor(FSettings.DateBorderColor);
+        FCanvas.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
     }
 
     void DrawMonthBand() {

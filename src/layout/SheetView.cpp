@@ -8,19 +8,44 @@ TSheetSurface PrinterSurface(const TPage &page) {
     return surface;
 }
 
+namespace {
+// The geometry of a sheet whose picture takes its area, and that area.
+TSheetGeometry WithPicture(const TDesign &design, const TPage &page, const TSheetSurface &surface,
+                           TPixelBox &box) {
+    const TSheetGeometry plain = SheetGeometry(design.Settings, page, surface);
+    TSheetSettings rest = design.Settings;
+    const bool above = design.Pictures.Place == TPicturePlace::AboveMonth;
+    (above ? rest.MarginTop : rest.MarginBottom) += design.Pictures.Height;
+    const TSheetGeometry laidOut = SheetGeometry(rest, page, surface);
+    // The sheet's edge lines belong to the area; the month band's top line and
+    // the grid's bottom line do not.
+    box.Left = plain.SheetLeft;
+    box.Right = plain.SheetRight + 1;
+    box.Top = above ? plain.SheetTop : laidOut.SheetBottom + 1;
+    box.Bottom = above ? laidOut.SheetTop : plain.SheetBottom + 1;
+    return laidOut;
+}
+} // namespace
+
 TSheetView SheetOf(const TDesign &design, const TPage &page, const TSheetSurface &surface,
                    const std::vector<std::string> &shortWeekdayNames, const TTimeZone &zone,
                    int year, int month) {
     const TSheetMonth sheetMonth(year, month);
     const int first = sheetMonth.MonthFirst();
     const int last = first + sheetMonth.DaysThisMonth() - 1;
+    const TPicture &picture = design.Pictures.OfMonth(sheetMonth.Month());
+    TPixelBox box;
+    const TSheetGeometry geometry = picture.Empty() ? SheetGeometry(design.Settings, page, surface)
+                                                    : WithPicture(design, page, surface, box);
     return TSheetView{design,
                       sheetMonth,
                       page,
-                      SheetGeometry(design.Settings, page, surface),
+                      geometry,
                       shortWeekdayNames,
                       MoonPhaseDays(first, last, zone),
                       surface.ForPrinter,
                       false,
-                      nullptr};
+                      nullptr,
+                      picture,
+                      box};
 }

@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// A box on the surface: left and top included, right and bottom not.
+struct TPixelBox {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+};
+
 struct TSheetView {
     const TDesign &Design; // settings, names, holidays, ranges
     TSheetMonth Month;
@@ -25,13 +31,18 @@ struct TSheetView {
     // Collects the texts squeezed into their boxes when ShowWarnings is on; the
     // caller shows them once the drawing has ended.
     std::vector<std::string> *TooWideTexts = nullptr;
+    // The month's picture and its area on this surface; none without a picture.
+    TPicture Picture = {};
+    TPixelBox PictureBox = {};
 };
 
 // The whole printer page as a drawing surface (origin at the printable area).
 TSheetSurface PrinterSurface(const TPage &page);
 
 // The sheet of the month of the year, drawn from the design onto the surface
-// of the page. The design, the page and the names must outlive the sheet.
+// of the page. A month with a picture gives its area the picture height
+// above the month band or below the grid, and the bands and the grid take the
+// rest. The design, the page and the names must outlive the sheet.
 TSheetView SheetOf(const TDesign &design, const TPage &page, const TSheetSurface &surface,
                    const std::vector<std::string> &shortWeekdayNames, const TTimeZone &zone,
                    int year, int month);

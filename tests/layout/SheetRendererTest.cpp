@@ -246,6 +246,9 @@ private slots:
     void warnings();
     void canvasStateRestored();
     void minimisedDrawsNothing();
+    void pictureTakesItsArea_data();
+    void pictureTakesItsArea();
+    void monthWithoutPictureKeepsTheWholeSheet();
 };
 
 void SheetRendererTest::dayNumbers_data() {
@@ -1039,6 +1042,64 @@ void SheetRendererTest::minimisedDrawsNothing() {
     f.Draw(canvas);
     QVERIFY(canvas.Calls.empty());
     QCOMPARE(canvas.StateChanges, 0);
+}
+
+void SheetRendererTest::pictureTakesItsArea_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("gridTop");
+    QTest::addColumn<int>("sheetBottom");
+    // The margin grows by 1200 dmm: 79 + 1200 dmm give the sheet's top at
+    // 3021 - 50 px, 160 + 1200 dmm its bottom at 7017 - 50 - 3213 - 1 px.
+    QTest::newRow("above the month")
+        << int(TPicturePlace::AboveMonth) << false << "33,137,4825,2971" << 3467 << 6588;
+    QTest::newRow("below the grid, framed")
+        << int(TPicturePlace::BelowGrid) << true << "33,3754,4825,6589" << 633 << 3753;
+}
+
+void SheetRendererTest::pictureTakesItsArea() {
+    QFETCH(int, place);
+    QFETCH(bool, frame);
+    QFETCH(QString, box);
+    QFETCH(int, gridTop);
+    QFETCH(int, sheetBottom);
+
+    TSheetFixture f(2024, 3);
+    f.Design.Pictures.Place = static_cast<TPicturePlace>(place);
+    f.Design.Pictures.Months[2].Path = "/bilder/maerz.jpg";
+    f.Design.Pictures.Months[2].Frame = frame;
+    f.Design.Pictures.Months[3].Path = "/bilder/april.jpg";
+    const TSheetView view = SheetOf(f.Design, f.Page, PrinterSurface(f.Page),
+                                    f.Names.ShortWeekdayNames, TFixedOffsetZone(0), 2024, 3);
+    QCOMPARE(view.Geometry.GridTop, gridTop);
+    QCOMPARE(view.Geometry.SheetBottom, sheetBottom);
+
+    TRecordingCanvas canvas;
+    DrawSheet(canvas, view);
+    const std::vector<TCanvasCall> pictures = canvas.CallsOf("Picture");
+    QCOMPARE(int(pictures.size()), 1);
+    QCOMPARE(pictures[0].Text, std::string("/bilder/maerz.jpg"));
+    QCOMPARE(Args(pictures[0]), box);
+    // Beneath everything else; the frame in the grid's colour.
+    QCOMPARE(canvas.Calls.front().Kind, std::string("Picture"));
+    const std::vector<TCanvasCall> rects = canvas.CallsOf("Rectangle");
+    QCOMPARE(int(rects.size()), frame ? 1 : 0);
+    if (frame) {
+        QCOMPARE(Args(rects[0]), box);
+        QCOMPARE(rects[0].PenColor, DateBorderColor);
+    }
+}
+
+void SheetRendererTest::monthWithoutPictureKeepsTheWholeSheet() {
+    TSheetFixture f(2024, 3);
+    f.Design.Pictures.Months[3].Path = "/bilder/april.jpg";
+    const TSheetView view = SheetOf(f.Design, f.Page, PrinterSurface(f.Page),
+                                    f.Names.ShortWeekdayNames, TFixedOffsetZone(0), 2024, 3);
+    QCOMPARE(view.Geometry.GridTop, GridTop);
+    TRecordingCanvas canvas;
+    DrawSheet(canvas, view);
+    QVERIFY(canvas.CallsOf("Picture").empty());
 }
 
 QTEST_APPLESS_MAIN(SheetRendererTest)
