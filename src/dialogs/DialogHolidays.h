@@ -22,6 +22,7 @@
 #include "TableEditorDialog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,11 @@ protected:
 
 private:
     void CreateControls();
+    void CreateRuleControls();
+    void ArrangeControls();
+    void ConnectChoices();
+    void ConnectNumberFields();
+    void ConnectYearFields();
     // The list anew from HolidayLines: names sorted, each bound to its line.
     void FillListBox();
     // Inserts at the sorted place and gives the entry's row.
@@ -123,7 +129,7 @@ private:
     THolidayRec Holiday(int index) const;
     void StoreHoliday(int index, const THolidayRec &record);
     // Reads the selected holiday, lets change alter it and writes it back.
-    template <typename Change> void ChangeSelected(Change &&change);
+    void ChangeSelected(const std::function<void(THolidayRec &)> &change);
 
     void EditNameExit(QWidget *next);
     void DateKindClick(QRadioButton *button);
