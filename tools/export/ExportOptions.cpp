@@ -126,6 +126,53 @@ std::string RegionCode(const QString &text) {
             throw EUsageError("--" + name.toStdString() + " braucht einen Wert.");
     throw EUsageError(parser.errorText().toStdString());
 }
+
+// What the sheets hold and the page they are laid out on.
+void ReadContentAndPage(const QCommandLineParser &parser, TExportOptions &options) {
+    const auto value = [&parser](const char *name) {
+        return parser.value(QString::fromLatin1(name));
+    };
+    options.SchemeFile = value("scheme").toStdString();
+    if (parser.isSet("region"))
+        options.Region = RegionCode(value("region"));
+    for (const QString &file : parser.values("import"))
+        options.Imports.push_back(file.toStdString());
+    if (parser.isSet("year"))
+        options.Year = Number("--year", value("year"), 1, 9999);
+    if (parser.isSet("months"))
+        ParseMonths(value("months"), options);
+    options.Landscape = parser.isSet("landscape");
+    if (parser.isSet("paper"))
+        options.Paper = PaperId(value("paper"));
+    if (parser.isSet("dpi"))
+        options.Dpi = Number("--dpi", value("dpi"), 72, 2400);
+    if (parser.isSet("copies"))
+        options.Copies = Number("--copies", value("copies"), 1, 100);
+    options.Reverse = parser.isSet("reverse");
+    options.KeepGoing = parser.isSet("keep-going");
+}
+
+// Exactly one of a file, a printer or an iCalendar file.
+void ReadTarget(const QCommandLineParser &parser, TExportOptions &options) {
+    const int targets = parser.isSet("output") + parser.isSet("printer") + parser.isSet("ics");
+    if (targets > 1)
+        throw EUsageError("Nur ein Ziel: --output, --printer oder --ics, nicht mehrere.");
+    if (targets == 0)
+        throw EUsageError("Es fehlt das Ziel: --output DATEI, --printer NAME oder --ics DATEI.");
+    if (parser.isSet("output")) {
+        options.Output = parser.value("output").toStdString();
+        if (!SheetFileFormatOf(options.Output, options.Format))
+            throw EUsageError("--output braucht eine Datei mit der Endung .pdf, .png oder .svg.");
+    } else if (parser.isSet("printer")) {
+        options.Target = TExportTarget::Printer;
+        options.Output = parser.value("printer").toStdString();
+    } else {
+        options.Target = TExportTarget::Ics;
+        options.Output = parser.value("ics").toStdString();
+    }
+    if ((parser.isSet("copies") || options.Reverse) && options.Target != TExportTarget::Printer)
+        throw EUsageError("--copies und --reverse gelten nur mit --printer.");
+}
 } // namespace
 
 std::optional<QPageSize::PageSizeId> PaperOfName(const QString &name) {
@@ -176,48 +223,8 @@ TExportOptions ParseExportOptions(const QStringList &arguments) {
     for (const QString &name : ValueOptions)
         if (name != QLatin1String("import") && parser.values(name).size() > 1)
             throw EUsageError("--" + name.toStdString() + " ist mehrfach angegeben.");
-    const auto value = [&parser](const char *name) {
-        return parser.value(QString::fromLatin1(name));
-    };
-
-    options.SchemeFile = value("scheme").toStdString();
-    if (parser.isSet("region"))
-        options.Region = RegionCode(value("region"));
-    for (const QString &file : parser.values("import"))
-        options.Imports.push_back(file.toStdString());
-    if (parser.isSet("year"))
-        options.Year = Number("--year", value("year"), 1, 9999);
-    if (parser.isSet("months"))
-        ParseMonths(value("months"), options);
-    options.Landscape = parser.isSet("landscape");
-    if (parser.isSet("paper"))
-        options.Paper = PaperId(value("paper"));
-    if (parser.isSet("dpi"))
-        options.Dpi = Number("--dpi", value("dpi"), 72, 2400);
-    if (parser.isSet("copies"))
-        options.Copies = Number("--copies", value("copies"), 1, 100);
-    options.Reverse = parser.isSet("reverse");
-    options.KeepGoing = parser.isSet("keep-going");
-    if (options.ListRegions)
-        return options;
-
-    const int targets = parser.isSet("output") + parser.isSet("printer") + parser.isSet("ics");
-    if (targets > 1)
-        throw EUsageError("Nur ein Ziel: --output, --printer oder --ics, nicht mehrere.");
-    if (targets == 0)
-        throw EUsageError("Es fehlt das Ziel: --output DATEI, --printer NAME oder --ics DATEI.");
-    if (parser.isSet("output")) {
-        options.Output = value("output").toStdString();
-        if (!SheetFileFormatOf(options.Output, options.Format))
-            throw EUsageError("--output braucht eine Datei mit der Endung .pdf, .png oder .svg.");
-    } else if (parser.isSet("printer")) {
-        options.Target = TExportTarget::Printer;
-        options.Output = value("printer").toStdString();
-    } else {
-        options.Target = TExportTarget::Ics;
-        options.Output = value("ics").toStdString();
-    }
-    if ((parser.isSet("copies") || options.Reverse) && options.Target != TExportTarget::Printer)
-        throw EUsageError("--copies und --reverse gelten nur mit --printer.");
+    ReadContentAndPage(parser, options);
+    if (!options.ListRegions)
+        ReadTarget(parser, options);
     return options;
 }

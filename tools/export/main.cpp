@@ -23,6 +23,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -101,27 +102,10 @@ int PrintToPrinter(TLorvaneModel &model, TQtPrinterPort &port, const TPrintJobPa
     return 0;
 }
 
-int Export(const TExportOptions &options) {
-    TSystemClock clock;
-    TConsoleUiServices ui;
-    std::unique_ptr<TPrinterPort> printer;
-    TQtPrinterPort *qtPrinter = nullptr;
-    if (options.Target == TExportTarget::Printer) {
-        auto port = std::make_unique<TQtPrinterPort>();
-        if (!SelectPrinter(*port, options.Output))
-            return Fail("Den Drucker '" + options.Output + "' gibt es nicht. Es gibt " +
-                        PrinterList(*port) + ".");
-        qtPrinter = port.get();
-        printer = std::move(port);
-    } else {
-        // The page the sheets are laid out on, also for the calendar file.
-        printer = std::make_unique<TSheetFilePort>(QPageSize(options.Paper), options.Dpi,
-                                                   options.Format, options.Output, "");
-    }
-
-    TLorvaneModel model(*printer, clock, SystemLocaleNames(), &ui);
-    model.Create();
-    model.ApplyOrientation();
+// The scheme, the region's holidays and the imports, in that order; the exit
+// code when one of them fails.
+std::optional<int> LoadContent(TLorvaneModel &model, const TExportOptions &options,
+                               TConsoleUiServices &ui) {
     if (!options.SchemeFile.empty()) {
         // The same loader as the window; its configuration file sets the orientation.
         if (!ReportOpening(OpenCalendarScheme(model, options.SchemeFile), options.KeepGoing, ui))
@@ -143,6 +127,51 @@ int Export(const TExportOptions &options) {
             return Fail(error.what());
         }
     }
+    return std::nullopt;
+}
+
+int WriteSheetFiles(TLorvaneModel &model, const TExportOptions &options,
+                    const TPrintJobParams &run) {
+    TSheetExportParams params;
+    params.Run = run;
+    params.Format = options.Format;
+    params.Dpi = options.Dpi;
+    params.Paper = QPageSize(options.Paper);
+    params.Path = options.Output;
+    TSheetExportProgress progress;
+    progress.MonthStarting = TerminalProgress();
+    const TSheetExportResult result =
+        RunSheetExport(model.Design, SheetSourceOf(model), params, progress);
+    if (!result.Written)
+        return Fail(result.Error);
+    for (const std::string &file : result.Files)
+        std::cout << file << '\n';
+    return 0;
+}
+
+int Export(const TExportOptions &options) {
+    TSystemClock clock;
+    TConsoleUiServices ui;
+    std::unique_ptr<TPrinterPort> printer;
+    TQtPrinterPort *qtPrinter = nullptr;
+    if (options.Target == TExportTarget::Printer) {
+        auto port = std::make_unique<TQtPrinterPort>();
+        if (!SelectPrinter(*port, options.Output))
+            return Fail("Den Drucker '" + options.Output + "' gibt es nicht. Es gibt " +
+                        PrinterList(*port) + ".");
+        qtPrinter = port.get();
+        printer = std::move(port);
+    } else {
+        // The page the sheets are laid out on, also for the calendar file.
+        printer = std::make_unique<TSheetFilePort>(QPageSize(options.Paper), options.Dpi,
+                                                   options.Format, options.Output, "");
+    }
+
+    TLorvaneModel model(*printer, clock, SystemLocaleNames(), &ui);
+    model.Create();
+    model.ApplyOrientation();
+    if (const std::optional<int> failed = LoadContent(model, options, ui))
+        return *failed;
     if (options.Landscape)
         model.SetOrientation(false);
 
@@ -162,22 +191,7 @@ int Export(const TExportOptions &options) {
     run.Reverse = options.Reverse;
     if (qtPrinter)
         return PrintToPrinter(model, *qtPrinter, run);
-
-    TSheetExportParams params;
-    params.Run = run;
-    params.Format = options.Format;
-    params.Dpi = options.Dpi;
-    params.Paper = QPageSize(options.Paper);
-    params.Path = options.Output;
-    TSheetExportProgress progress;
-    progress.MonthStarting = TerminalProgress();
-    const TSheetExportResult result =
-        RunSheetExport(model.Design, SheetSourceOf(model), params, progress);
-    if (!result.Written)
-        return Fail(result.Error);
-    for (const std::string &file : result.Files)
-        std::cout << file << '\n';
-    return 0;
+    return WriteSheetFiles(model, options, run);
 }
 } // namespace
 
