@@ -7,9 +7,10 @@
 
 namespace {
 // The print documents of the run, one per month.
-std::vector<std::string> DocumentTitles(const TSheetExportParams &params) {
+std::vector<std::string> DocumentTitles(const TSheetExportParams &params, bool titleSheet) {
     std::vector<std::string> titles;
-    for (const TRunMonth &month : RunMonths(params.Run, params.ShownYear, params.ShownMonth))
+    for (const TRunMonth &month :
+         RunMonths(params.Run, params.ShownYear, params.ShownMonth, titleSheet))
         titles.push_back(PrintDocumentTitle(month.Year, month.Month));
     return titles;
 }
@@ -45,7 +46,7 @@ TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &sou
     TSheetFilePort port(params.Paper, params.Dpi, params.Format, params.Path, ExportTitle(year));
     // A target that cannot be written is told before the drawing, which may take minutes.
     try {
-        port.StageFiles(DocumentTitles(params));
+        port.StageFiles(DocumentTitles(params, design.Pictures.HasTitleSheet()));
     } catch (const EFileError &error) {
         result.Error = error.what();
         return result;

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+// The smallest date field a sheet may have, in dmm (1 mm).
+constexpr std::int32_t MinFieldDmm = 10;
+
 // The present printer's paper in the sheet's terms: dmm and device pixels.
 class TPage {
 public:

@@ -1,11 +1,23 @@
 #include "SheetView.h"
 
+#include <algorithm>
+
 TSheetSurface PrinterSurface(const TPage &page) {
     TSheetSurface surface;
     surface.ForPrinter = true;
     surface.CanvasWidth = page.Metrics().PaperWidth;
     surface.CanvasHeight = page.Metrics().PaperHeight;
     return surface;
+}
+
+std::int32_t PictureAreaRoom(const TSheetSettings &s, const TPage &page) {
+    const std::int32_t room = page.PaperHeightDmm() - 6 * MinFieldDmm - s.MarginTop -
+                              s.MarginBottom - s.MonthHeight - s.WeekHeight;
+    return std::max(room, 0);
+}
+
+std::int32_t PictureAreaHeight(const TDesign &design, const TPage &page) {
+    return std::clamp(design.Pictures.Height, 0, PictureAreaRoom(design.Settings, page));
 }
 
 namespace {
@@ -15,7 +27,7 @@ TSheetGeometry WithPicture(const TDesign &design, const TPage &page, const TShee
     const TSheetGeometry plain = SheetGeometry(design.Settings, page, surface);
     TSheetSettings rest = design.Settings;
     const bool above = design.Pictures.Place == TPicturePlace::AboveMonth;
-    (above ? rest.MarginTop : rest.MarginBottom) += design.Pictures.Height;
+    (above ? rest.MarginTop : rest.MarginBottom) += PictureAreaHeight(design, page);
     const TSheetGeometry laidOut = SheetGeometry(rest, page, surface);
     // The sheet's edge lines belong to the area; the month band's top line and
     // the grid's bottom line do not.

@@ -36,6 +36,14 @@ struct TSheetView {
     TPixelBox PictureBox = {};
 };
 
+// The height a month's picture area takes on the page: the design's, less
+// what the grid needs for date fields of MinFieldDmm (a design made on larger
+// paper); never below 0.
+std::int32_t PictureAreaHeight(const TDesign &design, const TPage &page);
+// The most the picture area may have on the page with the design's margins
+// and bands.
+std::int32_t PictureAreaRoom(const TSheetSettings &settings, const TPage &page);
+
 // The whole printer page as a drawing surface (origin at the printable area).
 TSheetSurface PrinterSurface(const TPage &page);
 

@@ -1,6 +1,7 @@
 // The page "Seite/Datum": the margins with the maximum switches, the
-// orientation, the two guides of the preview, and the date panel with the
-// field size, the day numbers' size, font, alignment, switches and colours.
+// orientation, the two guides of the preview, the months' picture area, and
+// the date panel with the field size, the day numbers' size, font, alignment,
+// switches and colours.
 #include "SettingsRows.h"
 
 #include "SwatchPainter.h"
@@ -40,6 +41,11 @@ const TPageRows &PageDateRows() {
         {TPanelBind{}, "PanelView", "", ""},
         {TCommandBind{TPanelCommand::ViewMargins, &S::ShowMargins}, "CheckBoxShowMargins", "", ""},
         {TCommandBind{TPanelCommand::ViewPrintableArea, &S::ShowPrintableArea}, "CheckBoxShowPRNMargins", "", ""},
+
+        {TPanelBind{}, "PanelPictureArea", "", "Bildbereich|Der Platz für das Bild des Monats, wenn der Monat ein Bild hat"},
+        {TPictureHeightBind{}, "SpinBoxPictureHeight", "Bild&platz:", "Bildhöhe|Die Höhe des Bildbereichs in 1 Zehntel mm"},
+        {TPicturePlaceBind{TPicturePlace::AboveMonth}, "RadioButtonPictureAbove", "&über dem Monat", "Bild oben|Das Bild über dem Monatsnamen"},
+        {TPicturePlaceBind{TPicturePlace::BelowGrid}, "RadioButtonPictureBelow", "unter den Ta&gen", "Bild unten|Das Bild unter den Tagen", TPlace::Beside},
 
         {TPanelBind{}, "PanelDateLayout", "", ""},
         {TLabelBind{}, "", "Feldgröße:", ""},

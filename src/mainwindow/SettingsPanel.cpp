@@ -47,11 +47,14 @@ TSettingsPanel::TSettingsPanel(QWidget *owner, TLorvaneModel &model, TUiServices
 }
 
 // The orientation and the guides come first in the tab order of their page,
-// before the margins above them, as they always have.
+// before the margins above them, as they always have; the picture area
+// follows the margins.
 void TSettingsPanel::KeepTabOrder() {
-    const char *const order[] = {"CheckBoxShowPRNMargins", "CheckBoxMaxWidth", "CheckBoxMaxHeight",
-                                 "EditMarginLeft",         "EditMarginRight",  "EditMarginTop",
-                                 "EditMarginBottom"};
+    const char *const order[] = {"CheckBoxShowPRNMargins",  "CheckBoxMaxWidth",
+                                 "CheckBoxMaxHeight",       "EditMarginLeft",
+                                 "EditMarginRight",         "EditMarginTop",
+                                 "EditMarginBottom",        "SpinBoxPictureHeight",
+                                 "RadioButtonPictureAbove", "RadioButtonPictureBelow"};
     QWidget *previous = nullptr;
     for (const char *name : order) {
         QWidget *next = FPages->findChild<QWidget *>(QLatin1String(name));
@@ -114,6 +117,10 @@ void TSettingsPanel::ShowControl(const TDesign &design, const TBoundControl &bou
                     Command(bind.Command)->setChecked(s.*bind.Setting);
                     button->setChecked(s.*bind.Setting);
                 }
+            } else if constexpr (std::is_same_v<TBind, TPictureHeightBind>) {
+                ShowPictureHeight(widget, design);
+            } else if constexpr (std::is_same_v<TBind, TPicturePlaceBind>) {
+                button->setChecked(design.Pictures.Place == bind.Place);
             } else if constexpr (std::is_same_v<TBind, TNumericBind>) {
                 TNumericControl &control = Numeric(bind.Kind);
                 const std::int32_t value = NumericSetting(s, bind.Kind);

@@ -103,6 +103,8 @@ private:
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TFontBind &bind);
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TSwatchBind &bind);
     QWidget *Build(QWidget *parent, const TSettingsRow &row, const TCommandBind &bind);
+    QWidget *Build(QWidget *parent, const TSettingsRow &row, const TPictureHeightBind &bind);
+    QWidget *Build(QWidget *parent, const TSettingsRow &row, const TPicturePlaceBind &bind);
     // The numeric row's five controls go into grid, line by line.
     void BuildNumeric(QGridLayout *grid, QWidget *parent, const TSettingsRow &row,
                       const TNumericBind &bind);
@@ -117,6 +119,7 @@ private:
     bool KeepsTyping(const TNumericControl &control, std::int32_t value) const;
     void ShowNumber(TNumericControl &control, std::int32_t value);
     void ShowMarginsReadOnly(TNumericControl &control, bool readOnly);
+    void ShowPictureHeight(QWidget *line, const TDesign &design);
     void ShowAfterChange();
 
     // Handlers (SettingsNumericFields.cpp, SettingsFontsColors.cpp).

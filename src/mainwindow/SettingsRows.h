@@ -4,6 +4,7 @@
 // its panel. One builder per kind makes the control; the panel's Show and its
 // handlers read the same binding, so a control is described once.
 #include "FontRules.h"
+#include "Pictures.h"
 #include "SettingsRules.h"
 
 #include <cstdint>
@@ -77,9 +78,16 @@ struct TCommandBind {
     bool TSheetSettings::*Setting = nullptr;
 };
 
-using TRowBinding =
-    std::variant<TPanelBind, TLabelBind, TFieldSizeBind, TNumericBind, TSwitchBind, TCaseBind,
-                 TAlignBind, TOrientationBind, TFontBind, TSwatchBind, TCommandBind>;
+// The height of the months' picture area, in dmm.
+struct TPictureHeightBind {};
+// Where the picture area stands.
+struct TPicturePlaceBind {
+    TPicturePlace Place;
+};
+
+using TRowBinding = std::variant<TPanelBind, TLabelBind, TFieldSizeBind, TNumericBind, TSwitchBind,
+                                 TCaseBind, TAlignBind, TOrientationBind, TFontBind, TSwatchBind,
+                                 TCommandBind, TPictureHeightBind, TPicturePlaceBind>;
 
 struct TSettingsRow {
     TRowBinding Bind;

@@ -1,5 +1,7 @@
 #include "PrintJob.h"
 
+#include "TitleSheet.h"
+
 #include "DrawPrimitives.h"
 #include "SheetRenderer.h"
 
@@ -13,6 +15,8 @@ std::string TwoDigits(int value) {
 }
 
 std::string MonthText(int year, int month, const std::vector<std::string> &monthNames) {
+    if (month == TitleSheetMonth)
+        return "Titelblatt " + std::to_string(year);
     const bool named = month >= 1 && month <= static_cast<int>(monthNames.size()) &&
                        !monthNames[month - 1].empty();
     return (named ? monthNames[month - 1] : TwoDigits(month)) + " " + std::to_string(year);
@@ -76,10 +80,13 @@ void TPrintJob::Fail(int year, int month, TPrintFailureKind kind, const std::str
     FFailures.push_back({year, month, kind, reason});
 }
 
-std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, int shownMonth) {
+std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, int shownMonth,
+                                 bool titleSheet) {
     if (params.CurrentSheet)
         return {{shownYear, shownMonth}};
     std::vector<TRunMonth> months;
+    if (titleSheet && params.MonthStart == 1)
+        months.push_back({params.Year, TitleSheetMonth});
     for (int month = params.MonthStart; month <= params.MonthEnd; ++month)
         months.push_back({params.Year, month});
     if (params.Reverse)
@@ -108,7 +115,8 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
     FPagesPrinted = 0;
     FStopped = false;
     FFailures.clear();
-    const std::vector<TRunMonth> months = RunMonths(params, shownYear, shownMonth);
+    const std::vector<TRunMonth> months =
+        RunMonths(params, shownYear, shownMonth, FDesign.Pictures.HasTitleSheet());
     const int n = static_cast<int>(months.size());
     FPagesPlanned = n;
 
@@ -121,7 +129,8 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
         return false;
     }
     const auto show = [this, &params](int year, int month) {
-        if (!params.CurrentSheet && OnMonthShown)
+        // The window has no title sheet to show; it keeps the month it has.
+        if (!params.CurrentSheet && OnMonthShown && month != TitleSheetMonth)
             OnMonthShown(year, month);
     };
     FCopies = params.Copies;
@@ -154,6 +163,10 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     TCanvas *canvas = FPrinter.Canvas();
     if (!canvas)
         throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
+    if (month == TitleSheetMonth) {
+        DrawTitleSheet(*canvas, TitleSheetOf(laidOut, page, PrinterSurface(page)));
+        return;
+    }
     TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
                                FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;

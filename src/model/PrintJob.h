@@ -33,15 +33,18 @@ struct TPrintJobParams {
     bool Reverse = false;
 };
 
-// One month of a run.
+// One month of a run; month 0 is the year's title sheet.
 struct TRunMonth {
     int Year = 0;
     int Month = 0;
 };
+constexpr int TitleSheetMonth = 0;
 
 // The months of a run in the order they are printed; the current sheet is
-// the month shown.
-std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, int shownMonth);
+// the month shown. A run from January begins with the title sheet when the
+// design has one.
+std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, int shownMonth,
+                                 bool titleSheet = false);
 
 enum class TPrintFailureKind {
     NoPrinter,   // no printer at all: nothing of the run was printed

@@ -38,9 +38,6 @@ std::int32_t &NumericSetting(TSheetSettings &settings, TNumericKind kind);
 std::int32_t NumericSetting(const TSheetSettings &settings, TNumericKind kind);
 bool IsMarginKind(TNumericKind kind);
 
-// The smallest date field a sheet may have, in dmm (1 mm).
-constexpr std::int32_t MinFieldDmm = 10;
-
 // Margins and band heights keep room for date fields of MinFieldDmm.
 TNumericLimits NumericLimits(const TSheetSettings &settings, const TPage &page, TNumericKind kind);
 TNumericLimits NumericLimits(const TLorvaneModel &model, TNumericKind kind);

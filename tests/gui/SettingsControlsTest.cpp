@@ -257,14 +257,16 @@ void SettingsControlsTest::pageDateTabOrder() {
                 .match(w->objectName())
                 .hasMatch())
             order << w->objectName();
-    QCOMPARE(order, (QStringList{
-                        "RadioButtonPortrait",    "RadioButtonLandscape", "CheckBoxShowMargins",
-                        "CheckBoxShowPRNMargins", "CheckBoxMaxWidth",     "CheckBoxMaxHeight",
-                        "EditMarginLeft",         "EditMarginRight",      "EditMarginTop",
-                        "EditMarginBottom",       "EditDateSize",         "ButtonDateFont",
-                        "ButtonSetupHolidays",    "CheckBoxUniFont",      "RadioButtonDateLeft",
-                        "RadioButtonDateCenter",  "RadioButtonDateRight", "CheckBoxDateBorder",
-                        "CheckBoxSundayBold",     "CheckBoxDayHighColor", "CheckBoxDayLowColor"}));
+    QCOMPARE(
+        order,
+        (QStringList{"RadioButtonPortrait",    "RadioButtonLandscape",    "CheckBoxShowMargins",
+                     "CheckBoxShowPRNMargins", "CheckBoxMaxWidth",        "CheckBoxMaxHeight",
+                     "EditMarginLeft",         "EditMarginRight",         "EditMarginTop",
+                     "EditMarginBottom",       "RadioButtonPictureAbove", "RadioButtonPictureBelow",
+                     "EditDateSize",           "ButtonDateFont",          "ButtonSetupHolidays",
+                     "CheckBoxUniFont",        "RadioButtonDateLeft",     "RadioButtonDateCenter",
+                     "RadioButtonDateRight",   "CheckBoxDateBorder",      "CheckBoxSundayBold",
+                     "CheckBoxDayHighColor",   "CheckBoxDayLowColor"}));
 }
 
 void SettingsControlsTest::defaultsInTheControls() {
@@ -505,7 +507,10 @@ void SettingsControlsTest::pagesFitBesideThePreview() {
             QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         }
         for (QWidget *control : scroll->widget()->findChildren<QWidget *>()) {
-            if (!control->isVisible() || control->objectName().isEmpty())
+            // A spin box's own edit sits inside its frame, smaller than an edit of
+            // its own would be; the spin box is checked itself.
+            if (!control->isVisible() || control->objectName().isEmpty() ||
+                control->objectName().startsWith(QLatin1String("qt_spinbox")))
                 continue;
             const QSize need = control->minimumSizeHint();
             QVERIFY2(control->width() >= need.width() && control->height() >= need.height(),

@@ -3,11 +3,14 @@
 // the font buttons with the dialog's apply button, and the colour swatches.
 #include "NumberField.h"
 #include "PanelFixture.h"
+#include "PictureAreaRules.h"
+#include "SheetView.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 Q_DECLARE_METATYPE(TNumericKind)
@@ -73,6 +76,7 @@ private slots:
     void sundayBoldMakesHolidaySwatchBold();
     void casePairs();
     void alignmentGroups();
+    void pictureArea();
     void swatchButtons_data();
     void swatchButtons();
     void sameColourRepaintsNothing();
@@ -621,6 +625,33 @@ void SettingsHandlersTest::alignmentGroups() {
     QCOMPARE(f.S().ExtraAlign, AlignRight);
     f.Radio("RadioButtonWeekLeft")->click();
     QCOMPARE(f.S().WeekAlign, AlignLeft);
+}
+
+void SettingsHandlersTest::pictureArea() {
+    TPanelFixture f;
+    auto *height = ChildNamed<QSpinBox>(*f.Window, "SpinBoxPictureHeight");
+    QCOMPARE(height->value(), 1200);
+    QVERIFY(f.Radio("RadioButtonPictureAbove")->isChecked());
+    // The margins and bands leave the rest of the paper less six rows of 1 mm.
+    const int room = PictureAreaRoom(f.S(), f.Model.Page());
+    QCOMPARE(room, 2970 - 60 - f.S().MarginTop - f.S().MarginBottom - f.S().MonthHeight -
+                       f.S().WeekHeight);
+    QCOMPARE(height->maximum(), room);
+    QCOMPARE(height->minimum(), 100);
+
+    height->setValue(1500);
+    QCOMPARE(f.Model.Design.Pictures.Height, 1500);
+    QCOMPARE(f.Repaints, 1);
+    f.Radio("RadioButtonPictureBelow")->click();
+    QCOMPARE(f.Model.Design.Pictures.Place, TPicturePlace::BelowGrid);
+    QVERIFY(!f.Radio("RadioButtonPictureAbove")->isChecked());
+    QCOMPARE(f.Repaints, 2);
+
+    // A larger top margin lowers what the picture may have.
+    f.S().MarginTop += 500;
+    f.Window->SettingsPanel().Show(f.Model.Design);
+    QCOMPARE(height->maximum(), room - 500);
+    QCOMPARE(PictureHeightRule(f.Model, 99999), room - 500);
 }
 
 void SettingsHandlersTest::swatchButtons_data() {

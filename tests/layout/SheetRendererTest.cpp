@@ -3,6 +3,7 @@
 #include "LocaleNames.h"
 #include "RecordingCanvas.h"
 #include "RecordingUi.h"
+#include "TitleSheet.h"
 #include "Zodiac.h"
 
 #include <QRegularExpression>
@@ -249,6 +250,8 @@ private slots:
     void pictureTakesItsArea_data();
     void pictureTakesItsArea();
     void monthWithoutPictureKeepsTheWholeSheet();
+    void titleSheet_data();
+    void titleSheet();
 };
 
 void SheetRendererTest::dayNumbers_data() {
@@ -1100,6 +1103,54 @@ void SheetRendererTest::monthWithoutPictureKeepsTheWholeSheet() {
     TRecordingCanvas canvas;
     DrawSheet(canvas, view);
     QVERIFY(canvas.CallsOf("Picture").empty());
+}
+
+void SheetRendererTest::titleSheet_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("pictureBox");
+    QTest::addColumn<int>("titleTop");
+    // The bands are 354 and 142 px high; the sheet runs from 137 to 6588.
+    QTest::newRow("picture above the texts") << "/bilder/titel.jpg"
+                                             << "2027"
+                                             << "33,137,4825,6093" << 6093;
+    QTest::newRow("texts in the middle") << ""
+                                         << "2027"
+                                         << "" << (137 + 6589 - 496) / 2;
+    QTest::newRow("no subtitle") << "/bilder/titel.jpg"
+                                 << ""
+                                 << "33,137,4825,6235" << 6235;
+}
+
+void SheetRendererTest::titleSheet() {
+    QFETCH(QString, picture);
+    QFETCH(QString, subtitle);
+    QFETCH(QString, pictureBox);
+    QFETCH(int, titleTop);
+
+    TSheetFixture f(2027, 1);
+    f.Design.Pictures.Title.Path = picture.toStdString();
+    f.Design.Pictures.TitleText = "Familie Berger";
+    f.Design.Pictures.SubtitleText = subtitle.toStdString();
+    TRecordingCanvas canvas;
+    DrawTitleSheet(canvas, TitleSheetOf(f.Design, f.Page, PrinterSurface(f.Page)));
+
+    const std::vector<TCanvasCall> pictures = canvas.CallsOf("Picture");
+    QCOMPARE(int(pictures.size()), picture.isEmpty() ? 0 : 1);
+    if (!picture.isEmpty())
+        QCOMPARE(Args(pictures[0]), pictureBox);
+    // The title in the month font in its band, the subtitle in the weekday
+    // font below it; no month, no grid.
+    const std::vector<TCanvasCall> titles = TextsInFont(canvas, "MonthFont");
+    QCOMPARE(int(titles.size()), 1);
+    QCOMPARE(titles[0].Text, std::string("Familie Berger"));
+    QVERIFY(titles[0].Args[1] >= titleTop && titles[0].Args[1] < titleTop + 354);
+    const std::vector<TCanvasCall> subtitles = TextsInFont(canvas, "WeekFont");
+    QCOMPARE(int(subtitles.size()), subtitle.isEmpty() ? 0 : 1);
+    if (!subtitle.isEmpty())
+        QVERIFY(subtitles[0].Args[1] >= titleTop + 354);
+    QVERIFY(TextsInFont(canvas, "DateFont").empty());
+    QVERIFY(canvas.CallsOf("Line").empty());
 }
 
 QTEST_APPLESS_MAIN(SheetRendererTest)

@@ -77,6 +77,8 @@ private slots:
     void runThatCannotStart();
     void failureMessage_data();
     void failureMessage();
+    void titleSheetBeginsTheYear_data();
+    void titleSheetBeginsTheYear();
 };
 
 void PrintJobTest::documentTitle_data() {
@@ -177,6 +179,56 @@ void PrintJobTest::runs() {
     QCOMPARE(job.PagesPrinted(), titles.size());
     QCOMPARE(job.PagesFailed(), 0);
     QVERIFY(f.Ui.Boxes.empty());
+}
+
+void PrintJobTest::titleSheetBeginsTheYear_data() {
+    QTest::addColumn<TPrintJobParams>("params");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("titles");
+    TPrintJobParams current = Run(2027, 1, 12);
+    current.CurrentSheet = true;
+    // clang-format off
+    QTest::newRow("title and January") << Run(2027, 1, 2) << "" << "Familie Berger"
+        << QStringList{"Kalender: 2027-00", "Kalender: 2027-01", "Kalender: 2027-02"};
+    QTest::newRow("picture only") << Run(2027, 1, 1) << "/bilder/titel.jpg" << ""
+        << QStringList{"Kalender: 2027-00", "Kalender: 2027-01"};
+    QTest::newRow("reverse: title last") << Run(2027, 1, 2, true) << "" << "Familie Berger"
+        << QStringList{"Kalender: 2027-02", "Kalender: 2027-01", "Kalender: 2027-00"};
+    QTest::newRow("run without January") << Run(2027, 2, 3) << "" << "Familie Berger"
+        << QStringList{"Kalender: 2027-02", "Kalender: 2027-03"};
+    QTest::newRow("current sheet") << current << "" << "Familie Berger"
+        << QStringList{"Kalender: 2023-08"};
+    QTest::newRow("no title sheet") << Run(2027, 1, 1) << "" << ""
+        << QStringList{"Kalender: 2027-01"};
+    // clang-format on
+}
+
+void PrintJobTest::titleSheetBeginsTheYear() {
+    QFETCH(TPrintJobParams, params);
+    QFETCH(QString, picture);
+    QFETCH(QString, title);
+    QFETCH(QStringList, titles);
+
+    TJobFixture f;
+    f.ShowDate(2023, 8, 31);
+    f.Model.Design.Pictures.Title.Path = picture.toStdString();
+    f.Model.Design.Pictures.TitleText = title.toStdString();
+    f.Model.Design.Pictures.SubtitleText = title.isEmpty() ? "" : "2027";
+    TPrintJob job(f.Model);
+    QStringList shown;
+    job.OnMonthShown = [&](int year, int month) { shown << QString("%1-%2").arg(year).arg(month); };
+    QVERIFY(f.Print(job, params));
+    QCOMPARE(ToList(f.Printer.Titles()), titles);
+    // The window is never asked to show a month 0.
+    QVERIFY2(!shown.contains("2027-0"), qPrintable(shown.join(",")));
+    const int index = int(titles.indexOf("Kalender: 2027-00"));
+    if (index >= 0 && !title.isEmpty()) {
+        const std::vector<std::string> &texts = f.Printer.Documents[index].Texts;
+        QVERIFY(Contains(texts, "Familie Berger"));
+        QVERIFY(Contains(texts, "2027"));
+        QVERIFY(!Contains(texts, "JANUAR 2027"));
+    }
 }
 
 void PrintJobTest::eachDocumentDrawsItsMonth() {

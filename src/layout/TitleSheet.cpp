@@ -1,0 +1,71 @@
+#include "TitleSheet.h"
+
+#include "CanvasStateGuard.h"
+#include "DrawPrimitives.h"
+
+TTitleSheetView TitleSheetOf(const TDesign &design, const TPage &page,
+                             const TSheetSurface &surface) {
+    return {design, page, SheetGeometry(design.Settings, page, surface)};
+}
+
+TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view) {
+    const TSheetGeometry &g = view.Geometry;
+    const TPictures &pictures = view.Design.Pictures;
+    const int divisor = std::max(g.Divisor, 1);
+    const bool titled = !pictures.TitleText.empty();
+    const bool subtitled = !pictures.SubtitleText.empty();
+    const int titleHeight =
+        titled ? view.Page.DmmToDevY(view.Design.Settings.MonthHeight) / divisor : 0;
+    const int subtitleHeight =
+        subtitled ? view.Page.DmmToDevY(view.Design.Settings.WeekHeight) / divisor : 0;
+    const int texts = titleHeight + subtitleHeight;
+    // The texts under the picture, or in the middle of an empty sheet.
+    const int textTop = pictures.Title.Empty() ? (g.SheetTop + g.SheetBottom + 1 - texts) / 2
+                                               : g.SheetBottom + 1 - texts;
+    TTitleSheetBoxes boxes;
+    if (!pictures.Title.Empty())
+        boxes.Picture = {g.SheetLeft, g.SheetTop, g.SheetRight + 1, textTop};
+    boxes.Title = {g.SheetLeft, textTop, g.SheetRight + 1, textTop + titleHeight};
+    boxes.Subtitle = {g.SheetLeft, textTop + titleHeight, g.SheetRight + 1, textTop + texts};
+    return boxes;
+}
+
+namespace {
+void DrawTextLine(TCanvas &canvas, const TFontRec &rec, int size, const std::string &text,
+                  const TPixelBox &box, bool warn) {
+    if (text.empty() || box.Empty())
+        return;
+    TCanvasFont font = canvas.Font();
+    font.Charset = rec.Charset;
+    font.Name = rec.Name;
+    font.Pitch = rec.Pitch;
+    font.Style = rec.Style;
+    font.Size = size;
+    font.Color = rec.Color;
+    canvas.SetFont(font);
+    DrawTextInBox(&canvas, box.Left, box.Top, text, warn, box.Right - box.Left, AlignCenter,
+                  box.Bottom - box.Top, VAlignCenter);
+}
+} // namespace
+
+void DrawTitleSheet(TCanvas &canvas, const TTitleSheetView &view) {
+    TCanvasStateGuard guard(canvas);
+    const TPictures &pictures = view.Design.Pictures;
+    const TSheetSettings &s = view.Design.Settings;
+    const TTitleSheetBoxes boxes = TitleSheetBoxes(view);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    if (!boxes.Picture.Empty()) {
+        canvas.Picture(pictures.Title, boxes.Picture.Left, boxes.Picture.Top, boxes.Picture.Right,
+                       boxes.Picture.Bottom);
+        if (pictures.Title.Frame) {
+            canvas.SetPenColor(s.DateBorderColor);
+            canvas.SetPenWidth(view.Geometry.LineWidth);
+            canvas.Rectangle(boxes.Picture.Left, boxes.Picture.Top, boxes.Picture.Right,
+                             boxes.Picture.Bottom);
+        }
+    }
+    DrawTextLine(canvas, s.MonthFont, view.Geometry.MonthFontSize, pictures.TitleText, boxes.Title,
+                 s.ShowWarnings);
+    DrawTextLine(canvas, s.WeekFont, view.Geometry.WeekFontSize, pictures.SubtitleText,
+                 boxes.Subtitle, s.ShowWarnings);
+}

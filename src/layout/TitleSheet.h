@@ -1,0 +1,27 @@
+#pragma once
+// The title sheet of a photo calendar: its picture over the sheet's area
+// within the margins, and below it the title in the month font and the
+// subtitle in the weekday font, each in a band of that font's height setting.
+// Without a picture the two lines stand in the middle of the sheet.
+#include "Canvas.h"
+#include "Design.h"
+#include "PageLayout.h"
+#include "SheetView.h"
+
+struct TTitleSheetView {
+    const TDesign &Design;
+    const TPage &Page;
+    TSheetGeometry Geometry;
+};
+
+TTitleSheetView TitleSheetOf(const TDesign &design, const TPage &page,
+                             const TSheetSurface &surface);
+
+// Where the picture and the two text lines go on the surface.
+struct TTitleSheetBoxes {
+    TPixelBox Picture; // empty without a picture
+    TPixelBox Title, Subtitle;
+};
+TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view);
+
+void DrawTitleSheet(TCanvas &canvas, const TTitleSheetView &view);
