@@ -39,6 +39,14 @@ TSheetGeometry WithPicture(const TDesign &design, const TPage &page, const TShee
 }
 } // namespace
 
+TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface,
+                         int month) {
+    TPixelBox box;
+    if (!design.Pictures.OfMonth(month).Empty())
+        WithPicture(design, page, surface, box);
+    return box;
+}
+
 TSheetView SheetOf(const TDesign &design, const TPage &page, const TSheetSurface &surface,
                    const std::vector<std::string> &shortWeekdayNames, const TTimeZone &zone,
                    int year, int month) {

@@ -30,6 +30,13 @@ TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view) {
     return boxes;
 }
 
+TPixelBox SheetPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface,
+                          int month) {
+    if (month == TitleSheetMonth)
+        return TitleSheetBoxes(TitleSheetOf(design, page, surface)).Picture;
+    return MonthPictureBox(design, page, surface, month);
+}
+
 namespace {
 void DrawTextLine(TCanvas &canvas, const TFontRec &rec, int size, const std::string &text,
                   const TPixelBox &box, bool warn) {

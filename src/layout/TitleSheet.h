@@ -8,6 +8,9 @@
 #include "PageLayout.h"
 #include "SheetView.h"
 
+// The title sheet's place among the months of a year.
+constexpr int TitleSheetMonth = 0;
+
 struct TTitleSheetView {
     const TDesign &Design;
     const TPage &Page;
@@ -23,5 +26,9 @@ struct TTitleSheetBoxes {
     TPixelBox Title, Subtitle;
 };
 TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view);
+
+// The picture area of a sheet of the year, the title sheet's included.
+TPixelBox SheetPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface,
+                          int month);
 
 void DrawTitleSheet(TCanvas &canvas, const TTitleSheetView &view);

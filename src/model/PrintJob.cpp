@@ -1,7 +1,5 @@
 #include "PrintJob.h"
 
-#include "TitleSheet.h"
-
 #include "DrawPrimitives.h"
 #include "SheetRenderer.h"
 

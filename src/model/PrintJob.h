@@ -8,6 +8,7 @@
 // the run goes on with the next month. The job keeps which months failed and
 // why, so that the caller can tell the user once, after the run, instead of
 // letting a twelve-month run look complete when it is not.
+#include "TitleSheet.h"
 #include "LorvaneModel.h"
 
 #include <functional>
@@ -33,12 +34,11 @@ struct TPrintJobParams {
     bool Reverse = false;
 };
 
-// One month of a run; month 0 is the year's title sheet.
+// One month of a run; TitleSheetMonth is the year's title sheet.
 struct TRunMonth {
     int Year = 0;
     int Month = 0;
 };
-constexpr int TitleSheetMonth = 0;
 
 // The months of a run in the order they are printed; the current sheet is
 // the month shown. A run from January begins with the title sheet when the
