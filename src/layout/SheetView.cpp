@@ -27,6 +27,12 @@ TSheetGeometry WithPicture(const TDesign &design, const TPage &page, const TShee
 }
 } // namespace
 
+TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface) {
+    TPixelBox box;
+    WithPicture(design, page, surface, box);
+    return box;
+}
+
 TSheetView SheetOf(const TDesign &design, const TPage &page, const TSheetSurface &surface,
                    const std::vector<std::string> &shortWeekdayNames, const TTimeZone &zone,
                    int year, int month) {

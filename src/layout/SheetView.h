@@ -39,6 +39,10 @@ struct TSheetView {
 // The whole printer page as a drawing surface (origin at the printable area).
 TSheetSurface PrinterSurface(const TPage &page);
 
+// The area a month's picture takes on the surface (the same for every month
+// with a picture).
+TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface);
+
 // The sheet of the month of the year, drawn from the design onto the surface
 // of the page. A month with a picture gives its area the picture height
 // above the month band or below the grid, and the bands and the grid take the
