@@ -61,10 +61,10 @@ void FitTest::everyWindowFits() {
     for (const TLookFixture::TOpening &opening : f.DialogCommands())
         opening.Command->trigger();
 
-    QCOMPARE(opened,
-             (QStringList{"DialogHolidays", "DialogRanges", "DialogWeekdays", "DialogMonths",
-                          "DialogMonths", "DialogQueryTextFormat", "DialogAboutLorvane",
-                          "DialogQueryPrint", "DialogPrinterSetup", "DialogExport"}));
+    QCOMPARE(opened, (QStringList{"DialogHolidays", "DialogRanges", "DialogWeekdays",
+                                  "DialogMonths", "DialogMonths", "DialogQueryTextFormat",
+                                  "DialogPictures", "DialogAboutLorvane", "DialogQueryPrint",
+                                  "DialogPrinterSetup", "DialogExport"}));
 
     // The progress of a run of months, as the first month prints; stopped there.
     QTemporaryDir folder;
