@@ -185,7 +185,11 @@ void TDialogPictures::RefreshEntry(int entry) {
         preview.Description = QStringLiteral("Kein Bild: mit \"Bild wählen...\" wählen oder "
                                              "eine Bilddatei hierher ziehen");
     QListWidgetItem *item = ListPictures->item(entry);
-    item->setIcon(QIcon(Thumbnail(preview)));
+    // The picture as it is when selected too: the name below it shows the selection.
+    const QPixmap thumbnail = Thumbnail(preview);
+    QIcon icon(thumbnail);
+    icon.addPixmap(thumbnail, QIcon::Selected);
+    item->setIcon(icon);
     item->setToolTip(preview.Description);
     FPreviews[Index(entry)] = std::move(preview);
 }

@@ -4,6 +4,7 @@
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
 #include "DialogAboutLorvane.h"
+#include "DialogPictures.h"
 #include "FitChecks.h"
 #include "LookFixture.h"
 
@@ -154,6 +155,11 @@ void ScreenshotsTest::screenshots() {
             Save(about, font + QStringLiteral("-about-notes"));
             about->ButtonVersion->click();
         }
+        // A month's picture too, cut to its area around the focus point.
+        if (auto *pictures = qobject_cast<TDialogPictures *>(&dialog)) {
+            pictures->SelectEntry(6);
+            Save(pictures, font + QStringLiteral("-pictures-month"));
+        }
     };
     QTemporaryDir photos;
     f.Model.Design.Pictures = SamplePictures(QDir(photos.path()));
@@ -176,7 +182,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 14);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 15);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
