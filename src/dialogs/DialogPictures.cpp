@@ -54,7 +54,7 @@ const char *const TDialogPictures::EntryNames[EntryCount] = {
 TDialogPictures::TDialogPictures(QWidget *parent, TUiServices *ui, TFileDialogs *files)
     : TFixedDialog(parent, "DialogPictures", QStringLiteral("Bilder"),
                    QSize(ClientWidth, ClientHeight)),
-      FServices(this, ui, files), FCache(EditorCacheBytes) {
+      FServices(this, ui, files), FCache(EditorCacheBytes), FLoader(FCache, 2) {
     CreateControls();
 }
 
@@ -71,6 +71,9 @@ void TDialogPictures::SetPictures(const TPictures &pictures, const TDesign &desi
         EditSubtitle->setText(ToQString(Pictures.SubtitleText));
     }
     TBusyCursor busy(&FServices);
+    for (int entry = 0; entry < EntryCount; ++entry)
+        if (!Entry(entry).Empty())
+            FLoader.Prefetch(ToQString(Entry(entry).Path), PreviewSize);
     for (int entry = 0; entry < EntryCount; ++entry)
         RefreshEntry(entry);
     SelectEntry(TitlePictureEntry);
@@ -178,7 +181,7 @@ void TDialogPictures::DropFiles(int row, const QStringList &paths) {
 void TDialogPictures::RefreshEntry(int entry) {
     const TPicture &picture = Entry(entry);
     const QString path = ToQString(picture.Path);
-    TPicturePreview preview = LoadPicturePreview(path, PreviewSize, FCache);
+    TPicturePreview preview = LoadPicturePreview(path, PreviewSize, FLoader);
     const TPixelSize size{preview.SourceSize.width(), preview.SourceSize.height()};
     JudgeSharpness(preview, path, PlacedPicturePpi(FDesign, FPage, entry, size, picture.Fit));
     if (picture.Empty())

@@ -15,6 +15,7 @@
 #include "FixedDialog.h"
 #include "PageLayout.h"
 #include "PictureCache.h"
+#include "PictureLoader.h"
 #include "PicturePreview.h"
 
 #include <array>
@@ -108,6 +109,8 @@ private:
 
     TDialogServices FServices;
     TPictureCache FCache;
+    // Decodes the thumbnails on both cores while the dialog opens.
+    TPictureLoader FLoader;
     TDesign FDesign;
     TPage FPage;
     std::array<TPicturePreview, EntryCount> FPreviews;

@@ -1,8 +1,6 @@
 #include "PicturePreview.h"
 
-#include "PictureCache.h"
-#include "PictureDecoder.h"
-#include "PictureKey.h"
+#include "PictureLoader.h"
 #include "PictureResolution.h"
 
 #include <QFileInfo>
@@ -20,7 +18,7 @@ QString TooltipLines(QString text) {
 }
 } // namespace
 
-TPicturePreview LoadPicturePreview(const QString &path, QSize wanted, TPictureCache &cache) {
+TPicturePreview LoadPicturePreview(const QString &path, QSize wanted, TPictureLoader &loader) {
     TPicturePreview preview;
     if (path.isEmpty())
         return preview;
@@ -29,19 +27,14 @@ TPicturePreview LoadPicturePreview(const QString &path, QSize wanted, TPictureCa
         preview.Description = preview.Problem;
         return preview;
     }
-    const TPictureKey key = PictureKeyFor(path, wanted);
-    std::optional<TDecodedPicture> decoded = cache.Find(key);
-    if (!decoded) {
-        decoded = DecodePicture(path, wanted);
-        cache.Insert(key, *decoded);
-    }
-    if (!decoded->Ok()) {
-        preview.Problem = TooltipLines(decoded->Error);
+    const TDecodedPicture decoded = loader.Picture(path, wanted);
+    if (!decoded.Ok()) {
+        preview.Problem = TooltipLines(decoded.Error);
         preview.Description = preview.Problem;
         return preview;
     }
-    preview.Image = decoded->Image;
-    preview.SourceSize = decoded->SourceSize;
+    preview.Image = decoded.Image;
+    preview.SourceSize = decoded.SourceSize;
     return preview;
 }
 

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-class TPictureCache;
+class TPictureLoader;
 
 struct TPicturePreview {
     QImage Image;     // upright, about the size asked for; null without a picture
@@ -19,9 +19,10 @@ struct TPicturePreview {
     bool Marked() const { return !Problem.isEmpty(); }
 };
 
-// The picture at path decoded for about wanted (through the cache), without a
-// judgement of its sharpness yet. An empty path gives an empty preview.
-TPicturePreview LoadPicturePreview(const QString &path, QSize wanted, TPictureCache &cache);
+// The picture at path decoded for about wanted (through the loader and its
+// cache), without a judgement of its sharpness yet. An empty path gives an
+// empty preview.
+TPicturePreview LoadPicturePreview(const QString &path, QSize wanted, TPictureLoader &loader);
 
 // Adds the judgement of the picture's sharpness where it is printed: ppi is
 // its pixels per inch there, 0 when that is not known.
