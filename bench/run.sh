@@ -27,6 +27,10 @@ echo "== twelve 24-megapixel photos decoded for print and for the preview"
 "$build/bench/bench_pictures"
 
 echo
+echo "== the picture editor opened on a year of 24-megapixel photos"
+"$build/bench/bench_picture_editor"
+
+echo
 echo "== a 12-month year to PDF and to PNG at 300 dpi, whole process"
 hyperfine --warmup 1 --runs 7 \
   -n "lorvane-export PDF" "$build/bin/lorvane-export --year 2025 --output $work/lorvane.pdf" \

@@ -4,6 +4,7 @@
 #include "DialogAboutLorvane.h"
 #include "DialogHolidays.h"
 #include "DialogMonths.h"
+#include "DialogPictures.h"
 #include "DialogQueryPrint.h"
 #include "DialogQueryTextFormat.h"
 #include "DialogRanges.h"
@@ -24,6 +25,7 @@ TApplicationWindows::TApplicationWindows(TLorvaneModel &model, TUiServices &ui,
     DialogMonths = new TDialogMonths(&Window, &ui, &FileDialogs);
     DialogQueryTextFormat = new TDialogQueryTextFormat(&Window, &ui);
     DialogRanges = new TDialogRanges(&Window, &ui, &FileDialogs);
+    DialogPictures = new TDialogPictures(&Window, &ui, &FileDialogs);
     // The colours of the ranges come from the window's colour dialog, which
     // keeps the user's own colours.
     TSettingsPanel *panel = &Window.SettingsPanel();
@@ -33,9 +35,9 @@ TApplicationWindows::TApplicationWindows(TLorvaneModel &model, TUiServices &ui,
     CalendarCommands = std::make_unique<TCalendarCommands>(
         model, ui,
         TCalendarDialogs{DialogHolidays, DialogWeekdays, DialogMonths, DialogQueryTextFormat,
-                         DialogAbout, DialogRanges});
-    CalendarCommands->Connect({Window.ActCalendarHolidays, Window.ActCalendarWeekdays,
-                               Window.ActCalendarWeekNumText, Window.ActCalendarMonths,
-                               Window.ActCalendarZodiac, Window.ActHelpAbout,
-                               Window.ActCalendarRanges, Window.ActCalendarRegions});
+                         DialogAbout, DialogRanges, DialogPictures});
+    CalendarCommands->Connect(
+        {Window.ActCalendarHolidays, Window.ActCalendarWeekdays, Window.ActCalendarWeekNumText,
+         Window.ActCalendarMonths, Window.ActCalendarZodiac, Window.ActHelpAbout,
+         Window.ActCalendarRanges, Window.ActCalendarRegions, Window.ActCalendarPictures});
 }

@@ -14,6 +14,7 @@
 class TDialogAboutLorvane;
 class TDialogHolidays;
 class TDialogMonths;
+class TDialogPictures;
 class TDialogQueryPrint;
 class TDialogQueryTextFormat;
 class TDialogRanges;
@@ -37,5 +38,6 @@ public:
     TDialogMonths *DialogMonths = nullptr;
     TDialogQueryTextFormat *DialogQueryTextFormat = nullptr;
     TDialogRanges *DialogRanges = nullptr;
+    TDialogPictures *DialogPictures = nullptr;
     std::unique_ptr<TCalendarCommands> CalendarCommands;
 };

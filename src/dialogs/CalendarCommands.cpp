@@ -5,6 +5,7 @@
 #include "DialogEdit.h"
 #include "DialogHolidays.h"
 #include "DialogMonths.h"
+#include "DialogPictures.h"
 #include "DialogQueryTextFormat.h"
 #include "DialogRanges.h"
 #include "DialogWeekdays.h"
@@ -35,7 +36,8 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
                  {actions.Months, &TCalendarCommands::EditMonthNames},
                  {actions.Zodiac, &TCalendarCommands::EditZodiacNames},
                  {actions.About, &TCalendarCommands::ShowAbout},
-                 {actions.Ranges, &TCalendarCommands::EditRanges}};
+                 {actions.Ranges, &TCalendarCommands::EditRanges},
+                 {actions.Pictures, &TCalendarCommands::EditPictures}};
     for (const auto &link : links) {
         if (!link.Command)
             continue;
@@ -130,6 +132,15 @@ void TCalendarCommands::EditRanges() {
         return;
     FModel.Design.Files.RangeScheme = dialog.SchemeFileName;
     FModel.Design.Ranges = dialog.Ranges;
+    FModel.RepaintPreview();
+}
+
+void TCalendarCommands::EditPictures() {
+    TDialogPictures &dialog = *FDialogs.Pictures;
+    dialog.SetPictures(FModel.Design.Pictures, FModel.Design, FModel.Page());
+    if (ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    FModel.Design.Pictures = dialog.Pictures;
     FModel.RepaintPreview();
 }
 

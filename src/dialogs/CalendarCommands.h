@@ -18,6 +18,7 @@ class QAction;
 class TDialogAboutLorvane;
 class TDialogHolidays;
 class TDialogMonths;
+class TDialogPictures;
 class TDialogQueryTextFormat;
 class TDialogRanges;
 class TDialogWeekdays;
@@ -32,6 +33,7 @@ struct TCalendarDialogs {
     TDialogQueryTextFormat *QueryTextFormat = nullptr;
     TDialogAboutLorvane *About = nullptr;
     TDialogRanges *Ranges = nullptr;
+    TDialogPictures *Pictures = nullptr;
 };
 
 // The main window's commands these handlers run.
@@ -45,6 +47,7 @@ struct TCalendarActions {
     QAction *Ranges = nullptr;      // ActCalendarRanges
     // One a region, each with the region's code as its data.
     std::vector<QAction *> Regions{};
+    QAction *Pictures = nullptr; // ActCalendarPictures
 };
 
 class TCalendarCommands : public QObject {
@@ -70,6 +73,8 @@ public:
     void EditZodiacNames();
     void EditWeekNumberText();
     void EditRanges();
+    // The pictures of the title sheet and the months, judged for the printer's page.
+    void EditPictures();
     // The region's table replaces the holidays, its relative dates worked out
     // for the year on the sheet; an error box says why when it cannot.
     void LoadRegion(const std::string &code);

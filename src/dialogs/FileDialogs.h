@@ -1,6 +1,6 @@
 #pragma once
 // The open and save file dialogs the editors' "Laden..." and "Speichern..."
-// buttons ask for a path. They go through this interface so that tests can
+// buttons ask for a path, and the folder dialog. They go through this interface so that tests can
 // answer them without a modal loop.
 #include <optional>
 #include <string>
@@ -22,4 +22,7 @@ public:
     // The chosen path, or nothing when cancelled; asks before an existing file
     // is replaced (unless the request says not to).
     virtual std::optional<std::string> SaveFileName(const TFileDialogRequest &request) = 0;
+    // The chosen existing folder (InitialFileName: the folder shown first), or
+    // nothing when cancelled.
+    virtual std::optional<std::string> FolderName(const TFileDialogRequest &request) = 0;
 };

@@ -21,10 +21,13 @@ QStringList NameFilters(const std::string &filter) {
     return filters;
 }
 
+// Above the editor that asks, which is modal itself.
+QWidget *OwnerOf(QWidget *parent) {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent;
+}
+
 std::optional<std::string> Run(QWidget *parent, const TFileDialogRequest &request, bool save) {
-    // Above the editor that asks, which is modal itself.
-    QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent;
-    QFileDialog dialog(owner);
+    QFileDialog dialog(OwnerOf(parent));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.Filter));
@@ -48,4 +51,12 @@ std::optional<std::string> TQtFileDialogs::OpenFileName(const TFileDialogRequest
 
 std::optional<std::string> TQtFileDialogs::SaveFileName(const TFileDialogRequest &request) {
     return Run(FParent, request, true);
+}
+
+std::optional<std::string> TQtFileDialogs::FolderName(const TFileDialogRequest &request) {
+    const QString folder = QFileDialog::getExistingDirectory(OwnerOf(FParent), QString(),
+                                                             ToQString(request.InitialFileName));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return FromQString(folder);
 }

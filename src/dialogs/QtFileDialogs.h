@@ -11,6 +11,7 @@ public:
 
     std::optional<std::string> OpenFileName(const TFileDialogRequest &request) override;
     std::optional<std::string> SaveFileName(const TFileDialogRequest &request) override;
+    std::optional<std::string> FolderName(const TFileDialogRequest &request) override;
 
 private:
     QWidget *FParent;

@@ -39,11 +39,9 @@ TSheetGeometry WithPicture(const TDesign &design, const TPage &page, const TShee
 }
 } // namespace
 
-TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface,
-                         int month) {
+TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface) {
     TPixelBox box;
-    if (!design.Pictures.OfMonth(month).Empty())
-        WithPicture(design, page, surface, box);
+    WithPicture(design, page, surface, box);
     return box;
 }
 

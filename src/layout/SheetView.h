@@ -44,9 +44,9 @@ std::int32_t PictureAreaHeight(const TDesign &design, const TPage &page);
 // and bands.
 std::int32_t PictureAreaRoom(const TSheetSettings &settings, const TPage &page);
 
-// The area of the month's picture on the surface; empty without a picture.
-TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface,
-                          int month);
+// The area a month's picture takes on the surface (the same for every month
+// with a picture).
+TPixelBox MonthPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface);
 
 // The whole printer page as a drawing surface (origin at the printable area).
 TSheetSurface PrinterSurface(const TPage &page);

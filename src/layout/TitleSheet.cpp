@@ -34,7 +34,7 @@ TPixelBox SheetPictureBox(const TDesign &design, const TPage &page, const TSheet
                           int month) {
     if (month == TitleSheetMonth)
         return TitleSheetBoxes(TitleSheetOf(design, page, surface)).Picture;
-    return MonthPictureBox(design, page, surface, month);
+    return MonthPictureBox(design, page, surface);
 }
 
 namespace {

@@ -27,7 +27,8 @@ struct TTitleSheetBoxes {
 };
 TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view);
 
-// The picture area of a sheet of the year, the title sheet's included.
+// The picture area of a sheet of the year, the title sheet's included (the
+// area a month's picture takes, whether it has one or not).
 TPixelBox SheetPictureBox(const TDesign &design, const TPage &page, const TSheetSurface &surface,
                           int month);
 

@@ -96,6 +96,7 @@ public:
     QAction *ActCalendarWeekNumText = nullptr;
     QAction *ActCalendarMonths = nullptr;
     QAction *ActCalendarZodiac = nullptr;
+    QAction *ActCalendarPictures = nullptr;
     QAction *ActHelpAbout = nullptr;
 
 protected:

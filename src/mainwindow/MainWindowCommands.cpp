@@ -46,6 +46,7 @@ const TCommandRow CommandRows[] = {
     {&W::ActCalendarWeekNumText, "ActCalendarWeekNumText", "Text...", "Wochenummern-Text|Text für die Wochenummern ändern...", "", false},
     {&W::ActCalendarMonths, "ActCalendarMonths", "&Monate...", "Monatsnamen ändern...", "", false},
     {&W::ActCalendarZodiac, "ActCalendarZodiac", "&Tierkreis...", "Tierkreisnamen ändern...", "", false},
+    {&W::ActCalendarPictures, "ActCalendarPictures", "&Bilder...", "Bilder des Fotokalenders ändern...", "", false},
     {&W::ActHelpAbout, "ActHelpAbout", "&Info...", "Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk", "", false},
 };
 // clang-format on
@@ -87,6 +88,7 @@ void TFormLorvaneMain::CreateCommands() {
          {ActCalendarHolidays, ActCalendarRanges, ActCalendarWeekdays, ActCalendarWeekNumbers,
           ActCalendarWeekNumText, ActCalendarMonths, ActCalendarZodiac, ActHelpAbout})
         command->setEnabled(false);
+    ActCalendarPictures->setEnabled(false);
     for (QAction *command : ActCalendarRegions)
         command->setEnabled(false);
 }
@@ -184,7 +186,8 @@ void TFormLorvaneMain::CreateMenus() {
                                              {ActCalendarWeekdays},
                                              {ActCalendarWeekNumbers, ActCalendarWeekNumText},
                                              {ActCalendarMonths},
-                                             {ActCalendarZodiac}}) {
+                                             {ActCalendarZodiac},
+                                             {ActCalendarPictures}}) {
         calendar->addSeparator();
         calendar->addActions(QList<QAction *>(group.begin(), group.end()));
     }

@@ -1,9 +1,8 @@
 #include "PictureNotes.h"
 
 #include "PictureFacts.h"
+#include "PicturePlaces.h"
 #include "QtText.h"
-#include "SheetView.h"
-#include "TitleSheet.h"
 
 #include <QFileInfo>
 
@@ -23,8 +22,9 @@ const TPicture &PictureOf(const TDesign &design, int month) {
     return month == TitleSheetMonth ? design.Pictures.Title : design.Pictures.OfMonth(month);
 }
 
-// Empty when the picture is readable and sharp enough there.
-std::string NoteOn(const TPicture &picture, const TPixelBox &box, double dotsPerInch) {
+// Empty when the picture is readable and sharp enough where it is placed.
+std::string NoteOn(const TDesign &design, const TPage &page, int month) {
+    const TPicture &picture = PictureOf(design, month);
     const QString path = ToQString(picture.Path);
     const TPictureFacts facts = ReadPictureFacts(path);
     if (!facts.Ok())
@@ -32,9 +32,8 @@ std::string NoteOn(const TPicture &picture, const TPixelBox &box, double dotsPer
                    .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
                    .toStdString() +
                " Der Bildbereich bleibt leer.";
-    const double ppi =
-        PicturePpiOnPaper({facts.Size.width(), facts.Size.height()},
-                          {box.Right - box.Left, box.Bottom - box.Top}, dotsPerInch, picture.Fit);
+    const double ppi = PlacedPicturePpi(design, page, month,
+                                        {facts.Size.width(), facts.Size.height()}, picture.Fit);
     if (ppi >= LowPictureResolutionPpi)
         return {};
     return "Das Bild „" + QFileInfo(path).fileName().toStdString() + "“ hat auf dem Papier nur " +
@@ -44,24 +43,13 @@ std::string NoteOn(const TPicture &picture, const TPixelBox &box, double dotsPer
 }
 } // namespace
 
-double PicturePpiOnPaper(TPixelSize pictureSize, TPixelSize box, double dotsPerInch,
-                         TPictureFit fit) {
-    if (pictureSize.IsEmpty() || box.IsEmpty() || dotsPerInch <= 0)
-        return 0;
-    return EffectivePpiOnDevice(pictureSize, box, dotsPerInch, fit);
-}
-
 std::vector<std::string> PictureNotes(const TDesign &design, const TPage &page,
                                       const std::vector<int> &months) {
     std::vector<std::string> notes;
-    const TSheetSurface surface = PrinterSurface(page);
-    const double dpi = page.Metrics().DotsPerInchX;
     for (const int month : months) {
-        const TPicture &picture = PictureOf(design, month);
-        const TPixelBox box = SheetPictureBox(design, page, surface, month);
-        if (picture.Empty() || box.Empty())
+        if (PictureOf(design, month).Empty() || PrinterPictureBox(design, page, month).Empty())
             continue;
-        const std::string note = NoteOn(picture, box, dpi);
+        const std::string note = NoteOn(design, page, month);
         if (!note.empty())
             notes.push_back(SheetName(design, month) + ": " + note);
     }

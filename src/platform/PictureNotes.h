@@ -17,8 +17,3 @@ std::vector<std::string> PictureNotes(const TDesign &design, const TPage &page,
 
 // The lines as one message, or empty without any.
 std::string PictureNotesMessage(const std::vector<std::string> &notes);
-
-// The picture's sharpness on paper where it is placed into box, a box on a
-// surface of dotsPerInch pixels per inch of paper; 0 when it cannot be read.
-double PicturePpiOnPaper(TPixelSize pictureSize, TPixelSize box, double dotsPerInch,
-                         TPictureFit fit);

@@ -204,7 +204,9 @@ void FormLorvaneMainTest::menus_data() {
                                              "-",
                                              "&Monate...",
                                              "-",
-                                             "&Tierkreis..."};
+                                             "&Tierkreis...",
+                                             "-",
+                                             "&Bilder..."};
     QTest::newRow("Feiertage der Region")
         << "MenuCalendarRegions"
         << "Feiertage der &Region"
@@ -280,6 +282,7 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Text") << "ActCalendarWeekNumText" << "Text..." << "" << "Wochenummern-Text" << "Text für die Wochenummern ändern..." << false << false;
     QTest::newRow("Monate") << "ActCalendarMonths" << "&Monate..." << "" << "Monatsnamen ändern..." << "Monatsnamen ändern..." << false << false;
     QTest::newRow("Tierkreis") << "ActCalendarZodiac" << "&Tierkreis..." << "" << "Tierkreisnamen ändern..." << "Tierkreisnamen ändern..." << false << false;
+    QTest::newRow("Bilder") << "ActCalendarPictures" << "&Bilder..." << "" << "Bilder des Fotokalenders ändern..." << "Bilder des Fotokalenders ändern..." << false << false;
     QTest::newRow("Info") << "ActHelpAbout" << "&Info..." << "" << "Info" << "Anzeige von Informationen, Versionsnummer und Copyright-Vermerk" << false << false;
     // clang-format on
 }
@@ -844,9 +847,10 @@ void FormLorvaneMainTest::windowsOfARun() {
         dialogs << dialog;
     }
     QCOMPARE(captions, (QStringList{"Wochentage", "Info", "Kalender drucken", "Feiertage", "Monate",
-                                    "Text formatieren", "Zeiträume"}));
+                                    "Text formatieren", "Zeiträume", "Bilder"}));
     QVERIFY(windows->Window.ActCalendarHolidays->isEnabled());
     QVERIFY(windows->Window.ActCalendarRanges->isEnabled());
+    QVERIFY(windows->Window.ActCalendarPictures->isEnabled());
     for (const QAction *region : windows->Window.ActCalendarRegions)
         QVERIFY(region->isEnabled());
     QVERIFY(windows->Window.ActHelpAbout->isEnabled());

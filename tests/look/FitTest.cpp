@@ -49,6 +49,9 @@ void FitTest::everyWindowFits() {
         opened << dialog.objectName();
         QCoreApplication::processEvents();
         problems << FitProblems(&dialog);
+        // A laptop's screen, less a panel, holds every dialog.
+        if (dialog.frameGeometry().width() > 1366 || dialog.frameGeometry().height() > 720)
+            problems << dialog.objectName() + QStringLiteral(": larger than 1366 x 720");
         if (dialog.font() != window.font())
             problems << dialog.objectName() + QStringLiteral(": not in the window's font");
         // The about box once more with the version notes shown.
@@ -61,10 +64,10 @@ void FitTest::everyWindowFits() {
     for (const TLookFixture::TOpening &opening : f.DialogCommands())
         opening.Command->trigger();
 
-    QCOMPARE(opened,
-             (QStringList{"DialogHolidays", "DialogRanges", "DialogWeekdays", "DialogMonths",
-                          "DialogMonths", "DialogQueryTextFormat", "DialogAboutLorvane",
-                          "DialogQueryPrint", "DialogPrinterSetup", "DialogExport"}));
+    QCOMPARE(opened, (QStringList{"DialogHolidays", "DialogRanges", "DialogWeekdays",
+                                  "DialogMonths", "DialogMonths", "DialogQueryTextFormat",
+                                  "DialogPictures", "DialogAboutLorvane", "DialogQueryPrint",
+                                  "DialogPrinterSetup", "DialogExport"}));
 
     // The progress of a run of months, as the first month prints; stopped there.
     QTemporaryDir folder;

@@ -72,15 +72,11 @@ public:
     };
     std::vector<TOpening> DialogCommands() {
         TFormLorvaneMain &w = Window();
-        return {{"holidays", w.ActCalendarHolidays},
-                {"ranges", w.ActCalendarRanges},
-                {"weekdays", w.ActCalendarWeekdays},
-                {"months", w.ActCalendarMonths},
-                {"zodiac", w.ActCalendarZodiac},
-                {"text-template", w.ActCalendarWeekNumText},
-                {"about", w.ActHelpAbout},
-                {"print", w.ActFilePrint},
-                {"printer-setup", w.ActFilePrinterSetup},
+        return {{"holidays", w.ActCalendarHolidays}, {"ranges", w.ActCalendarRanges},
+                {"weekdays", w.ActCalendarWeekdays}, {"months", w.ActCalendarMonths},
+                {"zodiac", w.ActCalendarZodiac},     {"text-template", w.ActCalendarWeekNumText},
+                {"pictures", w.ActCalendarPictures}, {"about", w.ActHelpAbout},
+                {"print", w.ActFilePrint},           {"printer-setup", w.ActFilePrinterSetup},
                 {"export", w.ActFileExport}};
     }
 

@@ -4,11 +4,14 @@
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
 #include "DialogAboutLorvane.h"
+#include "DialogPictures.h"
 #include "FitChecks.h"
 #include "LookFixture.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +38,55 @@ int ColourCount(const QImage &image) {
         for (int x = 0; x < image.width(); x += 2)
             colours.insert(image.pixel(x, y));
     return colours.size();
+}
+// A landscape to stand for a photo: sky, sun and two hills in the season's colours.
+QImage Landscape(QSize size, QColor sky, QColor hills) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient air(0, 0, 0, size.height());
+    air.setColorAt(0, sky.darker(130));
+    air.setColorAt(1, sky.lighter(150));
+    painter.fillRect(image.rect(), air);
+    const double w = size.width(), h = size.height();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 236, 150));
+    painter.drawEllipse(QPointF(w * 0.72, h * 0.28), h * 0.1, h * 0.1);
+    for (const auto &[top, colour] : {std::pair{0.55, hills.lighter(120)}, {0.7, hills}}) {
+        QPainterPath hill(QPointF(0, h));
+        hill.lineTo(0, h * top);
+        hill.cubicTo(w * 0.3, h * (top - 0.2), w * 0.6, h * (top + 0.15), w, h * (top - 0.05));
+        hill.lineTo(w, h);
+        painter.setBrush(colour);
+        painter.drawPath(hill);
+    }
+    return image;
+}
+
+// A few pictures for the picture editor: the title, three months, one too
+// small for print and one whose file is gone.
+TPictures SamplePictures(const QDir &folder) {
+    const auto save = [&](const char *name, QSize size, QColor sky, QColor hills) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        Landscape(size, sky, hills).save(path, "JPEG", 90);
+        return path.toStdString();
+    };
+    TPictures pictures;
+    pictures.Title.Path =
+        save("Titel.jpg", QSize(2400, 3200), QColor(70, 130, 200), QColor(60, 140, 70));
+    pictures.TitleText = "Familie Berger";
+    pictures.SubtitleText = "2027";
+    pictures.Months[0].Path =
+        save("Winter.jpg", QSize(2400, 1600), QColor(150, 170, 200), QColor(235, 240, 250));
+    pictures.Months[1].Path =
+        save("Klein.jpg", QSize(480, 320), QColor(120, 150, 190), QColor(200, 210, 220));
+    pictures.Months[2].Path =
+        save("Frühling.jpg", QSize(2400, 1600), QColor(90, 160, 230), QColor(110, 180, 60));
+    pictures.Months[2].Fit = TPictureFit::Contain;
+    pictures.Months[5].Path =
+        save("Sommer.jpg", QSize(3000, 2000), QColor(40, 120, 220), QColor(200, 170, 60));
+    pictures.Months[7].Path = folder.filePath(QStringLiteral("Verschoben.jpg")).toStdString();
+    return pictures;
 }
 } // namespace
 
@@ -103,11 +155,19 @@ void ScreenshotsTest::screenshots() {
             Save(about, font + QStringLiteral("-about-notes"));
             about->ButtonVersion->click();
         }
+        // A month's picture too, cut to its area around the focus point.
+        if (auto *pictures = qobject_cast<TDialogPictures *>(&dialog)) {
+            pictures->SelectEntry(6);
+            Save(pictures, font + QStringLiteral("-pictures-month"));
+        }
     };
+    QTemporaryDir photos;
+    f.Model.Design.Pictures = SamplePictures(QDir(photos.path()));
     for (const TLookFixture::TOpening &opening : f.DialogCommands()) {
         name = QString::fromLatin1(opening.Name);
         opening.Command->trigger();
     }
+    f.Model.Design.Pictures = TPictures{};
 
     // A run of twelve months caught at its third: the progress over the
     // window, which goes on showing the month being printed. Stopped there.
@@ -122,7 +182,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 13);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 15);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 

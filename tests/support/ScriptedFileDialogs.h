@@ -1,6 +1,6 @@
 #pragma once
 // File dialogs answered from a script; nothing scripted means "cancelled".
-// An open or save dialog takes its own next answer, or else the next shared
+// An open, save or folder dialog takes its own next answer, or else the next shared
 // one (for a run of dialogs in a known order). Every request is recorded.
 #include "FileDialogs.h"
 
@@ -14,10 +14,12 @@ public:
     using TAnswers = std::deque<std::optional<std::string>>;
     TAnswers OpenAnswers;
     TAnswers SaveAnswers;
+    TAnswers FolderAnswers;
     TAnswers Answers; // shared, in the order the dialogs open
     std::vector<TFileDialogRequest> OpenRequests;
     std::vector<TFileDialogRequest> SaveRequests;
-    std::vector<TFileDialogRequest> Requests; // both kinds, in order
+    std::vector<TFileDialogRequest> FolderRequests;
+    std::vector<TFileDialogRequest> Requests; // every kind, in order
 
     std::optional<std::string> OpenFileName(const TFileDialogRequest &request) override {
         OpenRequests.push_back(request);
@@ -26,6 +28,10 @@ public:
     std::optional<std::string> SaveFileName(const TFileDialogRequest &request) override {
         SaveRequests.push_back(request);
         return Next(request, SaveAnswers);
+    }
+    std::optional<std::string> FolderName(const TFileDialogRequest &request) override {
+        FolderRequests.push_back(request);
+        return Next(request, FolderAnswers);
     }
 
 private:
