@@ -17,6 +17,8 @@
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
+#include "WindowDocuments.h"
+#include "WindowShortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +71,8 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
         SchemeOpened(result);
     };
     ConnectCommands();
+    FDocuments = new TWindowDocuments(*this, FUi, FArguments);
+    new TWindowShortcuts(this);
 
     // Names, defaults, default holidays and the first
     // date-changed refresh; the printer then takes the design's orientation.
@@ -80,7 +84,8 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
         FModel.RepaintPreview();
     };
     SetPickerDate(FModel.PickerDate());
-    QApplication::setApplicationDisplayName(QString::fromLatin1(Title));
+    // Empty, not unset: Qt would add it to every title, "Lorvane: Familie — Lorvane 1.2.1".
+    QApplication::setApplicationDisplayName(QString());
     setWindowTitle(QString::fromLatin1(Title));
     TToolTipStyle::Install();
     FModel.Design.ControlFontIndex = ControlFontOfArguments(FArguments);
