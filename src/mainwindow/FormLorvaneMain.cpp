@@ -84,7 +84,8 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
         FModel.RepaintPreview();
     };
     SetPickerDate(FModel.PickerDate());
-    // Empty, not unset: Qt would add it to every title, "Lorvane: Familie — Lorvane 1.2.1".
+    // The titles say "Lorvane" themselves: an empty display name keeps Qt from
+    // adding one to each ("Lorvane: Familie — Lorvane 1.2.1").
     QApplication::setApplicationDisplayName(QString());
     setWindowTitle(QString::fromLatin1(Title));
     TToolTipStyle::Install();

@@ -9,8 +9,9 @@
 THelpWindow::THelpWindow(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Lorvane-Handbuch"));
-    // Read beside the window, not instead of it.
+    // Read beside the window, not instead of it, in the window's control font.
     setModal(false);
+    setAttribute(Qt::WA_WindowPropagation);
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(true);

@@ -38,14 +38,12 @@ TWindowDocuments::TWindowDocuments(TFormLorvaneMain &window, TUiServices &ui,
         {FWindow.ActFileExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     FDropped = new TDroppedFiles(&window, window.Model(), ui,
                                  [this](const QString &path) { OpenScheme(path); });
+    // The window's file commands go before its children: the hook never runs
+    // on a list that is gone.
     FWindow.FileCommands().Hooks.SchemeFileUsed = [this](const std::string &path) {
         FRecent->Add(ToQString(path));
     };
     window.installEventFilter(this);
-}
-
-TWindowDocuments::~TWindowDocuments() {
-    FWindow.FileCommands().Hooks.SchemeFileUsed = nullptr;
 }
 
 // After "Speichern unter...", before printing.

@@ -23,7 +23,6 @@ QString SchemeOfArguments(const QStringList &arguments);
 class TWindowDocuments : public QObject {
 public:
     TWindowDocuments(TFormLorvaneMain &window, TUiServices &ui, const QStringList &arguments);
-    ~TWindowDocuments() override;
 
     // Opens path as "Öffnen" does once the file is chosen, unsaved changes asked for.
     void OpenScheme(const QString &path);

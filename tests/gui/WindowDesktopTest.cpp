@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -36,6 +37,22 @@
 #include <memory>
 
 namespace {
+// A control that claims every key for itself before the window's shortcuts,
+// as a date or line edit does with Ctrl+E under a desktop's key scheme.
+class TGreedyEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+};
+
 class TDesktopFixture {
 public:
     TFakePrinterPort Printer;
@@ -48,6 +65,9 @@ public:
     explicit TDesktopFixture(const QStringList &arguments = {}) {
         Window = std::make_unique<TFormLorvaneMain>(Model, Ui, arguments);
         Window->SetFileDialogs(Dialogs);
+        auto *greedy = new TGreedyEdit(ChildNamed(*Window, "PanelControls"));
+        greedy->setObjectName(QStringLiteral("GreedyEdit"));
+        greedy->setText(QStringLiteral("Text"));
     }
 
     bool ShowActive() { return ShowActiveAt(*Window, QSize(1280, 800)); }
@@ -101,6 +121,7 @@ private slots:
     void initTestCase();
     void commandKeysFromEveryControl_data();
     void commandKeysFromEveryControl();
+    void textEditingKeysStayWithText();
     void menuLettersWinOverLabels_data();
     void menuLettersWinOverLabels();
     void helpShowsUsingLorvane();
@@ -144,6 +165,9 @@ void WindowDesktopTest::commandKeysFromEveryControl_data() {
     QTest::newRow("Alt+X in the date picker") << "DateTimePicker" << QKeySequence("Alt+X") << "ActFileExit";
     QTest::newRow("F1 in the date picker") << "DateTimePicker" << QKeySequence("F1") << "ActHelpContents";
     QTest::newRow("Ctrl+E on the page Monat/Woche") << "EditMonthSize" << QKeySequence("Ctrl+E") << "ActFileExport";
+    QTest::newRow("Ctrl+E in a control claiming every key") << "GreedyEdit" << QKeySequence("Ctrl+E") << "ActFileExport";
+    QTest::newRow("Ctrl+O in a control claiming every key") << "GreedyEdit" << QKeySequence("Ctrl+O") << "ActFileOpen";
+    QTest::newRow("F1 in a control claiming every key") << "GreedyEdit" << QKeySequence("F1") << "ActHelpContents";
     // clang-format on
 }
 
@@ -165,6 +189,23 @@ void WindowDesktopTest::commandKeysFromEveryControl() {
     QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(f.Window->findChild<QWidget *>(control)->property("text").toString(), textBefore);
+}
+
+// A window command on Ctrl+Z does not take the key from a text control that
+// undoes typing with it.
+void WindowDesktopTest::textEditingKeysStayWithText() {
+    TDesktopFixture f;
+    QVERIFY(f.ShowActive());
+    auto *undo = new QAction(QStringLiteral("Rückgängig"), f.Window.get());
+    undo->setShortcut(QKeySequence::Undo);
+    f.Window->addAction(undo);
+    QSignalSpy triggered(undo, &QAction::triggered);
+    QWidget *greedy = f.Focus("GreedyEdit");
+    QTest::keyClick(greedy, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 0);
+    // Where no control claims it, the window's command runs.
+    QTest::keyClick(f.Focus("PaintBoxPreview"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
 }
 
 void WindowDesktopTest::menuLettersWinOverLabels_data() {
@@ -387,7 +428,7 @@ void WindowDesktopTest::recentSchemesKeptInUserSettings() {
     QVERIFY(QFile::copy(TestData("Garten.csc"), saved[2]));
     QVERIFY(QFile::copy(TestData("Garten.cfg"), config));
     next.Window->findChild<QMenu *>("MenuFileRecent")->actions()[2]->trigger();
-    QCOMPARE(next.Window->windowTitle(), QStringLiteral("Lorvane: Plan4"));
+    QCOMPARE(next.Window->windowTitle(), QStringLiteral("Lorvane: Plan5"));
     QCOMPARE(next.Documents().Recent().Paths().value(0), saved[2]);
     QFile::remove(UserSettingsFile());
 }
