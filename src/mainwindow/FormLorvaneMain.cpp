@@ -42,8 +42,7 @@ namespace {
 // and "Tahoma" given, exactly so spelt.
 std::int32_t ControlFontOfArguments(const QStringList &arguments) {
     std::int32_t index = DefaultControlFontIndex;
-    const QStringList names = {QStringLiteral("SSerif"), QStringLiteral("Serif"),
-                               QStringLiteral("Tahoma")};
+    const QStringList &names = ControlFontSwitches();
     for (const QString &parameter : arguments)
         if (names.contains(parameter))
             index = static_cast<std::int32_t>(names.indexOf(parameter));

@@ -14,12 +14,16 @@
 #include <QFileInfo>
 #include <QMenu>
 
+const QStringList &ControlFontSwitches() {
+    static const QStringList switches = {QStringLiteral("SSerif"), QStringLiteral("Serif"),
+                                         QStringLiteral("Tahoma")};
+    return switches;
+}
+
 QString SchemeOfArguments(const QStringList &arguments) {
-    const QStringList switches = {QStringLiteral("SSerif"), QStringLiteral("Serif"),
-                                  QStringLiteral("Tahoma")};
     QString scheme;
     for (const QString &parameter : arguments) {
-        if (parameter.isEmpty() || switches.contains(parameter) ||
+        if (parameter.isEmpty() || ControlFontSwitches().contains(parameter) ||
             parameter.startsWith(QLatin1Char('-')))
             continue;
         const QFileInfo file(parameter);

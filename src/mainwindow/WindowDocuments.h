@@ -14,6 +14,9 @@ class THelpWindow;
 class TRecentSchemes;
 class TUiServices;
 
+// The command line's control-font switches in the order of ControlFontIndex.
+const QStringList &ControlFontSwitches();
+
 // The scheme among the command-line parameters: the last that is neither a
 // control-font switch nor an option, ends in ".csc" or names a file; empty
 // when there is none. Absolute, so that the window's title and the recent list

@@ -317,11 +317,10 @@ void WindowDesktopTest::schemeFromCommandLine() {
     }
     // The window goes on: another command works.
     QVERIFY(f.Window->isVisible());
-    f.Save(QDir::temp().filePath(QStringLiteral("lorvane-desktop-test.csc")));
+    QTemporaryDir folder;
+    f.Save(folder.filePath(QStringLiteral("Weiter.csc")));
     QCOMPARE(f.Documents().Recent().Paths().value(0),
-             QDir::temp().filePath(QStringLiteral("lorvane-desktop-test.csc")));
-    QFile::remove(QDir::temp().filePath(QStringLiteral("lorvane-desktop-test.csc")));
-    QFile::remove(QDir::temp().filePath(QStringLiteral("lorvane-desktop-test.cfg")));
+             folder.filePath(QStringLiteral("Weiter.csc")));
 }
 
 void WindowDesktopTest::droppedFiles_data() {
