@@ -7,6 +7,7 @@
 #include "QtText.h"
 #include "UiServices.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -44,9 +45,11 @@ void ImportCalendarIntoDesign(TLorvaneModel &model, TUiServices &ui, const std::
 
 TDroppedFiles::TDroppedFiles(QWidget *window, TLorvaneModel &model, TUiServices &ui,
                              std::function<void(const QString &)> openScheme)
-    : QObject(window), FModel(model), FUi(ui), FOpenScheme(std::move(openScheme)) {
+    : QObject(window), FWindow(window), FModel(model), FUi(ui), FOpenScheme(std::move(openScheme)) {
     window->setAcceptDrops(true);
-    window->installEventFilter(this);
+    // A line edit under the mouse would take the file's name as text: the
+    // application sees the drag before any control of the window does.
+    qApp->installEventFilter(this);
 }
 
 void TDroppedFiles::Take(const QString &path) {
@@ -65,7 +68,10 @@ void TDroppedFiles::Take(const QString &path) {
 bool TDroppedFiles::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return QObject::eventFilter(watched, event);
+        return false;
+    const auto *control = qobject_cast<QWidget *>(watched);
+    if (!control || control->window() != FWindow)
+        return false;
     auto *drop = static_cast<QDropEvent *>(event);
     const QString path = DroppedFileOf(drop->mimeData());
     if (path.isEmpty()) {

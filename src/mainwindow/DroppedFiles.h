@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *FWindow;
     TLorvaneModel &FModel;
     TUiServices &FUi;
     std::function<void(const QString &)> FOpenScheme;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,17 +84,20 @@ public:
         return QApplication::focusWidget();
     }
 
-    // Drags path over the window and drops it; whether the window took it.
-    bool Drop(const QString &path) {
+    // Drags path over the control and drops it; whether the window took it.
+    // File managers send the file's name as text too.
+    bool Drop(const QString &path, QWidget *control = nullptr) {
+        QWidget *target = control ? control : Window.get();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint centre = Window->rect().center();
+        data.setText(path);
+        const QPoint centre = target->rect().center();
         QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Window.get(), &enter);
+        QCoreApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Window.get(), &drop);
+        QCoreApplication::sendEvent(target, &drop);
         // The drop is taken once the drag's loop is over.
         QCoreApplication::processEvents();
         return drop.isAccepted();
@@ -324,6 +328,7 @@ void WindowDesktopTest::schemeFromCommandLine() {
 }
 
 void WindowDesktopTest::droppedFiles_data() {
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<int>("ranges");
@@ -331,15 +336,18 @@ void WindowDesktopTest::droppedFiles_data() {
     QTest::addColumn<QString>("box");
 
     // clang-format off
-    QTest::newRow("a scheme") << TestData("Garten.csc") << true << 0 << 0 << "";
-    QTest::newRow("school holidays") << TestData("import/Schulferien.ics") << true << 1 << 0 << "information:Information:";
-    QTest::newRow("an address book") << TestData("import/Thunderbird.vcf") << true << 0 << 1 << "information:Information:";
-    QTest::newRow("a damaged calendar") << TestData("import/Kaputt.ics") << true << 0 << 0 << "error:Fehler:";
-    QTest::newRow("another kind") << TestData("Feiertage.hsc") << false << 0 << 0 << "";
+    QTest::newRow("a scheme") << "" << TestData("Garten.csc") << true << 0 << 0 << "";
+    QTest::newRow("a scheme on a margin") << "EditMarginLeft" << TestData("Garten.csc") << true << 0 << 0 << "";
+    QTest::newRow("school holidays") << "" << TestData("import/Schulferien.ics") << true << 1 << 0 << "information:Information:";
+    QTest::newRow("on the date picker") << "DateTimePicker" << TestData("import/Schulferien.ics") << true << 1 << 0 << "information:Information:";
+    QTest::newRow("an address book") << "" << TestData("import/Thunderbird.vcf") << true << 0 << 1 << "information:Information:";
+    QTest::newRow("a damaged calendar") << "" << TestData("import/Kaputt.ics") << true << 0 << 0 << "error:Fehler:";
+    QTest::newRow("another kind") << "" << TestData("Feiertage.hsc") << false << 0 << 0 << "";
     // clang-format on
 }
 
 void WindowDesktopTest::droppedFiles() {
+    QFETCH(QString, control);
     QFETCH(QString, file);
     QFETCH(bool, taken);
     QFETCH(int, ranges);
@@ -349,8 +357,11 @@ void WindowDesktopTest::droppedFiles() {
     QVERIFY(f.ShowActive());
     f.Model.Design.Ranges.clear();
     const std::size_t holidaysBefore = f.Model.Design.Holidays.size();
+    QWidget *target = control.isEmpty() ? nullptr : f.Window->findChild<QWidget *>(control);
 
-    QCOMPARE(f.Drop(file), taken);
+    QCOMPARE(f.Drop(file, target), taken);
+    if (target) // the file's name is no text for the control
+        QVERIFY(!target->property("text").toString().contains(QFileInfo(file).baseName()));
     QCOMPARE(f.Model.Design.Ranges.empty(), ranges == 0);
     QCOMPARE(f.Model.Design.Holidays.size() > holidaysBefore, holidays > 0);
     if (box.isEmpty()) {
@@ -366,7 +377,7 @@ void WindowDesktopTest::droppedFiles() {
     // The same file once more adds nothing: it is all there already.
     const std::size_t rangesAfter = f.Model.Design.Ranges.size();
     const std::size_t holidaysAfter = f.Model.Design.Holidays.size();
-    QVERIFY(f.Drop(file));
+    QVERIFY(f.Drop(file, target));
     QCOMPARE(f.Model.Design.Ranges.size(), rangesAfter);
     QCOMPARE(f.Model.Design.Holidays.size(), holidaysAfter);
     QVERIFY(f.Ui.Boxes.back().Text.find("übersprungen") != std::string::npos);
