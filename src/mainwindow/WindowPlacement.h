@@ -11,8 +11,11 @@ class QWidget;
 // The normal geometry (without frame) of a window that has never been placed:
 // centred on available, at most nine tenths of it.
 QRect FirstNormalGeometry(const QRect &available);
+// wanted made small enough and moved so far that it and a window manager's
+// frame around it lie in available (a screen smaller than the last run's).
+QRect FittedGeometry(QRect wanted, const QRect &available);
 
-// Sets the window's normal size and place from settings, or FirstNormalGeometry;
+// Sets the window's normal size and place from settings, fitted, or FirstNormalGeometry;
 // true when it was maximised (the caller shows it so, as on the first run).
 bool RestoreWindowPlacement(QWidget &window, const QSettings &settings, const QRect &available);
 void SaveWindowPlacement(const QWidget &window, QSettings &settings);

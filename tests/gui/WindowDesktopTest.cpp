@@ -139,6 +139,8 @@ private slots:
     void recentSchemesKeptInUserSettings();
     void firstNormalGeometryFitsTheScreen_data();
     void firstNormalGeometryFitsTheScreen();
+    void fittedGeometry_data();
+    void fittedGeometry();
     void placementKeptBetweenRuns();
     void printDialogSaysWhereItPrints_data();
     void printDialogSaysWhereItPrints();
@@ -466,6 +468,26 @@ void WindowDesktopTest::firstNormalGeometryFitsTheScreen() {
     QCOMPARE(f.Window->geometry(), normal);
 }
 
+void WindowDesktopTest::fittedGeometry_data() {
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("fitted");
+    // A 1366 x 768 screen with a panel of 40 below: (0,0) to (1365,727).
+    // clang-format off
+    QTest::newRow("fits") << QRect(100, 100, 800, 500) << QRect(100, 100, 800, 500);
+    QTest::newRow("the whole screen's size") << QRect(0, 0, 1366, 728) << QRect(8, 32, 1350, 688);
+    QTest::newRow("from a larger screen") << QRect(200, 150, 1900, 1000) << QRect(8, 32, 1350, 688);
+    QTest::newRow("bottom under the panel") << QRect(300, 400, 800, 500) << QRect(300, 220, 800, 500);
+    QTest::newRow("title bar above the screen") << QRect(50, 0, 800, 500) << QRect(50, 32, 800, 500);
+    QTest::newRow("on a screen that is gone") << QRect(2000, 100, 800, 500) << QRect(558, 100, 800, 500);
+    // clang-format on
+}
+
+void WindowDesktopTest::fittedGeometry() {
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FittedGeometry(wanted, QRect(0, 0, 1366, 728)), fitted);
+}
+
 void WindowDesktopTest::placementKeptBetweenRuns() {
     QTemporaryDir folder;
     QSettings settings(folder.filePath(QStringLiteral("place.conf")), QSettings::IniFormat);
@@ -488,9 +510,21 @@ void WindowDesktopTest::placementKeptBetweenRuns() {
         QTRY_VERIFY(f.Window->isMaximized());
         SaveWindowPlacement(*f.Window, settings);
     }
+    {
+        TDesktopFixture f;
+        QVERIFY(RestoreWindowPlacement(*f.Window, settings, available));
+        QCOMPARE(f.Window->size(), QSize(700, 500));
+        // Last placed on a larger screen.
+        QVERIFY(f.ShowActive());
+        f.Window->showNormal();
+        f.Window->setGeometry(QRect(available.topLeft(), available.size() * 2));
+        QCoreApplication::processEvents();
+        SaveWindowPlacement(*f.Window, settings);
+    }
     TDesktopFixture f;
-    QVERIFY(RestoreWindowPlacement(*f.Window, settings, available));
-    QCOMPARE(f.Window->size(), QSize(700, 500));
+    QVERIFY(!RestoreWindowPlacement(*f.Window, settings, available));
+    QCOMPARE(f.Window->geometry(), FittedGeometry(f.Window->geometry(), available));
+    QVERIFY(available.contains(f.Window->geometry()));
 }
 
 void WindowDesktopTest::printDialogSaysWhereItPrints_data() {
