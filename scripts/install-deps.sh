@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-image-formats-plugins libheif-dev libheif1 libexif-dev liblcms2-dev libjpeg-dev
   fontconfig fonts-liberation2 fonts-wine fonts-dejavu-core tzdata
   cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf ghostscript poppler-utils
-  xvfb xauth desktop-file-utils
+  xvfb xauth desktop-file-utils shared-mime-info
   dpkg-dev file lintian appstream groff-base man-db
 )
 

@@ -7,6 +7,9 @@
 #include "QtPrinterPort.h"
 #include "QtUiServices.h"
 #include "SystemClock.h"
+#include "UserSettings.h"
+#include "WindowDocuments.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,12 +43,18 @@ int main(int argc, char *argv[]) {
                                     [&ui](TFormLorvaneMain &made) { ui.SetParent(&made); });
         TFormLorvaneMain &window = windows.Window;
 
-        // Without a window manager "maximised" means nothing: start at the
-        // screen's size, which a window manager then keeps as the normal size.
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            window.resize(screen->availableGeometry().size());
-        window.showMaximized();
-        return app.exec();
+        // The size and place of the last run; the first run starts maximised.
+        const std::unique_ptr<QSettings> settings = OpenUserSettings();
+        window.Documents().KeepInUserSettings();
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        if (RestoreWindowPlacement(window, *settings, available))
+            window.showMaximized();
+        else
+            window.show();
+        const int result = app.exec();
+        SaveWindowPlacement(window, *settings);
+        return result;
     } catch (const std::exception &error) {
         // Only a failure while the windows are built gets here; handlers catch their own.
         ui.SetParent(nullptr);

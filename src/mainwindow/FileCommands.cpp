@@ -34,13 +34,21 @@ void TFileCommands::ActFileOpenExecute() {
         return;
     const auto path = FDialogs->OpenFileName(
         {FModel.Design.Files.CalendarScheme, CalendarSchemeExtension, CalendarSchemeFilter});
-    if (!path)
-        return;
+    if (path)
+        Open(*path);
+}
+
+void TFileCommands::OpenSchemeFile(const std::string &path) {
+    if (ConfirmLeaving())
+        Open(path);
+}
+
+void TFileCommands::Open(const std::string &path) {
     TSchemeOpenResult result;
     {
         TBusyCursor busy(&FUi);
         result = OpenCalendarScheme(
-            FModel, *path,
+            FModel, path,
             [this](const TFileMessage &error,
                    const std::string &schemePath) -> std::optional<std::string> {
                 FUi.ShowError(error.Text, error.Caption);
@@ -53,6 +61,8 @@ void TFileCommands::ActFileOpenExecute() {
     ShowMessages(result.Messages);
     if (!result.Opened)
         return;
+    if (Hooks.SchemeFileUsed)
+        Hooks.SchemeFileUsed(path);
     if (Hooks.SchemeOpened) {
         TBusyCursor busy(&FUi);
         Hooks.SchemeOpened(result);
@@ -67,5 +77,7 @@ bool TFileCommands::ActFileSaveExecute() {
     TBusyCursor busy(&FUi);
     SaveCalendarScheme(FModel, *path);
     MarkSaved();
+    if (Hooks.SchemeFileUsed)
+        Hooks.SchemeFileUsed(*path);
     return true;
 }

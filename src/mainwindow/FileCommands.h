@@ -16,6 +16,8 @@ class TUiServices;
 // What the window does after a scheme was opened.
 struct TFileWindowHooks {
     std::function<void(const TSchemeOpenResult &)> SchemeOpened;
+    // A scheme was opened from or saved to path (the recently used list).
+    std::function<void(const std::string &path)> SchemeFileUsed;
 };
 
 class TFileCommands {
@@ -30,6 +32,9 @@ public:
     // opens it; nothing changes when the user cancels or the scheme cannot be
     // read.
     void ActFileOpenExecute();
+    // Opens the scheme at path as Ö&ffnen does once the file is chosen (a
+    // file named on the command line, dropped or picked from the recent list).
+    void OpenSchemeFile(const std::string &path);
     // &Speichern and Speichern &unter: both ask for the file name. Returns
     // whether the scheme was written.
     bool ActFileSaveExecute();
@@ -42,6 +47,7 @@ public:
     bool ConfirmLeaving();
 
 private:
+    void Open(const std::string &path);
     void ShowMessages(const std::vector<TFileMessage> &messages);
 
     TLorvaneModel &FModel;

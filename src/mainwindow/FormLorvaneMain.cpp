@@ -17,6 +17,8 @@
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
+#include "WindowDocuments.h"
+#include "WindowShortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +42,7 @@ namespace {
 // and "Tahoma" given, exactly so spelt.
 std::int32_t ControlFontOfArguments(const QStringList &arguments) {
     std::int32_t index = DefaultControlFontIndex;
-    const QStringList names = {QStringLiteral("SSerif"), QStringLiteral("Serif"),
-                               QStringLiteral("Tahoma")};
+    const QStringList &names = ControlFontSwitches();
     for (const QString &parameter : arguments)
         if (names.contains(parameter))
             index = static_cast<std::int32_t>(names.indexOf(parameter));
@@ -69,6 +70,8 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
         SchemeOpened(result);
     };
     ConnectCommands();
+    FDocuments = new TWindowDocuments(*this, FUi, FArguments);
+    new TWindowShortcuts(this);
 
     // Names, defaults, default holidays and the first
     // date-changed refresh; the printer then takes the design's orientation.
@@ -80,7 +83,9 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
         FModel.RepaintPreview();
     };
     SetPickerDate(FModel.PickerDate());
-    QApplication::setApplicationDisplayName(QString::fromLatin1(Title));
+    // The titles say "Lorvane" themselves: an empty display name keeps Qt from
+    // adding one to each ("Lorvane: Familie — Lorvane 1.2.1").
+    QApplication::setApplicationDisplayName(QString());
     setWindowTitle(QString::fromLatin1(Title));
     TToolTipStyle::Install();
     FModel.Design.ControlFontIndex = ControlFontOfArguments(FArguments);

@@ -29,6 +29,7 @@ class TPreviewLayout;
 class TPrintCommands;
 class TSettingsPanel;
 class TUiServices;
+class TWindowDocuments;
 struct TSchemeOpenResult;
 
 class TFormLorvaneMain : public QMainWindow {
@@ -71,6 +72,9 @@ public:
     // hand in scripted file dialogs.
     TFileCommands &FileCommands() { return *FFileCommands; }
     void SetFileDialogs(TFileDialogs &dialogs);
+    // The command line's scheme, drops, the recent list and the help.
+    TWindowDocuments &Documents() { return *FDocuments; }
+    TLorvaneModel &Model() { return FModel; }
 
     // Commands.
     QAction *ActFileOpen = nullptr;
@@ -139,4 +143,5 @@ private:
     std::unique_ptr<TExportCommands> FExportCommands;
     std::unique_ptr<TFileDialogs> FQtFileDialogs;
     std::unique_ptr<TFileCommands> FFileCommands;
+    TWindowDocuments *FDocuments = nullptr;
 };

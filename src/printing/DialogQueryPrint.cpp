@@ -31,6 +31,10 @@ void TDialogQueryPrint::CreateControls() {
     CheckBoxInvertOrder = Designed(new QCheckBox(QStringLiteral("&umgekehrte Reihenfolge"), this),
                                    "CheckBoxInvertOrder", 231, 17);
 
+    LabelPrinter = new QLabel(this);
+    LabelPrinter->setObjectName(QStringLiteral("LabelPrinter"));
+    LabelPrinter->setTextFormat(Qt::PlainText);
+
     QLayout *closing = NewClosingRow();
 
     QWidget *const order[] = {EditMonthEnd,  ButtonNumCopiesInc,  ButtonNumCopiesDec,
@@ -49,6 +53,7 @@ void TDialogQueryPrint::CreateControls() {
     content->addWidget(PanelPrintChoice);
     content->addLayout(copies);
     content->addWidget(CheckBoxInvertOrder);
+    content->addWidget(LabelPrinter);
     content->addStretch();
     content->addLayout(closing);
     SetContent(content);

@@ -2,7 +2,8 @@
 // The print dialog: the current sheet or a run of months of one year (the
 // choice the export dialog shares), the number of copies and the order.
 // Created once at start-up and reused: the print command refills the edits and
-// the order box every time.
+// the order box every time, and says which printer, paper and orientation it
+// will use.
 #include "SheetChoiceDialog.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     QPushButton *ButtonNumCopiesDec = nullptr;
     QLineEdit *EditNumCopies = nullptr;
     QCheckBox *CheckBoxInvertOrder = nullptr;
+    // Where the sheets go: printer, paper and orientation.
+    QLabel *LabelPrinter = nullptr;
 
 private:
     void CreateControls();

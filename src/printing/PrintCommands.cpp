@@ -1,4 +1,5 @@
 #include "PrintCommands.h"
+#include "PrintTarget.h"
 
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
@@ -59,6 +60,7 @@ void TPrintCommands::PrintAction() {
     dialog.FillChoice(ToQString(calendar.Shown().YearText()), calendar.CurrentMonth());
     dialog.EditNumCopies->setText(QStringLiteral("1"));
     dialog.CheckBoxInvertOrder->setChecked(true);
+    dialog.LabelPrinter->setText(PrintTargetText(FModel.Printer(), FModel.Design.Orientation));
 
     try {
         if (ExecDialog(dialog) == QDialog::Accepted) {

@@ -27,8 +27,9 @@ desktop="$prefix/share/applications/lorvane.desktop"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 fi
-for line in "Name=Lorvane" "Exec=lorvane" "Icon=lorvane" "Categories=Office;Calendar;"; do
+for line in "Name=Lorvane" "Exec=lorvane %f" "Icon=lorvane" "Categories=Office;Calendar;"; do
     grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
+check_scheme_file_type "$prefix/share" "$work"
 
 check_programs_start "$prefix/bin" "$work" installed

@@ -132,7 +132,8 @@ void FormLorvaneMainTest::startUp() {
     TFormLorvaneMain &w = f.Create();
 
     QCOMPARE(w.windowTitle(), QStringLiteral("Lorvane " LORVANE_VERSION));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Lorvane " LORVANE_VERSION));
+    // Qt adds nothing to the title (it would add a display name the title does not end with).
+    QVERIFY(w.windowTitle().endsWith(QGuiApplication::applicationDisplayName()));
     QCOMPARE(ChildNamed<QLabel>(w, "StatusPanel")->text(), QStringLiteral("bereit"));
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
     QVERIFY(f.Model.Ready);
@@ -174,11 +175,18 @@ void FormLorvaneMainTest::menus_data() {
     QTest::newRow("Datei") << "MenuFile"
                            << "&Datei"
                            << "Dateibefehle"
-                           << QStringList{
-                                  "Ö&ffnen", "&Speichern",      "Speichern &unter...",
-                                  "(-)",     "&Drucken...",     "Druckerein&richtung...",
-                                  "-",       "&Exportieren...", "Als &iCalendar exportieren...",
-                                  "-",       "&Beenden"};
+                           << QStringList{"Ö&ffnen",
+                                          "&Speichern",
+                                          "Speichern &unter...",
+                                          "&Zuletzt geöffnet",
+                                          "(-)",
+                                          "&Drucken...",
+                                          "Druckerein&richtung...",
+                                          "-",
+                                          "&Exportieren...",
+                                          "Als &iCalendar exportieren...",
+                                          "-",
+                                          "&Beenden"};
     QTest::newRow("Ansicht") << "MenuView"
                              << "&Ansicht"
                              << ""
@@ -230,7 +238,7 @@ void FormLorvaneMainTest::menus_data() {
                        "Österreich"};
     QTest::newRow("Hilfe") << "MenuHelp"
                            << "&Hilfe"
-                           << "Hilfethemen" << QStringList{"&Info..."};
+                           << "Hilfethemen" << QStringList{"Lorvane-&Handbuch", "&Info..."};
 }
 
 void FormLorvaneMainTest::menus() {

@@ -1,15 +1,21 @@
 // Screenshots as an X screen shows them: the main window with each settings
 // page at 1280 x 800 and 1920 x 1080, every dialog as its command opens it,
-// and a run of months printing with its progress, in the three control fonts. They go to
+// the help, the file menu with its recently used schemes, and a run of months
+// printing with its progress, in the three control fonts. They go to
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
 #include "DialogAboutLorvane.h"
 #include "DialogPictures.h"
 #include "FitChecks.h"
+#include "HelpWindow.h"
 #include "LookFixture.h"
+#include "RecentSchemes.h"
+#include "WindowDocuments.h"
 
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -169,6 +175,24 @@ void ScreenshotsTest::screenshots() {
     }
     f.Model.Design.Pictures = TPictures{};
 
+    // The help beside the window; the file menu with the recently used schemes.
+    TWindowDocuments &documents = window.Documents();
+    documents.ShowHelp();
+    Save(documents.Help(), font + QStringLiteral("-help"));
+    documents.Help()->close();
+    for (const char *name : {"Schulplan 2026.csc", "Familie.csc"})
+        documents.Recent().Add(QStringLiteral("/home/anna/Kalender/") + QString::fromUtf8(name));
+    auto *file = window.findChild<QMenu *>(QStringLiteral("MenuFile"));
+    window.menuBar()->setActiveAction(file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+    Save(file, font + QStringLiteral("-file-menu"));
+    QMenu *recent = documents.Recent().Menu();
+    recent->popup(file->mapToGlobal(file->actionGeometry(recent->menuAction()).topRight()));
+    QTRY_VERIFY(recent->isVisible());
+    Save(recent, font + QStringLiteral("-recent-menu"));
+    recent->close();
+    file->close();
+
     // A run of twelve months caught at its third: the progress over the
     // window, which goes on showing the month being printed. Stopped there.
     QTemporaryDir printed;
@@ -182,7 +206,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 15);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 18);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 

@@ -2,7 +2,7 @@
 # Checks of the Debian package. Usage: deb-check.sh STEP BUILD_DIR VERSION
 #   build     makes the package into BUILD_DIR/package-test with cpack
 #   contents  every file in its place, with owner, mode and stripped binaries
-#   docs      the metainfo and desktop entry validate, the man pages render
+#   docs      the metainfo, desktop entry and scheme file type validate, the man pages render
 #             without warnings
 #   depends   Depends names every library the programs load and what they need
 #             beside it, and apt can resolve it
@@ -41,7 +41,7 @@ contents)
     for file in usr/bin/lorvane usr/bin/lorvane-export \
         usr/share/lorvane/Version.txt usr/share/lorvane/60-lorvane-fonts.conf \
         usr/share/lorvane/regions/DE-BY.hsc usr/share/lorvane/regions/AT.hsc \
-        usr/share/applications/lorvane.desktop \
+        usr/share/applications/lorvane.desktop usr/share/mime/packages/lorvane.xml \
         usr/share/icons/hicolor/scalable/apps/lorvane.svg \
         usr/share/metainfo/de.lorvane.lorvane.metainfo.xml \
         usr/share/man/man1/lorvane.1.gz usr/share/man/man1/lorvane-export.1.gz \
@@ -82,6 +82,7 @@ docs)
     grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo lacks release $version"
     desktop-file-validate "$root/usr/share/applications/lorvane.desktop" ||
         fail "the desktop entry does not validate"
+    check_scheme_file_type "$root/usr/share" "$work"
     for page in "$root"/usr/share/man/{,de/}man1/*.gz; do
         name=${page#"$root"/}
         zcat "$page" | grep -qF "Lorvane $version" || fail "$name lacks the version $version"

@@ -463,6 +463,9 @@ void QtCanvasTest::typefacesResolve_data() {
     QTest::newRow("Tahoma") << "Tahoma" << QStringList{"Tahoma"};
     QTest::newRow("Times New Roman")
         << "Times New Roman" << QStringList{"Times New Roman", "Liberation Serif"};
+    // The control fonts SSerif, Serif and Tahoma each look their own.
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << QStringList{"Liberation Sans"};
+    QTest::newRow("MS Serif") << "MS Serif" << QStringList{"Liberation Serif"};
 }
 
 void QtCanvasTest::typefacesResolve() {

@@ -19,3 +19,21 @@ check_programs_start() {
     set -e
     [ "$status" = 124 ] || { cat "$work/lorvane.log" >&2; fail "$what lorvane ended with status $status"; }
 }
+
+# The file type of calendar schemes under SHARE (an installed share/ folder):
+# the database shared-mime-info builds from it knows *.csc, and the desktop
+# entry opens that type with the file it is given.
+check_scheme_file_type() {
+    local share=$1 work=$2
+    [ -s "$share/mime/packages/lorvane.xml" ] || fail "mime/packages/lorvane.xml not installed"
+    mkdir -p "$work/mime/packages"
+    cp "$share/mime/packages/lorvane.xml" "$work/mime/packages/"
+    update-mime-database "$work/mime" 2>"$work/mime.log" ||
+        { cat "$work/mime.log" >&2; fail "update-mime-database refuses lorvane.xml"; }
+    grep -qF ':application/x-lorvane-scheme:*.csc' "$work/mime/globs2" ||
+        fail "the mime database does not map *.csc to application/x-lorvane-scheme"
+    local desktop="$share/applications/lorvane.desktop"
+    grep -qxF "MimeType=application/x-lorvane-scheme;" "$desktop" ||
+        fail "the desktop entry does not declare application/x-lorvane-scheme"
+    grep -qxF "Exec=lorvane %f" "$desktop" || fail "the desktop entry does not pass the file"
+}
