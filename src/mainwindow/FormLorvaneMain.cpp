@@ -3,6 +3,7 @@
 #include "ClientLayout.h"
 #include "CommandGuard.h"
 #include "DateTimePicker.h"
+#include "DesignStep.h"
 #include "DrawPrimitives.h"
 #include "ExportCommands.h"
 #include "FileCommands.h"
@@ -14,9 +15,11 @@
 #include "QtCanvas.h"
 #include "QtDates.h"
 #include "QtFileDialogs.h"
+#include "QtText.h"
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
+#include "UndoCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +56,9 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
                                    const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), FModel(model), FUi(ui), FArguments(arguments) {
     setObjectName(QStringLiteral("FormLorvaneMain"));
+    FUndoCommands = new TUndoCommands(this, FModel, FUi, [this] { ShowRestoredDesign(); });
+    ActEditUndo = FUndoCommands->Undo();
+    ActEditRedo = FUndoCommands->Redo();
     CreateCommands();
     CreateMenus();
     CreateControls();
@@ -95,6 +101,7 @@ TFormLorvaneMain::~TFormLorvaneMain() {
     // The model may outlive the window (tests); it must not call into it then.
     FModel.OnRepaint = nullptr;
     FModel.OnSettingsReset = nullptr;
+    FModel.OnHistoryChanged = nullptr;
 }
 
 void TFormLorvaneMain::CreatePrintHooks() {
@@ -211,6 +218,7 @@ void TFormLorvaneMain::SetControlFont(std::int32_t index) {
 // Another typeface may need another width beside the preview: the client's
 // layout follows.
 void TFormLorvaneMain::ControlFontClick(std::int32_t index) {
+    const TDesignStep step(FModel, "Steuerelementschrift");
     ControlFontRule(FModel, index);
     SetControlFont(FModel.Design.ControlFontIndex);
 }
@@ -237,6 +245,13 @@ void TFormLorvaneMain::ShowStatus(const QString &text) {
 
 void TFormLorvaneMain::ShowDesign() {
     FSettingsPanel->Show(FModel.Design);
+}
+
+// Undo or redo brought back another design: its control font, its paper
+// (the page may have turned), every control and the sheet.
+void TFormLorvaneMain::ShowRestoredDesign() {
+    SetControlFont(FModel.Design.ControlFontIndex);
+    PaperChanged();
 }
 
 // The paper or its margins changed: the preview is placed anew, and the
@@ -281,6 +296,8 @@ void TFormLorvaneMain::PrintAction() {
 }
 
 void TFormLorvaneMain::PrinterSetupAction() {
+    // Another paper or orientation moves margins: a step of its own.
+    const TDesignStep step(FModel, StepLabelOf(FromQString(ActFilePrinterSetup->text())));
     FPrintCommands->PrinterSetupAction();
 }
 

@@ -29,6 +29,7 @@ class TPreviewLayout;
 class TPrintCommands;
 class TSettingsPanel;
 class TUiServices;
+class TUndoCommands;
 struct TSchemeOpenResult;
 
 class TFormLorvaneMain : public QMainWindow {
@@ -81,6 +82,8 @@ public:
     QAction *ActFileExport = nullptr;
     QAction *ActFileExportIcs = nullptr;
     QAction *ActFileExit = nullptr;
+    QAction *ActEditUndo = nullptr;
+    QAction *ActEditRedo = nullptr;
     QAction *ActViewFontMSSansSerif = nullptr;
     QAction *ActViewFontMSSerif = nullptr;
     QAction *ActViewFontTahoma = nullptr;
@@ -117,6 +120,7 @@ private:
     void CreateSettingsPanel(QWidget *controls);
 
     void ShowDesign();
+    void ShowRestoredDesign();
     void PaperChanged();
     void SchemeOpened(const TSchemeOpenResult &result);
     void FormShow();
@@ -134,6 +138,7 @@ private:
     TPreviewLayout *FPreviewLayout = nullptr;
     TDateTimePicker *FDateTimePicker = nullptr;
     TSettingsPanel *FSettingsPanel = nullptr;
+    TUndoCommands *FUndoCommands = nullptr;
     std::unique_ptr<TPrintCommands> FPrintCommands;
     std::unique_ptr<TExportCommands> FExportCommands;
     std::unique_ptr<TFileDialogs> FQtFileDialogs;

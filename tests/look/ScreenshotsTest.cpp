@@ -1,6 +1,7 @@
 // Screenshots as an X screen shows them: the main window with each settings
 // page at 1280 x 800 and 1920 x 1080, every dialog as its command opens it,
-// and a run of months printing with its progress, in the three control fonts. They go to
+// the edit menu naming the step it takes back, a number field refusing a
+// number, and a run of months printing with its progress, in the three control fonts. They go to
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
 #include "DialogAboutLorvane.h"
@@ -9,11 +10,14 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 namespace {
 const char *const PageNames[] = {"seite-datum", "monat-woche", "optionen"};
@@ -48,6 +52,10 @@ private slots:
 private:
     // Saves the shot and checks it shows the window at its size.
     void Save(QWidget *window, const QString &name);
+    // The screen over the window, with the menus and tips open on it.
+    void SaveScreenOver(QWidget *window, const QString &name);
+    void EditMenu(TFormLorvaneMain &window, const QString &font);
+    void RefusedNumber(TFormLorvaneMain &window, const QString &font);
     QDir FFolder;
     QStringList FProblems;
 };
@@ -66,6 +74,51 @@ void ScreenshotsTest::Save(QWidget *window, const QString &name) {
     // Strongest compression: docs/ keeps a set of them.
     QVERIFY(shot.save(FFolder.filePath(name + QStringLiteral(".png")), "PNG", 0));
     FProblems << FitProblems(window);
+}
+
+void ScreenshotsTest::SaveScreenOver(QWidget *window, const QString &name) {
+    QCoreApplication::processEvents();
+    QTest::qWait(200);
+    const QRect area = window->frameGeometry();
+    const QImage shot =
+        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QVERIFY2(ColourCount(shot) > 8, qPrintable(name + QStringLiteral(" is blank")));
+    QVERIFY(shot.save(FFolder.filePath(name + QStringLiteral(".png")), "PNG", 0));
+}
+
+// A margin typed, then "&Bearbeiten" open: "Rückgängig: Rand links". Undone
+// afterwards, so the dialogs show the design as it was.
+void ScreenshotsTest::EditMenu(TFormLorvaneMain &window, const QString &font) {
+    auto *left = ChildNamed<QLineEdit>(window, "EditMarginLeft");
+    const QString was = left->text();
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("150"));
+    QTest::keyClick(left, Qt::Key_Tab);
+    QMenu *edit = ChildNamed<QMenu>(window, "MenuEdit");
+    window.menuBar()->setActiveAction(edit->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(edit));
+    SaveScreenOver(&window, font + QStringLiteral("-main-edit-menu"));
+    edit->hide();
+    window.ActEditUndo->trigger();
+    QCOMPARE(left->text(), was);
+}
+
+// 9999 typed into "links": the field keeps the text, framed in red, and its
+// tip says why; the margin stays.
+void ScreenshotsTest::RefusedNumber(TFormLorvaneMain &window, const QString &font) {
+    auto *left = ChildNamed<QLineEdit>(window, "EditMarginLeft");
+    const QString was = left->text();
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("9999"));
+    QToolTip::showText(left->mapToGlobal(QPoint(left->width() / 2, left->height())),
+                       left->toolTip(), left);
+    SaveScreenOver(&window, font + QStringLiteral("-main-refused-number"));
+    QToolTip::hideText();
+    left->selectAll();
+    QTest::keyClicks(left, was);
+    QTest::keyClick(left, Qt::Key_Tab);
 }
 
 void ScreenshotsTest::screenshots_data() {
@@ -94,6 +147,8 @@ void ScreenshotsTest::screenshots() {
         }
         pages->setCurrentIndex(0);
     }
+    EditMenu(window, font);
+    RefusedNumber(window, font);
 
     QString name;
     f.OnDialog = [&](QDialog &dialog) {
@@ -122,7 +177,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 13);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 2 + 13);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
