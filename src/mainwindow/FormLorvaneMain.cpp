@@ -56,7 +56,8 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
                                    const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), FModel(model), FUi(ui), FArguments(arguments) {
     setObjectName(QStringLiteral("FormLorvaneMain"));
-    FUndoCommands = new TUndoCommands(this, FModel, FUi, [this] { ShowRestoredDesign(); });
+    FUndoCommands = new TUndoCommands(this, FModel, FUi,
+                                      [this](const TDesign &left) { ShowRestoredDesign(left); });
     ActEditUndo = FUndoCommands->Undo();
     ActEditRedo = FUndoCommands->Redo();
     CreateCommands();
@@ -247,10 +248,11 @@ void TFormLorvaneMain::ShowDesign() {
     FSettingsPanel->Show(FModel.Design);
 }
 
-// Undo or redo brought back another design: its control font, its paper
-// (the page may have turned), every control and the sheet.
-void TFormLorvaneMain::ShowRestoredDesign() {
-    SetControlFont(FModel.Design.ControlFontIndex);
+// Undo or redo brought back another design: its control font when that
+// changed, its paper (the page may have turned), every control and the sheet.
+void TFormLorvaneMain::ShowRestoredDesign(const TDesign &left) {
+    if (FModel.Design.ControlFontIndex != left.ControlFontIndex)
+        SetControlFont(FModel.Design.ControlFontIndex);
     PaperChanged();
 }
 

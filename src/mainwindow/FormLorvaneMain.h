@@ -30,6 +30,7 @@ class TPrintCommands;
 class TSettingsPanel;
 class TUiServices;
 class TUndoCommands;
+struct TDesign;
 struct TSchemeOpenResult;
 
 class TFormLorvaneMain : public QMainWindow {
@@ -120,7 +121,7 @@ private:
     void CreateSettingsPanel(QWidget *controls);
 
     void ShowDesign();
-    void ShowRestoredDesign();
+    void ShowRestoredDesign(const TDesign &left);
     void PaperChanged();
     void SchemeOpened(const TSchemeOpenResult &result);
     void FormShow();

@@ -40,7 +40,7 @@ bool IsHistoryKey(const QKeyEvent &key) {
 } // namespace
 
 TUndoCommands::TUndoCommands(QWidget *owner, TLorvaneModel &model, TUiServices &ui,
-                             std::function<void()> showDesign)
+                             TShowDesign showDesign)
     : QObject(owner), FOwner(owner), FModel(model), FUi(ui), FShowDesign(std::move(showDesign)) {
     FUndo =
         NewStepCommand(owner, "ActEditUndo",
@@ -78,8 +78,9 @@ bool TUndoCommands::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TUndoCommands::Run(bool (TLorvaneModel::*step)()) {
+    const TDesign left = FModel.Design;
     if ((FModel.*step)() && FShowDesign)
-        FShowDesign();
+        FShowDesign(left);
 }
 
 void TUndoCommands::Follow() {

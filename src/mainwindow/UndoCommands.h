@@ -12,13 +12,14 @@ class QAction;
 class QWidget;
 class TLorvaneModel;
 class TUiServices;
+struct TDesign;
 
 class TUndoCommands : public QObject {
 public:
     // owner: the window whose shortcuts they are; showDesign shows the design
-    // brought back.
-    TUndoCommands(QWidget *owner, TLorvaneModel &model, TUiServices &ui,
-                  std::function<void()> showDesign);
+    // brought back, given the one left.
+    using TShowDesign = std::function<void(const TDesign &left)>;
+    TUndoCommands(QWidget *owner, TLorvaneModel &model, TUiServices &ui, TShowDesign showDesign);
     ~TUndoCommands() override;
 
     QAction *Undo() const { return FUndo; }
@@ -35,7 +36,7 @@ private:
     QWidget *FOwner;
     TLorvaneModel &FModel;
     TUiServices &FUi;
-    std::function<void()> FShowDesign;
+    TShowDesign FShowDesign;
     QAction *FUndo = nullptr;
     QAction *FRedo = nullptr;
 };

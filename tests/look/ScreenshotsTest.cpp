@@ -112,8 +112,10 @@ void ScreenshotsTest::RefusedNumber(TFormLorvaneMain &window, const QString &fon
     left->setFocus();
     left->selectAll();
     QTest::keyClicks(left, QStringLiteral("9999"));
-    QToolTip::showText(left->mapToGlobal(QPoint(left->width() / 2, left->height())),
-                       left->toolTip(), left);
+    // The mouse resting on the field brings up its tip.
+    QTest::mouseMove(left);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QCOMPARE(QToolTip::text(), left->toolTip());
     SaveScreenOver(&window, font + QStringLiteral("-main-refused-number"));
     QToolTip::hideText();
     left->selectAll();
