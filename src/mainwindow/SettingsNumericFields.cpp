@@ -34,11 +34,20 @@ void TSettingsPanel::NumericEditChanged(TNumericControl &control) {
         ActivateEdit(edit);
         return;
     }
-    if (!control.StatusReason.isEmpty() && FHooks.StatusText() == control.StatusReason)
+    ForgetRefusal(control);
+    ShowAfterChange();
+}
+
+// The reason goes from the field and from the status bar, where leaving the
+// field or the mouse on it put it.
+void TSettingsPanel::ForgetRefusal(TNumericControl &control) {
+    const QString status = FHooks.StatusText ? FHooks.StatusText() : QString();
+    const bool shown =
+        !status.isEmpty() && (status == control.StatusReason || status == control.Field->Refusal());
+    if (shown && FHooks.ShowStatus)
         FHooks.ShowStatus(QString());
     control.StatusReason.clear();
     control.Field->ClearRefusal();
-    ShowAfterChange();
 }
 
 void TSettingsPanel::NumericEditExit(TNumericControl &control) {

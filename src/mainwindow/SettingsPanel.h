@@ -124,6 +124,7 @@ private:
     void NumericEditChanged(TNumericControl &control);
     void NumericEditExit(TNumericControl &control);
     void LeaveField(TNumericControl &control);
+    void ForgetRefusal(TNumericControl &control);
     void StepButtonClick(TNumericControl &control, int step);
     void ActivateEdit(TNumericEdit *edit);
     void FontButtonClick(TFontElement element);
