@@ -145,7 +145,11 @@ void UndoTest::changeLabels_data() {
     QTest::newRow("switch's hint") << "CheckBoxMoon" << "Mondphasen";
     QTest::newRow("caption, no hint") << "RadioButtonLandscape" << "Querformat";
     QTest::newRow("hint shared, caption not") << "CheckBoxMonthVisible" << "Monat";
-    QTest::newRow("both shared") << "EditMonthHeight" << "Absatzhöhe Monat";
+    QTest::newRow("both shared: the panel's subject") << "EditMonthHeight" << "Absatzhöhe für den Monat";
+    QTest::newRow("caption shared, no hint") << "CheckBoxWeekBorder" << "Rahmen für die Wochentage";
+    QTest::newRow("font of the date") << "ButtonDateFont" << "Schriftart für das Datum";
+    QTest::newRow("font its hint names") << "ButtonExtraFont" << "Schriftart für Feiertage, Tierkreiszeichen und Wochennummern";
+    QTest::newRow("hint without a name") << "CheckBoxWarnings" << "Warnhinweise anzeigen";
     QTest::newRow("colour in the long hint") << "PaintBoxDateColor" << "Farbe für das Datum";
     QTest::newRow("two colours") << "PaintBoxMoon" << "Farben für die Mondphasen";
     QTest::newRow("colour's own hint") << "PaintBoxZodiac" << "Tierkreiszeichen-Farbe";
