@@ -8,6 +8,7 @@
 #include "FitChecks.h"
 #include "LookFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -79,7 +80,12 @@ void ScreenshotsTest::Save(QWidget *window, const QString &name) {
 void ScreenshotsTest::SaveScreenOver(QWidget *window, const QString &name) {
     QCoreApplication::processEvents();
     QTest::qWait(200);
-    const QRect area = window->frameGeometry();
+    // The tip or menu may reach past the window's edge.
+    QRect area = window->frameGeometry();
+    for (const QWidget *open : QApplication::topLevelWidgets())
+        if (open->isVisible() &&
+            (open->windowType() == Qt::ToolTip || open->windowType() == Qt::Popup))
+            area |= open->geometry();
     const QImage shot =
         window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     QVERIFY2(ColourCount(shot) > 8, qPrintable(name + QStringLiteral(" is blank")));
@@ -149,6 +155,7 @@ void ScreenshotsTest::screenshots() {
         }
         pages->setCurrentIndex(0);
     }
+    QVERIFY(f.ShowWindow(QSize(1280, 800)));
     EditMenu(window, font);
     RefusedNumber(window, font);
 
