@@ -18,7 +18,7 @@ void TDesignHistory::Record(const TDesign &before, const TDesign &after, const s
     FRedo.clear();
     FUndo.push_back({label, before, mergeKey});
     if (FUndo.size() > MaxSteps)
-        FUndo.erase(FUndo.begin());
+        FUndo.pop_front();
 }
 
 void TDesignHistory::EndMerge() {

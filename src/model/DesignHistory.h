@@ -7,6 +7,7 @@
 #include "Design.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,6 @@ private:
         TDesign Design;       // undo: before the step; redo: after it
         std::string MergeKey; // open for merging while not empty
     };
-    std::vector<TStep> FUndo;
+    std::deque<TStep> FUndo; // the oldest dropped first
     std::vector<TStep> FRedo;
 };
