@@ -11,6 +11,6 @@ bool TSchemeFiles::operator==(const TSchemeFiles &o) const {
 bool TDesign::operator==(const TDesign &o) const {
     return Settings == o.Settings && WeekdayNames == o.WeekdayNames && MonthNames == o.MonthNames &&
            ZodiacNames == o.ZodiacNames && Holidays == o.Holidays && Ranges == o.Ranges &&
-           Files == o.Files && ControlFontIndex == o.ControlFontIndex &&
+           Files == o.Files && ControlFontIndex == o.ControlFontIndex && Pictures == o.Pictures &&
            Orientation == o.Orientation;
 }

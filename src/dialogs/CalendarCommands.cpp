@@ -1,6 +1,7 @@
 #include "CalendarCommands.h"
 
 #include "CommandGuard.h"
+#include "DesignStep.h"
 #include "DialogAboutLorvane.h"
 #include "DialogEdit.h"
 #include "DialogHolidays.h"
@@ -20,6 +21,15 @@
 namespace {
 constexpr std::int32_t WeekdayCount = 7;
 constexpr std::int32_t MonthCount = 12;
+
+// The name of a command's step in the edit menu: its short hint where it has
+// one of its own ("Wochenummern-Text", "Feiertage von Bayern laden"), else
+// its caption ("Feiertage").
+std::string StepLabelOf(const QAction &command) {
+    if (command.toolTip() != command.statusTip())
+        return FromQString(command.toolTip());
+    return ::StepLabelOf(FromQString(command.text()));
+}
 } // namespace
 
 TCalendarCommands::TCalendarCommands(TLorvaneModel &model, TUiServices &ui,
@@ -42,13 +52,21 @@ void TCalendarCommands::Connect(const TCalendarActions &actions) {
         if (!link.Command)
             continue;
         const auto handler = link.Handler;
+        // Whatever the command changes in the design is one step of undo.
         ConnectGuarded(link.Command, &QAction::triggered, this, FUi,
-                       [this, handler] { (this->*handler)(); });
+                       [this, handler, label = StepLabelOf(*link.Command)] {
+                           const TDesignStep step(FModel, label);
+                           (this->*handler)();
+                       });
         link.Command->setEnabled(true);
     }
     for (QAction *region : actions.Regions) {
         const std::string code = FromQString(region->data().toString());
-        ConnectGuarded(region, &QAction::triggered, this, FUi, [this, code] { LoadRegion(code); });
+        ConnectGuarded(region, &QAction::triggered, this, FUi,
+                       [this, code, label = StepLabelOf(*region)] {
+                           const TDesignStep step(FModel, label);
+                           LoadRegion(code);
+                       });
         region->setEnabled(true);
     }
 }

@@ -3,6 +3,7 @@
 #include "ClientLayout.h"
 #include "CommandGuard.h"
 #include "DateTimePicker.h"
+#include "DesignStep.h"
 #include "DrawPrimitives.h"
 #include "ExportCommands.h"
 #include "FileCommands.h"
@@ -14,11 +15,13 @@
 #include "QtCanvas.h"
 #include "QtDates.h"
 #include "QtFileDialogs.h"
+#include "QtText.h"
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
 #include "WindowDocuments.h"
 #include "WindowShortcuts.h"
+#include "UndoCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +57,10 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
                                    const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent), FModel(model), FUi(ui), FArguments(arguments) {
     setObjectName(QStringLiteral("FormLorvaneMain"));
+    FUndoCommands = new TUndoCommands(this, FModel, FUi,
+                                      [this](const TDesign &left) { ShowRestoredDesign(left); });
+    ActEditUndo = FUndoCommands->Undo();
+    ActEditRedo = FUndoCommands->Redo();
     CreateCommands();
     CreateMenus();
     CreateControls();
@@ -100,6 +107,7 @@ TFormLorvaneMain::~TFormLorvaneMain() {
     // The model may outlive the window (tests); it must not call into it then.
     FModel.OnRepaint = nullptr;
     FModel.OnSettingsReset = nullptr;
+    FModel.OnHistoryChanged = nullptr;
 }
 
 void TFormLorvaneMain::CreatePrintHooks() {
@@ -216,6 +224,7 @@ void TFormLorvaneMain::SetControlFont(std::int32_t index) {
 // Another typeface may need another width beside the preview: the client's
 // layout follows.
 void TFormLorvaneMain::ControlFontClick(std::int32_t index) {
+    const TDesignStep step(FModel, "Steuerelementschrift");
     ControlFontRule(FModel, index);
     SetControlFont(FModel.Design.ControlFontIndex);
 }
@@ -242,6 +251,14 @@ void TFormLorvaneMain::ShowStatus(const QString &text) {
 
 void TFormLorvaneMain::ShowDesign() {
     FSettingsPanel->Show(FModel.Design);
+}
+
+// Undo or redo brought back another design: its control font when that
+// changed, its paper (the page may have turned), every control and the sheet.
+void TFormLorvaneMain::ShowRestoredDesign(const TDesign &left) {
+    if (FModel.Design.ControlFontIndex != left.ControlFontIndex)
+        SetControlFont(FModel.Design.ControlFontIndex);
+    PaperChanged();
 }
 
 // The paper or its margins changed: the preview is placed anew, and the
@@ -286,6 +303,8 @@ void TFormLorvaneMain::PrintAction() {
 }
 
 void TFormLorvaneMain::PrinterSetupAction() {
+    // Another paper or orientation moves margins: a step of its own.
+    const TDesignStep step(FModel, StepLabelOf(FromQString(ActFilePrinterSetup->text())));
     FPrintCommands->PrinterSetupAction();
 }
 

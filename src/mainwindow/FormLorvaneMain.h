@@ -30,6 +30,8 @@ class TPrintCommands;
 class TSettingsPanel;
 class TUiServices;
 class TWindowDocuments;
+class TUndoCommands;
+struct TDesign;
 struct TSchemeOpenResult;
 
 class TFormLorvaneMain : public QMainWindow {
@@ -85,6 +87,8 @@ public:
     QAction *ActFileExport = nullptr;
     QAction *ActFileExportIcs = nullptr;
     QAction *ActFileExit = nullptr;
+    QAction *ActEditUndo = nullptr;
+    QAction *ActEditRedo = nullptr;
     QAction *ActViewFontMSSansSerif = nullptr;
     QAction *ActViewFontMSSerif = nullptr;
     QAction *ActViewFontTahoma = nullptr;
@@ -122,6 +126,7 @@ private:
     void CreateSettingsPanel(QWidget *controls);
 
     void ShowDesign();
+    void ShowRestoredDesign(const TDesign &left);
     void PaperChanged();
     void SchemeOpened(const TSchemeOpenResult &result);
     void FormShow();
@@ -139,6 +144,7 @@ private:
     TPreviewLayout *FPreviewLayout = nullptr;
     TDateTimePicker *FDateTimePicker = nullptr;
     TSettingsPanel *FSettingsPanel = nullptr;
+    TUndoCommands *FUndoCommands = nullptr;
     std::unique_ptr<TPrintCommands> FPrintCommands;
     std::unique_ptr<TExportCommands> FExportCommands;
     std::unique_ptr<TFileDialogs> FQtFileDialogs;

@@ -163,6 +163,10 @@ void TFormLorvaneMain::CreateMenus() {
     file->addSeparator();
     file->addAction(ActFileExit);
 
+    QMenu *edit = NewMenu(this, bar, "MenuEdit", QStringLiteral("&Bearbeiten"),
+                          QStringLiteral("Änderungen zurücknehmen oder wiederholen"));
+    edit->addActions({ActEditUndo, ActEditRedo});
+
     QMenu *view = NewMenu(this, bar, "MenuView", QStringLiteral("&Ansicht"));
     QMenu *controlFont =
         NewMenu(view, nullptr, "MenuViewControlFont", QStringLiteral("&Steuerelementschrift"),

@@ -1,10 +1,12 @@
 // The numeric fields: typing, leaving and the step buttons.
 #include "SettingsPanel.h"
 
+#include "DesignStep.h"
 #include "LorvaneModel.h"
 #include "NumberField.h"
 #include "NumericEdit.h"
 #include "QtText.h"
+#include "SettingsChangeLabels.h"
 
 #include <QToolButton>
 
@@ -22,6 +24,8 @@ void TSettingsPanel::NumericEditChanged(TNumericControl &control) {
     TNumericEdit *edit = control.Edit;
     if (!edit->isEnabled() || edit->isHidden())
         return;
+    // The keystrokes of one typing are one step.
+    const TDesignStep step(FModel, ChangeLabel(*control.Row), control.Row->Name);
     const TNumericChange change = NumericChangeRule(FModel, control.Kind, FromQString(edit->text()),
                                                     control.Field->TypingBase());
     if (!change.Stored) {
@@ -30,17 +34,36 @@ void TSettingsPanel::NumericEditChanged(TNumericControl &control) {
         ActivateEdit(edit);
         return;
     }
-    if (!control.StatusReason.isEmpty() && FHooks.StatusText() == control.StatusReason)
+    ForgetRefusal(control);
+    ShowAfterChange();
+}
+
+// The reason goes from the field and from the status bar, where leaving the
+// field or the mouse on it put it.
+void TSettingsPanel::ForgetRefusal(TNumericControl &control) {
+    const QString status = FHooks.StatusText ? FHooks.StatusText() : QString();
+    const bool shown =
+        !status.isEmpty() && (status == control.StatusReason || status == control.Field->Refusal());
+    if (shown && FHooks.ShowStatus)
         FHooks.ShowStatus(QString());
     control.StatusReason.clear();
     control.Field->ClearRefusal();
-    ShowAfterChange();
 }
 
 void TSettingsPanel::NumericEditExit(TNumericControl &control) {
     TNumericEdit *edit = control.Edit;
     if (!edit->isEnabled() || edit->isHidden())
         return;
+    {
+        // A correction on leaving belongs to the typing before it.
+        const TDesignStep step(FModel, ChangeLabel(*control.Row), control.Row->Name);
+        LeaveField(control);
+    }
+    FModel.EndMerge();
+}
+
+void TSettingsPanel::LeaveField(TNumericControl &control) {
+    TNumericEdit *edit = control.Edit;
     const TNumericExit exit = LeaveNumericField(FModel, control.Kind, FromQString(edit->text()));
     if (exit.Replace) {
         ShowAfterChange();
@@ -57,6 +80,7 @@ void TSettingsPanel::NumericEditExit(TNumericControl &control) {
 }
 
 void TSettingsPanel::StepButtonClick(TNumericControl &control, int step) {
+    const TDesignStep change(FModel, ChangeLabel(*control.Row));
     if (!NumericStepRule(FModel, control.Kind, step))
         return;
     FModel.RepaintPreview();

@@ -151,11 +151,7 @@ void TSettingsPanel::ShowNumber(TNumericControl &control, std::int32_t value) {
         if (control.Edit->text() != text)
             control.Edit->setText(text);
     }
-    control.Field->ClearRefusal();
-    if (!control.StatusReason.isEmpty() && FHooks.StatusText &&
-        FHooks.StatusText() == control.StatusReason && FHooks.ShowStatus)
-        FHooks.ShowStatus(QString());
-    control.StatusReason.clear();
+    ForgetRefusal(control);
 }
 
 // Margins the maximum boxes hold are shown read-only on the button face and

@@ -71,6 +71,7 @@ private:
     // One numeric field's controls.
     struct TNumericControl {
         TNumericKind Kind = TNumericKind::DateSize;
+        const TSettingsRow *Row = nullptr; // names its changes
         TNumericEdit *Edit = nullptr;
         TNumberField *Field = nullptr; // how the edit takes what is typed
         QToolButton *Inc = nullptr;
@@ -125,6 +126,8 @@ private:
     // Handlers (SettingsNumericFields.cpp, SettingsFontsColors.cpp).
     void NumericEditChanged(TNumericControl &control);
     void NumericEditExit(TNumericControl &control);
+    void LeaveField(TNumericControl &control);
+    void ForgetRefusal(TNumericControl &control);
     void StepButtonClick(TNumericControl &control, int step);
     void ActivateEdit(TNumericEdit *edit);
     void FontButtonClick(TFontElement element);

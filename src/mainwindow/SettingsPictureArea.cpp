@@ -3,7 +3,9 @@
 #include "SettingsPanel.h"
 
 #include "ControlFactory.h"
+#include "DesignStep.h"
 #include "Hints.h"
+#include "SettingsChangeLabels.h"
 #include "LorvaneModel.h"
 #include "PictureAreaRules.h"
 
@@ -30,7 +32,8 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row,
     layout->addWidget(caption);
     layout->addWidget(spin);
     layout->addStretch();
-    ConnectGuarded(spin, &QSpinBox::valueChanged, this, FUi, [this](int height) {
+    ConnectGuarded(spin, &QSpinBox::valueChanged, this, FUi, [this, &row](int height) {
+        const TDesignStep step(FModel, ChangeLabel(row));
         PictureHeightRule(FModel, height);
         ShowAfterChange();
     });
@@ -42,9 +45,10 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row,
     QRadioButton *button = NewRadioButton(parent, row.Name, QString::fromUtf8(row.Caption),
                                           QString::fromUtf8(row.Hint));
     const TPicturePlace place = bind.Place;
-    ConnectGuarded(button, &QRadioButton::toggled, this, FUi, [this, place](bool checked) {
+    ConnectGuarded(button, &QRadioButton::toggled, this, FUi, [this, &row, place](bool checked) {
         if (!checked)
             return;
+        const TDesignStep step(FModel, ChangeLabel(row));
         PicturePlaceRule(FModel, place);
         ShowAfterChange();
     });

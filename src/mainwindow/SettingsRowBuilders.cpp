@@ -5,10 +5,13 @@
 #include "ColorSwatch.h"
 #include "CommandLinks.h"
 #include "ControlFactory.h"
+#include "DesignStep.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
 #include "NumberField.h"
 #include "NumericEdit.h"
+#include "QtText.h"
+#include "SettingsChangeLabels.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -47,7 +50,8 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const T
 QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const TSwitchBind &bind) {
     QCheckBox *box = NewCheckBox(parent, row.Name, Text(row.Caption), Text(row.Hint), false);
     const auto setting = bind.Setting;
-    ConnectGuarded(box, &QCheckBox::toggled, this, FUi, [this, setting](bool on) {
+    ConnectGuarded(box, &QCheckBox::toggled, this, FUi, [this, setting, &row](bool on) {
+        const TDesignStep step(FModel, ChangeLabel(row));
         SwitchRule(FModel, setting, on);
         ShowAfterChange();
     });
@@ -56,7 +60,8 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const T
 
 QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const TCaseBind &bind) {
     QCheckBox *box = NewCheckBox(parent, row.Name, Text(row.Caption), Text(row.Hint), false);
-    ConnectGuarded(box, &QCheckBox::toggled, this, FUi, [this, bind](bool ticked) {
+    ConnectGuarded(box, &QCheckBox::toggled, this, FUi, [this, bind, &row](bool ticked) {
+        const TDesignStep step(FModel, ChangeLabel(row));
         CaseRule(FModel, bind.Setting, bind.Code, ticked);
         ShowAfterChange();
     });
@@ -76,9 +81,10 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const T
         FAlignGroups.emplace_back(bind.Setting, group);
     }
     group->addButton(button);
-    ConnectGuarded(button, &QRadioButton::toggled, this, FUi, [this, bind](bool checked) {
+    ConnectGuarded(button, &QRadioButton::toggled, this, FUi, [this, bind, &row](bool checked) {
         if (!checked)
             return;
+        const TDesignStep step(FModel, ChangeLabel(row));
         AlignRule(FModel, bind.Setting, bind.Code);
         ShowAfterChange();
     });
@@ -89,9 +95,11 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row,
                                const TOrientationBind &bind) {
     QRadioButton *button = NewRadioButton(parent, row.Name, Text(row.Caption), Text(row.Hint));
     const bool portrait = bind.Portrait;
-    ConnectGuarded(button, &QRadioButton::toggled, this, FUi, [this, portrait](bool checked) {
-        if (checked && FHooks.SetOrientation)
-            FHooks.SetOrientation(portrait);
+    ConnectGuarded(button, &QRadioButton::toggled, this, FUi, [this, portrait, &row](bool checked) {
+        if (!checked || !FHooks.SetOrientation)
+            return;
+        const TDesignStep step(FModel, ChangeLabel(row));
+        FHooks.SetOrientation(portrait);
     });
     return button;
 }
@@ -99,16 +107,21 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row,
 QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const TFontBind &bind) {
     QPushButton *button = NewPushButton(parent, row.Name, Text(row.Caption), Text(row.Hint));
     const TFontElement element = bind.Element;
-    ConnectGuarded(button, &QPushButton::clicked, this, FUi,
-                   [this, element] { FontButtonClick(element); });
+    ConnectGuarded(button, &QPushButton::clicked, this, FUi, [this, element, &row] {
+        const TDesignStep step(FModel, ChangeLabel(row));
+        FontButtonClick(element);
+    });
     return button;
 }
 
 QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const TSwatchBind &bind) {
     TColorSwatch *swatch = NewSwatch(parent, row.Name, Text(row.Hint), bind.WidthInHeights);
     swatch->OnPaint = [this, swatch, bind] { Guarded([=] { PaintSwatch(swatch, bind); }); };
-    swatch->OnRelease = [this, bind](Qt::MouseButton button) {
-        Guarded([=] { SwatchRelease(bind, button); });
+    swatch->OnRelease = [this, bind, &row](Qt::MouseButton button) {
+        Guarded([=, &row] {
+            const TDesignStep step(FModel, ChangeLabel(row));
+            SwatchRelease(bind, button);
+        });
     };
     return swatch;
 }
@@ -126,7 +139,9 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const T
     box->setObjectName(QString::fromLatin1(row.Name));
     LinkCheckBox(command, box);
     const auto setting = bind.Setting;
-    ConnectGuarded(command, &QAction::triggered, this, FUi, [this, setting](bool on) {
+    const std::string label = StepLabelOf(FromQString(command->text()));
+    ConnectGuarded(command, &QAction::triggered, this, FUi, [this, setting, label](bool on) {
+        const TDesignStep step(FModel, label);
         SwitchRule(FModel, setting, on);
         ShowAfterChange();
     });
@@ -141,6 +156,7 @@ void TSettingsPanel::BuildNumeric(QGridLayout *grid, QWidget *parent, const TSet
     const QString field = QString::fromLatin1(row.Name).mid(4);
     TNumericControl &control = Numeric(bind.Kind);
     control.Kind = bind.Kind;
+    control.Row = &row;
     QLabel *caption = NewCaption(parent, Text(row.Caption));
     control.Inc = NewStepButton(parent, ("Button" + field + "Inc").toLatin1().constData(),
                                 QStringLiteral("+"), Text(bind.IncHint));

@@ -235,6 +235,8 @@ TSchemeOpenResult OpenCalendarScheme(TLorvaneModel &model, const std::string &pa
     // The reset put the date picker on today; the sheet follows it.
     model.DateChanged();
     model.RepaintPreview();
+    // What was there before can no longer be undone into this scheme.
+    model.StartHistory();
     result.Opened = true;
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "Zodiac.h"
 
+#include <utility>
+
 TLorvaneModel::TLorvaneModel(TPrinterPort &printer, const TClock &clock, const TLocaleNames &locale,
                              TUiServices *ui)
     : Calendar(clock.Now()), FPrinter(printer), FClock(clock), FLocale(locale), FUi(ui) {
@@ -81,4 +83,50 @@ TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *t
                               FClock.Zone(), Calendar.CurrentYear(), Calendar.CurrentMonth());
     view.TooWideTexts = tooWide;
     return view;
+}
+
+void TLorvaneModel::HistoryChanged() {
+    if (OnHistoryChanged)
+        OnHistoryChanged();
+}
+
+void TLorvaneModel::RecordChange(const TDesign &before, const std::string &label,
+                                 const std::string &mergeKey) {
+    History.Record(before, Design, label, mergeKey);
+    HistoryChanged();
+}
+
+void TLorvaneModel::StartHistory() {
+    History.Clear();
+    HistoryChanged();
+}
+
+bool TLorvaneModel::Undo() {
+    if (!History.CanUndo())
+        return false;
+    RestoreDesign(History.Undo(Design));
+    HistoryChanged();
+    return true;
+}
+
+bool TLorvaneModel::Redo() {
+    if (!History.CanRedo())
+        return false;
+    RestoreDesign(History.Redo(Design));
+    HistoryChanged();
+    return true;
+}
+
+// Where the scheme was opened from or saved to is no step of the user's.
+void TLorvaneModel::RestoreDesign(TDesign design) {
+    design.Files.CalendarScheme = Design.Files.CalendarScheme;
+    design.Files.Config = Design.Files.Config;
+    const bool turned = design.Orientation != Design.Orientation;
+    Design = std::move(design);
+    // The paper may have changed since (printer setup): margins stay printable.
+    if (turned)
+        ApplyOrientation();
+    else
+        RaiseMarginsToBorders(Design.Settings, FPage);
+    RepaintPreview();
 }

@@ -9,6 +9,7 @@
 #include "Calendar.h"
 #include "Clock.h"
 #include "Design.h"
+#include "DesignHistory.h"
 #include "LocaleNames.h"
 #include "PageLayout.h"
 #include "PrinterPort.h"
@@ -34,6 +35,20 @@ public:
     std::function<void()> OnRepaint;
     // The defaults were set; the window brings its controls into line.
     std::function<void()> OnSettingsReset;
+
+    // The user's changes of the design (TDesignStep records them); opening a
+    // scheme starts it anew. OnHistoryChanged lets the edit menu follow.
+    TDesignHistory History;
+    std::function<void()> OnHistoryChanged;
+    void RecordChange(const TDesign &before, const std::string &label,
+                      const std::string &mergeKey = {});
+    void EndMerge() { History.EndMerge(); }
+    void StartHistory();
+    // Back to the design before the last step, or forward again; false when
+    // there is none. The scheme's own file stays; a turned page turns the
+    // printer too. The window then shows the design.
+    bool Undo();
+    bool Redo();
 
     // The steps of the main window's creation that need no window: names,
     // defaults, default holidays, picker on now.
@@ -85,6 +100,8 @@ public:
 
 private:
     TSheetSurface Surface(bool forPrinter) const;
+    void RestoreDesign(TDesign design);
+    void HistoryChanged();
 
     TPrinterPort &FPrinter;
     TPage FPage;

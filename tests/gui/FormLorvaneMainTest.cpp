@@ -157,7 +157,7 @@ void FormLorvaneMainTest::startUp() {
     QStringList titles;
     for (const QAction *menu : w.menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"&Datei", "&Ansicht", "&Kalender", "&Hilfe"}));
+    QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Kalender", "&Hilfe"}));
     QStringList pages;
     for (int i = 0; i < ChildNamed<QTabWidget>(w, "PageControlSettings")->count(); ++i)
         pages << ChildNamed<QTabWidget>(w, "PageControlSettings")->tabText(i);
@@ -187,6 +187,10 @@ void FormLorvaneMainTest::menus_data() {
                                           "Als &iCalendar exportieren...",
                                           "-",
                                           "&Beenden"};
+    QTest::newRow("Bearbeiten") << "MenuEdit"
+                                << "&Bearbeiten"
+                                << "Änderungen zurücknehmen oder wiederholen"
+                                << QStringList{"&Rückgängig", "&Wiederholen"};
     QTest::newRow("Ansicht") << "MenuView"
                              << "&Ansicht"
                              << ""
@@ -275,6 +279,8 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Exportieren") << "ActFileExport" << "&Exportieren..." << "Ctrl+E" << "Exportieren..." << "Kalenderblätter als PDF-, PNG- oder SVG-Dateien speichern" << true << false;
     QTest::newRow("Als iCalendar exportieren") << "ActFileExportIcs" << "Als &iCalendar exportieren..." << "" << "Als iCalendar exportieren..." << "Feiertage, Zeiträume und Mondphasen des angezeigten Jahres als iCalendar-Datei speichern" << true << false;
     QTest::newRow("Beenden") << "ActFileExit" << "&Beenden" << "Alt+X" << "Beenden" << "Das Programm beenden" << true << false;
+    QTest::newRow("Rückgängig") << "ActEditUndo" << "&Rückgängig" << "Ctrl+Z" << "Rückgängig" << "Die letzte Änderung am Kalender zurücknehmen" << false << false;
+    QTest::newRow("Wiederholen") << "ActEditRedo" << "&Wiederholen" << "Ctrl+Y" << "Wiederholen" << "Die zuletzt zurückgenommene Änderung wieder ausführen" << false << false;
     QTest::newRow("MS Sans Serif") << "ActViewFontMSSansSerif" << "MS &Sans Serif" << "" << font << font << true << true;
     QTest::newRow("MS Serif") << "ActViewFontMSSerif" << "MS Seri&f" << "" << font << font << true << true;
     QTest::newRow("Tahoma") << "ActViewFontTahoma" << "&Tahoma" << "" << font << font << true << true;

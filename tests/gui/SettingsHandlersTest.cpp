@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusTipEvent>
 #include <QToolButton>
 
 Q_DECLARE_METATYPE(TNumericKind)
@@ -61,6 +62,7 @@ private slots:
     void keysReachTheRule_data();
     void keysReachTheRule();
     void refusedNumberGoesBackToTheValueBeforeTyping();
+    void reasonOfTheMouseGoesWithAGoodValue();
     void leavingCorrectsAndKeepsTheFocus();
     void sizeAboveLoweredFieldHeightStaysUntilLeft();
     void leavingWhileClosingLetsGo();
@@ -247,6 +249,28 @@ void SettingsHandlersTest::refusedNumberGoesBackToTheValueBeforeTyping() {
     QTest::keyClicks(left, QStringLiteral("5-"));
     QCOMPARE(f.S().MarginLeft, 40);
     QVERIFY(f.Ui.Boxes.empty());
+}
+
+// The mouse resting on a refused field puts its reason into the status bar;
+// a good value typed then takes it away there too.
+void SettingsHandlersTest::reasonOfTheMouseGoesWithAGoodValue() {
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    TNumericEdit *left = f.FocusEdit(TNumericKind::MarginLeft);
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("9999"));
+    QCOMPARE(f.S().MarginLeft, 35);
+    const QString reason = QStringLiteral(
+        "„9999“ ist zu groß; erlaubt sind Zahlen von 21 bis 1995. Es bleibt bei 35.");
+    QCOMPARE(left->toolTip(), reason);
+    QStatusTipEvent hover(left->statusTip());
+    QCoreApplication::sendEvent(f.Window.get(), &hover);
+    QLabel *status = ChildNamed<QLabel>(*f.Window, "StatusPanel");
+    QCOMPARE(status->text(), reason);
+    QTest::keyClick(left, Qt::Key_Backspace);
+    QCOMPARE(f.S().MarginLeft, 999);
+    QCOMPARE(status->text(), QString());
+    QVERIFY(!RefusedFrameShown(left));
 }
 
 void SettingsHandlersTest::leavingCorrectsAndKeepsTheFocus() {
@@ -646,6 +670,12 @@ void SettingsHandlersTest::pictureArea() {
     QCOMPARE(f.Model.Design.Pictures.Place, TPicturePlace::BelowGrid);
     QVERIFY(!f.Radio("RadioButtonPictureAbove")->isChecked());
     QCOMPARE(f.Repaints, 2);
+
+    // Each is a step of undo.
+    f.Model.Undo();
+    QCOMPARE(f.Model.Design.Pictures.Place, TPicturePlace::AboveMonth);
+    f.Model.Undo();
+    QCOMPARE(f.Model.Design.Pictures.Height, 1200);
 
     // A larger top margin lowers what the picture may have.
     f.S().MarginTop += 500;

@@ -197,20 +197,21 @@ void WindowDesktopTest::commandKeysFromEveryControl() {
     QCOMPARE(f.Window->findChild<QWidget *>(control)->property("text").toString(), textBefore);
 }
 
-// A window command on Ctrl+Z does not take the key from a text control that
-// undoes typing with it.
+// A window command on a text-editing key (Ctrl+A) does not take the key from a
+// text control that selects with it. (Ctrl+Z and Ctrl+Y are the design's undo
+// and redo in every control of the window; the undo tests cover them.)
 void WindowDesktopTest::textEditingKeysStayWithText() {
     TDesktopFixture f;
     QVERIFY(f.ShowActive());
-    auto *undo = new QAction(QStringLiteral("Rückgängig"), f.Window.get());
-    undo->setShortcut(QKeySequence::Undo);
-    f.Window->addAction(undo);
-    QSignalSpy triggered(undo, &QAction::triggered);
+    auto *selectAll = new QAction(QStringLiteral("Alles"), f.Window.get());
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    f.Window->addAction(selectAll);
+    QSignalSpy triggered(selectAll, &QAction::triggered);
     QWidget *greedy = f.Focus("GreedyEdit");
-    QTest::keyClick(greedy, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(greedy, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 0);
     // Where no control claims it, the window's command runs.
-    QTest::keyClick(f.Focus("PaintBoxPreview"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(f.Focus("PaintBoxPreview"), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
 }
 

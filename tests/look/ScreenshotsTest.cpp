@@ -1,7 +1,8 @@
 // Screenshots as an X screen shows them: the main window with each settings
 // page at 1280 x 800 and 1920 x 1080, every dialog as its command opens it,
-// the help, the file menu with its recently used schemes, and a run of months
-// printing with its progress, in the three control fonts. They go to
+// the help, the file menu with its recently used schemes, the edit menu
+// naming the step it takes back, a number field refusing a number, and a run
+// of months printing with its progress, in the three control fonts. They go to
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
 #include "DialogAboutLorvane.h"
@@ -12,6 +13,7 @@
 #include "RecentSchemes.h"
 #include "WindowDocuments.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 namespace {
 const char *const PageNames[] = {"seite-datum", "monat-woche", "optionen"};
@@ -106,6 +109,10 @@ private slots:
 private:
     // Saves the shot and checks it shows the window at its size.
     void Save(QWidget *window, const QString &name);
+    // The screen over the window, with the menus and tips open on it.
+    void SaveScreenOver(QWidget *window, const QString &name);
+    void EditMenu(TFormLorvaneMain &window, const QString &font);
+    void RefusedNumber(TFormLorvaneMain &window, const QString &font);
     QDir FFolder;
     QStringList FProblems;
 };
@@ -124,6 +131,58 @@ void ScreenshotsTest::Save(QWidget *window, const QString &name) {
     // Strongest compression: docs/ keeps a set of them.
     QVERIFY(shot.save(FFolder.filePath(name + QStringLiteral(".png")), "PNG", 0));
     FProblems << FitProblems(window);
+}
+
+void ScreenshotsTest::SaveScreenOver(QWidget *window, const QString &name) {
+    QCoreApplication::processEvents();
+    QTest::qWait(200);
+    // The tip or menu may reach past the window's edge.
+    QRect area = window->frameGeometry();
+    for (const QWidget *open : QApplication::topLevelWidgets())
+        if (open->isVisible() &&
+            (open->windowType() == Qt::ToolTip || open->windowType() == Qt::Popup))
+            area |= open->geometry();
+    const QImage shot =
+        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QVERIFY2(ColourCount(shot) > 8, qPrintable(name + QStringLiteral(" is blank")));
+    QVERIFY(shot.save(FFolder.filePath(name + QStringLiteral(".png")), "PNG", 0));
+}
+
+// A margin typed, then "&Bearbeiten" open: "Rückgängig: Rand links". Undone
+// afterwards, so the dialogs show the design as it was.
+void ScreenshotsTest::EditMenu(TFormLorvaneMain &window, const QString &font) {
+    auto *left = ChildNamed<QLineEdit>(window, "EditMarginLeft");
+    const QString was = left->text();
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("150"));
+    QTest::keyClick(left, Qt::Key_Tab);
+    QMenu *edit = ChildNamed<QMenu>(window, "MenuEdit");
+    window.menuBar()->setActiveAction(edit->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(edit));
+    SaveScreenOver(&window, font + QStringLiteral("-main-edit-menu"));
+    edit->hide();
+    window.ActEditUndo->trigger();
+    QCOMPARE(left->text(), was);
+}
+
+// 9999 typed into "links": the field keeps the text, framed in red, and its
+// tip says why; the margin stays.
+void ScreenshotsTest::RefusedNumber(TFormLorvaneMain &window, const QString &font) {
+    auto *left = ChildNamed<QLineEdit>(window, "EditMarginLeft");
+    const QString was = left->text();
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("9999"));
+    // The mouse resting on the field brings up its tip.
+    QTest::mouseMove(left);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QCOMPARE(QToolTip::text(), left->toolTip());
+    SaveScreenOver(&window, font + QStringLiteral("-main-refused-number"));
+    QToolTip::hideText();
+    left->selectAll();
+    QTest::keyClicks(left, was);
+    QTest::keyClick(left, Qt::Key_Tab);
 }
 
 void ScreenshotsTest::screenshots_data() {
@@ -152,6 +211,9 @@ void ScreenshotsTest::screenshots() {
         }
         pages->setCurrentIndex(0);
     }
+    QVERIFY(f.ShowWindow(QSize(1280, 800)));
+    EditMenu(window, font);
+    RefusedNumber(window, font);
 
     QString name;
     f.OnDialog = [&](QDialog &dialog) {
@@ -206,7 +268,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 18);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 18 + 2);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
