@@ -2,6 +2,7 @@
 
 #include "DrawPrimitives.h"
 #include "SheetRenderer.h"
+#include "StoppableCanvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -137,6 +138,8 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
             if (OnPageStarting)
                 OnPageStarting(i, n);
             PrintMonth(month.Year, month.Month);
+            if (FStopped)
+                break;
         }
     } catch (...) {
         show(shownYear, shownMonth);
@@ -157,7 +160,12 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
                                FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;
-    DrawSheet(*canvas, sheet);
+    if (!StopWhileDrawing) {
+        DrawSheet(*canvas, sheet);
+        return;
+    }
+    TStoppableCanvas stoppable(*canvas, StopWhileDrawing);
+    DrawSheet(stoppable, sheet);
 }
 
 bool TPrintJob::PrintMonth(int year, int month) {
@@ -181,6 +189,9 @@ bool TPrintJob::PrintMonth(int year, int month) {
                          "Der Drucker " + QuotedPrinterName() +
                              " hat beim Abschließen des Druckauftrags einen Fehler gemeldet.");
             }
+        } catch (const EDrawingStopped &) {
+            // Asked for, so no failure: the run ends with this month unprinted.
+            FStopped = true;
         } catch (const std::exception &error) {
             Fail(year, month, TPrintFailureKind::DrawFailed,
                  std::string("Beim Zeichnen des Kalenderblatts trat ein Fehler auf: ") +
@@ -193,7 +204,9 @@ bool TPrintJob::PrintMonth(int year, int month) {
         if (!ok && FPrinter.Printing())
             FPrinter.Abort();
     }
-    ShowTextWarnings(FSource.Ui, tooWide);
+    // A sheet given up half-way has nothing to warn about.
+    if (!FStopped)
+        ShowTextWarnings(FSource.Ui, tooWide);
     if (ok)
         ++FPagesPrinted;
     if (OnPageDone)

@@ -84,6 +84,9 @@ public:
     // Asked before each document but the first; true ends the run there (the
     // documents done stay done).
     std::function<bool()> StopRequested;
+    // Asked between the drawing steps of every month: true stops the run in
+    // the middle of the month, whose document is aborted (Stopped() then).
+    std::function<bool()> StopWhileDrawing;
     // Called after each document with its month and whether it was printed.
     std::function<void(int year, int month, bool printed)> OnPageDone;
 
@@ -96,7 +99,7 @@ public:
     // the run goes on).
     bool PrintMonth(int year, int month);
 
-    // Whether the last run was ended by StopRequested.
+    // Whether the last run was ended by StopRequested or StopWhileDrawing.
     bool Stopped() const { return FStopped; }
     // Documents of the last run: asked for, printed, failed.
     int PagesPlanned() const { return FPagesPlanned; }
