@@ -9,6 +9,7 @@
 #include "LorvaneModel.h"
 #include "NumberField.h"
 #include "NumericEdit.h"
+#include "SwatchPainter.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -23,6 +24,15 @@
 namespace {
 QString Text(const char *utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// The colours a swatch offers by keyboard, in the order of its mouse buttons.
+QStringList SwatchMenuCaptions(const TSwatchBind &bind) {
+    if (bind.Kind == SwatchMoon)
+        return {QStringLiteral("&Vollmondfarbe..."), QStringLiteral("&Neumondfarbe...")};
+    if (bind.HasRight)
+        return {QStringLiteral("&Textfarbe..."), QStringLiteral("&Rahmenfarbe...")};
+    return {QStringLiteral("&Textfarbe...")};
 }
 } // namespace
 
@@ -110,6 +120,7 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const T
     swatch->OnRelease = [this, bind](Qt::MouseButton button) {
         Guarded([=] { SwatchRelease(bind, button); });
     };
+    swatch->MenuCaptions = SwatchMenuCaptions(bind);
     return swatch;
 }
 
