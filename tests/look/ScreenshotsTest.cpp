@@ -3,15 +3,20 @@
 // and a run of months printing with its progress, in the three control fonts. They go to
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
+#include "DateTimePicker.h"
 #include "DialogAboutLorvane.h"
 #include "FitChecks.h"
 #include "LookFixture.h"
+#include "PreviewZoom.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -48,6 +53,9 @@ private slots:
 private:
     // Saves the shot and checks it shows the window at its size.
     void Save(QWidget *window, const QString &name);
+    // The preview at 200 %, scrolled to the middle of the grid, and the date
+    // picker's calendar dropped down.
+    void ShootZoomAndCalendar(TLookFixture &f, const QString &font);
     QDir FFolder;
     QStringList FProblems;
 };
@@ -66,6 +74,28 @@ void ScreenshotsTest::Save(QWidget *window, const QString &name) {
     // Strongest compression: docs/ keeps a set of them.
     QVERIFY(shot.save(FFolder.filePath(name + QStringLiteral(".png")), "PNG", 0));
     FProblems << FitProblems(window);
+}
+
+void ScreenshotsTest::ShootZoomAndCalendar(TLookFixture &f, const QString &font) {
+    TFormLorvaneMain &window = f.Window();
+    QVERIFY(f.ShowWindow(QSize(1280, 800)));
+    window.PreviewZoom().ActViewZoom200->trigger();
+    auto *area = ChildNamed<QScrollArea>(window, "ScrollBoxPreview");
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    Save(&window, font + QStringLiteral("-main-zoom200"));
+    window.PreviewZoom().ActViewZoomPage->trigger();
+
+    auto *picker = ChildNamed<TDateTimePicker>(window, "DateTimePicker");
+    // A click on the drop-down arrow at the picker's right end.
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(picker->width() - 6, picker->height() / 2));
+    QWidget *calendar = QApplication::activePopupWidget();
+    QVERIFY(calendar);
+    // Qt's own calendar: saved without the checks the program's windows get.
+    const QImage shot = ShotOf(calendar);
+    QVERIFY(ColourCount(shot) > 8);
+    QVERIFY(shot.save(FFolder.filePath(font + QStringLiteral("-picker-calendar.png")), "PNG", 0));
+    calendar->close();
 }
 
 void ScreenshotsTest::screenshots_data() {
@@ -94,6 +124,7 @@ void ScreenshotsTest::screenshots() {
         }
         pages->setCurrentIndex(0);
     }
+    ShootZoomAndCalendar(f, font);
 
     QString name;
     f.OnDialog = [&](QDialog &dialog) {
@@ -122,7 +153,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 13);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 2 + 13);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
