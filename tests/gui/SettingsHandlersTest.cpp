@@ -753,7 +753,8 @@ void SettingsHandlersTest::swatchesByKeyboard() {
     shown.clear();
     f.Chooser.ColorAnswers.push_back(0x00123456);
     answerMenu(menuKey);
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                          box->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(box, &key);
     QCOMPARE(shown, entries);
     QCOMPARE(f.Chooser.ColorsOpened.size(), std::size_t(2));
