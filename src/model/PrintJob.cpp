@@ -164,8 +164,27 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
         DrawSheet(*canvas, sheet);
         return;
     }
-    TStoppableCanvas stoppable(*canvas, StopWhileDrawing);
+    TStoppableCanvas stoppable(*canvas, [this] { return StopAsked(); });
     DrawSheet(stoppable, sheet);
+}
+
+bool TPrintJob::StopAsked() {
+    FStopAnswered = FStopAnswered || (StopWhileDrawing && StopWhileDrawing());
+    return FStopAnswered;
+}
+
+bool TPrintJob::EndMonth(int year, int month) {
+    if (StopWhileDrawing)
+        FPrinter.SetStopRequest([this] { return StopAsked(); });
+    const bool ok = FPrinter.EndDoc();
+    FPrinter.SetStopRequest(nullptr);
+    if (!ok && FStopAnswered)
+        throw EDrawingStopped();
+    if (!ok)
+        Fail(year, month, TPrintFailureKind::NotFinished,
+             "Der Drucker " + QuotedPrinterName() +
+                 " hat beim Abschließen des Druckauftrags einen Fehler gemeldet.");
+    return ok;
 }
 
 bool TPrintJob::PrintMonth(int year, int month) {
@@ -182,12 +201,9 @@ bool TPrintJob::PrintMonth(int year, int month) {
                              " war nicht erreichbar oder hat den Druckauftrag abgelehnt.";
                 Fail(year, month, TPrintFailureKind::NotStarted, reason);
             } else {
+                FStopAnswered = false;
                 DrawMonth(year, month, tooWide);
-                ok = FPrinter.EndDoc();
-                if (!ok)
-                    Fail(year, month, TPrintFailureKind::NotFinished,
-                         "Der Drucker " + QuotedPrinterName() +
-                             " hat beim Abschließen des Druckauftrags einen Fehler gemeldet.");
+                ok = EndMonth(year, month);
             }
         } catch (const EDrawingStopped &) {
             // Asked for, so no failure: the run ends with this month unprinted.

@@ -113,6 +113,10 @@ private:
     std::string QuotedPrinterName() const;
     // The sheet onto the open document: the design laid out on its page.
     void DrawMonth(int year, int month, std::vector<std::string> &tooWide);
+    // Ends the month's document; a stop asked for meanwhile throws EDrawingStopped.
+    bool EndMonth(int year, int month);
+    // StopWhileDrawing, remembered once it said yes.
+    bool StopAsked();
     // Why nothing of the run can be printed, or empty.
     std::string RunRefusal(const TPrintJobParams &params, TPrintFailureKind &kind) const;
 
@@ -122,6 +126,7 @@ private:
     int FCopies = 1;
     int FPagesPlanned = 0;
     bool FStopped = false;
+    bool FStopAnswered = false;
     int FPagesPrinted = 0;
     std::vector<TPrintFailure> FFailures;
 };
