@@ -19,6 +19,10 @@ echo "== one typed change in a numeric field: rule, refresh, preview repaint"
 "$build/bench/bench_numeric_edit"
 
 echo
+echo "== how soon Abbrechen is answered: the steps a sheet asks between, 1200 dpi and 200 %"
+"$build/bench/bench_stop_steps"
+
+echo
 echo "== moon phase days of a month and a year"
 "$build/bench/bench_lunar_phases"
 

@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "FontRowDelegate.h"
+
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -10,6 +12,7 @@ TListBox::TListBox(int rows, int designWidth, QWidget *parent)
     : QListWidget(parent), FRows(rows), FDesignWidth(designWidth) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new TFontRowDelegate(this));
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 }
 
@@ -22,7 +25,8 @@ int TListBox::RowHeight() const {
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = QStringLiteral("Xg");
     return std::max(
-        1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+        TFontRowDelegate::RowHeightFor(font()),
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
 }
 
 int TListBox::WholeRowsHeight(int height) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The list boxes of the editors, sized by their rows in the present font: at
 // least as wide as designed and as their longest entry, and as high as a
-// number of whole rows.
+// number of whole rows. A row is as high as its letters reach
+// (TFontRowDelegate).
 #include <QListWidget>
 
 class TListBox : public QListWidget {

@@ -57,6 +57,7 @@ TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &sou
     TPrintJob job(port, design, source);
     job.OnPageStarting = progress.MonthStarting;
     job.StopRequested = progress.StopRequested;
+    job.StopWhileDrawing = progress.StopWhileDrawing;
     job.PrintSheets(run, params.ShownYear, params.ShownMonth);
     if (job.Stopped()) {
         result.Stopped = true;

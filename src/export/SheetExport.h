@@ -29,6 +29,8 @@ struct TSheetExportProgress {
     // Asked before each month but the first: true stops the export, which
     // then writes nothing.
     std::function<bool()> StopRequested;
+    // Asked between the drawing steps of each month: true stops as above.
+    std::function<bool()> StopWhileDrawing;
 };
 
 struct TSheetExportResult {

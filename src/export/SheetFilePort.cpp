@@ -81,6 +81,26 @@ bool TSheetFilePort::BeginPdfPage() {
     return FPainter.begin(FPdf.get());
 }
 
+namespace {
+// Takes the encoder's output piece by piece and asks between the pieces
+// whether to stop; a refused piece ends the encoding as a write error.
+class TStoppableBuffer : public QBuffer {
+public:
+    TStoppableBuffer(QByteArray *bytes, const std::function<bool()> &stopRequested)
+        : QBuffer(bytes), FStopRequested(stopRequested) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override {
+        if (FStopRequested && FStopRequested())
+            return -1;
+        return QBuffer::writeData(data, length);
+    }
+
+private:
+    const std::function<bool()> &FStopRequested;
+};
+} // namespace
+
 bool TSheetFilePort::BeginDoc(const TPrintDocument &document) {
     if (FPrinting)
         return false;
@@ -143,7 +163,7 @@ bool TSheetFilePort::EndDoc() {
     EndPainting();
     QByteArray bytes;
     if (FFormat == TSheetFileFormat::Png) {
-        QBuffer buffer(&bytes);
+        TStoppableBuffer buffer(&bytes, FStopRequested);
         buffer.open(QIODevice::WriteOnly);
         if (!FImage.save(&buffer, "PNG"))
             return false;

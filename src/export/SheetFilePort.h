@@ -16,8 +16,10 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPdfWriter;
@@ -32,6 +34,11 @@ public:
     TSheetFilePort(const QPageSize &paper, int dpi, TSheetFileFormat format,
                    const std::string &path, const std::string &title);
     ~TSheetFilePort() override;
+
+    // Asked between the pieces of a PNG's encoding.
+    void SetStopRequest(std::function<bool()> stopRequested) override {
+        FStopRequested = std::move(stopRequested);
+    }
     TSheetFilePort(const TSheetFilePort &) = delete;
     TSheetFilePort &operator=(const TSheetFilePort &) = delete;
 
@@ -88,6 +95,7 @@ private:
     std::string FTitle;
     TPrintDocument FDocument;
     bool FPrinting = false;
+    std::function<bool()> FStopRequested;
     std::string FRefusal;
 
     QBuffer FPdfBuffer;

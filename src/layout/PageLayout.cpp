@@ -40,29 +40,29 @@ std::int32_t TPage::BorderBottomDmm() const {
 
 bool TSheetGeometry::operator==(const TSheetGeometry &o) const {
     return CanvasWidth == o.CanvasWidth && CanvasHeight == o.CanvasHeight && Divisor == o.Divisor &&
-           SheetLeft == o.SheetLeft && SheetTop == o.SheetTop && SheetRight == o.SheetRight &&
-           SheetBottom == o.SheetBottom && WeekBandLeft == o.WeekBandLeft &&
-           WeekBandTop == o.WeekBandTop && GridLeft == o.GridLeft && GridTop == o.GridTop &&
-           MonthFontSize == o.MonthFontSize && WeekFontSize == o.WeekFontSize &&
-           DateFontSize == o.DateFontSize && ExtraFontSize == o.ExtraFontSize &&
-           LineWidth == o.LineWidth;
+           Multiplier == o.Multiplier && SheetLeft == o.SheetLeft && SheetTop == o.SheetTop &&
+           SheetRight == o.SheetRight && SheetBottom == o.SheetBottom &&
+           WeekBandLeft == o.WeekBandLeft && WeekBandTop == o.WeekBandTop &&
+           GridLeft == o.GridLeft && GridTop == o.GridTop && MonthFontSize == o.MonthFontSize &&
+           WeekFontSize == o.WeekFontSize && DateFontSize == o.DateFontSize &&
+           ExtraFontSize == o.ExtraFontSize && LineWidth == o.LineWidth;
 }
 
 TSheetGeometry SheetGeometry(const TSheetSettings &s, const TPage &page,
                              const TSheetSurface &surface) {
     TSheetGeometry g;
-    const std::int32_t d = surface.ForPrinter ? 1 : std::max<std::int32_t>(surface.Divisor, 1);
-    g.Divisor = d;
+    g.Divisor = surface.ForPrinter ? 1 : std::max<std::int32_t>(surface.Divisor, 1);
+    g.Multiplier = surface.ForPrinter ? 1 : std::max<std::int32_t>(surface.Multiplier, 1);
     g.CanvasWidth = surface.CanvasWidth;
     g.CanvasHeight = surface.CanvasHeight;
-    const std::int32_t left = page.DmmToDevX(s.MarginLeft) / d - 1;
-    const std::int32_t top = page.DmmToDevY(s.MarginTop) / d - 1;
+    const std::int32_t left = g.OnSurface(page.DmmToDevX(s.MarginLeft)) - 1;
+    const std::int32_t top = g.OnSurface(page.DmmToDevY(s.MarginTop)) - 1;
     g.SheetLeft = g.WeekBandLeft = g.GridLeft = left;
     g.SheetTop = top;
-    g.SheetRight = g.CanvasWidth - page.DmmToDevX(s.MarginRight) / d - 1;
-    g.SheetBottom = g.CanvasHeight - page.DmmToDevY(s.MarginBottom) / d - 1;
-    g.WeekBandTop = page.DmmToDevY(s.MarginTop + s.MonthHeight) / d - 1;
-    g.GridTop = page.DmmToDevY(s.MarginTop + s.MonthHeight + s.WeekHeight) / d - 1;
+    g.SheetRight = g.CanvasWidth - g.OnSurface(page.DmmToDevX(s.MarginRight)) - 1;
+    g.SheetBottom = g.CanvasHeight - g.OnSurface(page.DmmToDevY(s.MarginBottom)) - 1;
+    g.WeekBandTop = g.OnSurface(page.DmmToDevY(s.MarginTop + s.MonthHeight)) - 1;
+    g.GridTop = g.OnSurface(page.DmmToDevY(s.MarginTop + s.MonthHeight + s.WeekHeight)) - 1;
 
     const TPrinterMetricsRec &m = page.Metrics();
     if (surface.ForPrinter) {
@@ -90,7 +90,7 @@ TSheetGeometry SheetGeometry(const TSheetSettings &s, const TPage &page,
         return g;
     }
     auto previewFont = [&](std::int32_t size) {
-        return std::max(page.DmmToDevY(RoundHalfEven(size * surface.ScreenScale)) / d, 1);
+        return std::max(g.OnSurface(page.DmmToDevY(RoundHalfEven(size * surface.ScreenScale))), 1);
     };
     g.MonthFontSize = previewFont(s.MonthSize);
     g.WeekFontSize = previewFont(s.WeekSize);

@@ -38,11 +38,13 @@ private:
     double FDotsPerDmmX = 0, FDotsPerDmmY = 0;
 };
 
-// Where a sheet is drawn: the preview (the paper divided by Divisor) or the
-// printer page (origin at the printable area).
+// Where a sheet is drawn: the preview (the paper times Multiplier divided by
+// Divisor) or the printer page (origin at the printable area). The whole-page
+// preview divides only; a zoomed one lays the sheet out at its zoomed size.
 struct TSheetSurface {
     bool ForPrinter = false;
     std::int32_t Divisor = 1;
+    std::int32_t Multiplier = 1;
     std::int32_t CanvasWidth = 0, CanvasHeight = 0;
     // Device-independent text sizes on screens of other densities.
     double ScreenScale = 1.0;
@@ -50,13 +52,18 @@ struct TSheetSurface {
 
 struct TSheetGeometry {
     std::int32_t CanvasWidth = 0, CanvasHeight = 0;
-    std::int32_t Divisor = 1;
+    std::int32_t Divisor = 1, Multiplier = 1;
     std::int32_t SheetLeft = 0, SheetTop = 0, SheetRight = 0, SheetBottom = 0;
     std::int32_t WeekBandLeft = 0, WeekBandTop = 0;
     std::int32_t GridLeft = 0, GridTop = 0;
     std::int32_t MonthFontSize = 0, WeekFontSize = 0, DateFontSize = 0, ExtraFontSize = 0;
     // Frames and outlines: one pixel on screen, at least 0.1 mm on paper.
     std::int32_t LineWidth = 1;
+
+    // Device pixels (or dmm) in the surface's scale, truncated as a division is.
+    std::int32_t OnSurface(std::int32_t value) const {
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(value) * Multiplier / Divisor);
+    }
 
     bool operator==(const TSheetGeometry &o) const;
 };

@@ -9,6 +9,7 @@
 #include "Design.h"
 #include "PrinterMetrics.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,4 +62,8 @@ public:
     virtual bool Printing() const = 0;
     // The canvas of the open document, or null when none is open.
     virtual TCanvas *Canvas() = 0;
+    // Asked now and then while EndDoc finishes a document slowly (encoding a
+    // large picture); true gives the document up, and EndDoc fails. Printers
+    // that finish at once need not ask.
+    virtual void SetStopRequest(std::function<bool()> stopRequested) { (void)stopRequested; }
 };

@@ -50,8 +50,7 @@ class TSheetPainter {
 public:
     TSheetPainter(TCanvas &canvas, const TSheetView &view)
         : FCanvas(canvas), FView(view), FSettings(view.Design.Settings), FMonth(view.Month),
-          FPage(view.Page), FGeometry(view.Geometry), FDivisor(std::max(view.Geometry.Divisor, 1)),
-          FHolidays(view.Design.Holidays) {}
+          FPage(view.Page), FGeometry(view.Geometry), FHolidays(view.Design.Holidays) {}
 
     void Draw() {
         TCanvasStateGuard guard(FCanvas);
@@ -88,7 +87,6 @@ private:
     const TSheetMonth &FMonth;
     const TPage &FPage;
     const TSheetGeometry &FGeometry;
-    const std::int32_t FDivisor;
     const std::vector<THolidayRec> &FHolidays;
 
     TCanvas *P() { return &FCanvas; }
@@ -120,18 +118,18 @@ private:
         if (FSettings.ShowMargins) {
             FCanvas.SetPenColor(clBlue);
             FCanvas.SetPenStyle(TPenStyle::Dot);
-            DrawGuides(FPage.DmmToDevX(FSettings.MarginLeft) / FDivisor - 1,
-                       FPage.DmmToDevY(FSettings.MarginTop) / FDivisor - 1,
-                       w - FPage.DmmToDevX(FSettings.MarginRight) / FDivisor - 1,
-                       h - FPage.DmmToDevY(FSettings.MarginBottom) / FDivisor - 1);
+            DrawGuides(FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MarginLeft)) - 1,
+                       FGeometry.OnSurface(FPage.DmmToDevY(FSettings.MarginTop)) - 1,
+                       w - FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MarginRight)) - 1,
+                       h - FGeometry.OnSurface(FPage.DmmToDevY(FSettings.MarginBottom)) - 1);
         }
         if (FSettings.ShowPrintableArea) {
             FCanvas.SetPenColor(clSilver);
             FCanvas.SetPenStyle(TPenStyle::Dot);
-            DrawGuides(FPage.Metrics().PrintableLeft / FDivisor - 1,
-                       FPage.Metrics().PrintableTop / FDivisor - 1,
-                       w - FPage.Metrics().BorderRight() / FDivisor - 1,
-                       h - FPage.Metrics().BorderBottom() / FDivisor - 1);
+            DrawGuides(FGeometry.OnSurface(FPage.Metrics().PrintableLeft) - 1,
+                       FGeometry.OnSurface(FPage.Metrics().PrintableTop) - 1,
+                       w - FGeometry.OnSurface(FPage.Metrics().BorderRight()) - 1,
+                       h - FGeometry.OnSurface(FPage.Metrics().BorderBottom()) - 1);
         }
         FCanvas.SetPenStyle(TPenStyle::Solid);
     }
@@ -168,12 +166,14 @@ private:
         // The text's band height is the dmm height divided before the conversion.
         DrawTextInBox(P(), FGeometry.SheetLeft + 1, FGeometry.SheetTop + 1, text,
                       FSettings.ShowWarnings, FGeometry.SheetRight - FGeometry.SheetLeft - 2,
-                      FSettings.MonthAlign, FPage.DmmToDevY(FSettings.MonthHeight / FDivisor) - 2,
-                      VAlignCenter, FView.TooWideTexts);
+                      FSettings.MonthAlign,
+                      FPage.DmmToDevY(FGeometry.OnSurface(FSettings.MonthHeight)) - 2, VAlignCenter,
+                      FView.TooWideTexts);
         if (!FSettings.MonthBorder)
             return;
         FCanvas.SetPenColor(FSettings.MonthBorderColor);
-        const int yM = FGeometry.SheetTop + FPage.DmmToDevY(FSettings.MonthHeight) / FDivisor;
+        const int yM =
+            FGeometry.SheetTop + FGeometry.OnSurface(FPage.DmmToDevY(FSettings.MonthHeight));
         DrawLine(P(), FGeometry.SheetLeft, FGeometry.SheetTop, FGeometry.SheetLeft, yM);
         DrawLine(P(), FGeometry.SheetLeft, FGeometry.SheetTop, FGeometry.SheetRight,
                  FGeometry.SheetTop);
@@ -184,7 +184,7 @@ private:
     void DrawWeekBand() {
         const int left = FGeometry.WeekBandLeft, top = FGeometry.WeekBandTop;
         const int span = FGeometry.SheetRight - left;
-        const int yW = top + FPage.DmmToDevY(FSettings.WeekHeight) / FDivisor;
+        const int yW = top + FGeometry.OnSurface(FPage.DmmToDevY(FSettings.WeekHeight));
         UseFont(FSettings.WeekFont, FGeometry.WeekFontSize);
         SetFontColor(FSettings.WeekFont.Color);
         if (FSettings.WeekBorder)
@@ -200,8 +200,8 @@ private:
                               FSettings.WeekCase);
             DrawTextInBox(P(), left + colL + 1, top + 1, name, FSettings.ShowWarnings,
                           colR - colL - 2, FSettings.WeekAlign,
-                          FPage.DmmToDevY(FSettings.WeekHeight / FDivisor) - 2, VAlignCenter,
-                          FView.TooWideTexts);
+                          FPage.DmmToDevY(FGeometry.OnSurface(FSettings.WeekHeight)) - 2,
+                          VAlignCenter, FView.TooWideTexts);
             if (FSettings.WeekBorder) {
                 DrawLine(P(), left + colL, top, left + colL, yW);
                 DrawLine(P(), left + colL, top, left + colR, top);
@@ -371,20 +371,21 @@ private:
     // Directly below the day number, whose bottom is yt; the whole-dmm division
     // of MoonSize comes before the conversion. Its last row.
     int DrawMoon(const TFieldBox &box, int yt, std::uint8_t phase) {
-        const int size = FPage.DmmToDevX(FSettings.MoonSize) / FDivisor;
-        const int quarter = FPage.DmmToDevX(FSettings.MoonSize / 4) / FDivisor;
+        const int size = FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MoonSize));
+        const int quarter = FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MoonSize / 4));
         int xl = 0, xr = 0;
         if (FSettings.DateAlign == AlignRight) {
             xr = box.ColR - quarter;
             xl = xr - size;
         } else if (FSettings.DateAlign == AlignCenter) {
-            xl = box.ColL + box.Width() / 2 - FPage.DmmToDevX(FSettings.MoonSize / 2) / FDivisor;
+            xl = box.ColL + box.Width() / 2 -
+                 FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MoonSize / 2));
             xr = xl + size;
         } else {
             xl = box.ColL + quarter;
             xr = xl + size;
         }
-        const int yb = yt + FPage.DmmToDevY(FSettings.MoonSize) / FDivisor;
+        const int yb = yt + FGeometry.OnSurface(FPage.DmmToDevY(FSettings.MoonSize));
         DrawMoonSymbol(P(), FGeometry.GridLeft + xl, FGeometry.GridTop + yt + 1,
                        FGeometry.GridLeft + xr, FGeometry.GridTop + yb + 1, FSettings.MoonFullColor,
                        FSettings.MoonNewColor, phase);

@@ -161,7 +161,7 @@ TYearOverviewLayout YearOverviewLayout(const TSheetSettings &settings, const TPa
         return layout;
 
     const int titleHeight =
-        std::min(page.DmmToDevY(std::max(settings.MonthHeight, MinTitleHeightDmm)) / g.Divisor,
+        std::min(g.OnSurface(page.DmmToDevY(std::max(settings.MonthHeight, MinTitleHeightDmm))),
                  content.Height() / 5);
     layout.Title = {content.Left, content.Top, content.Right, content.Top + titleHeight};
     const TPixelBox grid{content.Left, layout.Title.Bottom, content.Right, content.Bottom};

@@ -2,6 +2,10 @@
 // A colour swatch of the settings panel: a small paint box that the panel
 // paints and that reports the mouse buttons released over it. Its height
 // follows the control font, so it stands as high as the controls beside it.
+// It takes the keyboard focus: Space chooses the first colour as the left
+// button does, and the context-menu key or Shift+F10 offers its colours by
+// name (the right button still chooses the second one directly).
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +18,9 @@ public:
 
     std::function<void()> OnPaint;
     std::function<void(Qt::MouseButton button)> OnRelease;
+    // The keyboard menu: the first entry chooses as the left button, the
+    // second as the right one.
+    QStringList MenuCaptions;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -22,7 +29,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void ShowColorMenu();
+
     double FWidthInHeights;
 };

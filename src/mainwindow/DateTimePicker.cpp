@@ -31,7 +31,7 @@ TDateTimePicker::TDateTimePicker(QWidget *parent) : QDateTimeEdit(parent) {
         std::sort(FWeekdayNames.begin(), FWeekdayNames.end(),
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
     }
-    setCalendarPopup(false);
+    setCalendarPopup(true);
     setDateTimeRange(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
                      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     // A half-typed year must not jump the calendar to year 2 on the way to 2024.
@@ -94,8 +94,41 @@ QValidator::State TDateTimePicker::validate(QString &input, int &pos) const {
     return QDateTimeEdit::validate(input, pos);
 }
 
+void TDateTimePicker::StepMonth(int months) {
+    const QDateTime stepped = dateTime().addMonths(months);
+    if (stepped < minimumDateTime() || stepped > maximumDateTime())
+        return;
+    setDateTime(stepped);
+}
+
+void TDateTimePicker::stepBy(int steps) {
+    if (currentSection() == MonthSection) {
+        StepMonth(steps);
+        // Selected, as the arrows leave every other section.
+        setSelectedSection(MonthSection);
+    } else
+        QDateTimeEdit::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled TDateTimePicker::stepEnabled() const {
+    if (currentSection() != MonthSection)
+        return QDateTimeEdit::stepEnabled();
+    StepEnabled enabled = StepNone;
+    if (dateTime().addMonths(1) <= maximumDateTime())
+        enabled |= StepUpEnabled;
+    if (dateTime().addMonths(-1) >= minimumDateTime())
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
 void TDateTimePicker::keyPressEvent(QKeyEvent *event) {
     const int key = event->key();
+    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        StepMonth(key == Qt::Key_PageUp ? 1 : -1);
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (FTyped) {
             FTyped = false;

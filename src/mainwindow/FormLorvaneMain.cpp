@@ -9,8 +9,11 @@
 #include "FileCommands.h"
 #include "Hints.h"
 #include "LorvaneModel.h"
+#include "MonthStepButtons.h"
 #include "PaintBoxPreview.h"
 #include "PreviewLayout.h"
+#include "PreviewScrollArea.h"
+#include "PreviewZoom.h"
 #include "PrintCommands.h"
 #include "QtCanvas.h"
 #include "QtDates.h"
@@ -28,8 +31,11 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -160,29 +166,38 @@ void TFormLorvaneMain::CreateControls() {
     // Typed text is taken as it is; the refresh runs once more before it arrives.
     ConnectGuarded(FDateTimePicker, &TDateTimePicker::UserInput, this, FUi,
                    [this] { DateChanged(); });
-    column->addWidget(FDateTimePicker);
+    column->addWidget(NewPickerRow(FDateTimePicker, controls));
     CreateSettingsPanel(controls);
     column->addWidget(FSettingsPanel->Pages(), 1);
     arrangement->addWidget(controls);
 }
 
 // The paint box shows the whole paper, divided by the smallest whole number
-// that fits it into the square, centred.
+// that fits it into the square, centred; zoomed, it scrolls.
 QWidget *TFormLorvaneMain::CreatePreview(QWidget *client) {
     auto *panel = new QFrame(client);
     panel->setObjectName(QStringLiteral("PanelPreview"));
     panel->setFrameShape(QFrame::StyledPanel);
-    FPaintBoxPreview = new TPaintBoxPreview(panel);
+    FPreviewArea = NewPreviewScrollArea(panel);
+    QWidget *sheet = FPreviewArea->widget();
+    FPaintBoxPreview = new TPaintBoxPreview(sheet);
     FPaintBoxPreview->setObjectName(QStringLiteral("PaintBoxPreview"));
     FPaintBoxPreview->OnPaint = [this] { RunGuarded(FUi, [this] { PaintPreview(); }); };
+    FPreviewZoom = new TPreviewZoom(this, FPreviewArea, [this] { return ZoomBasis(); });
+    FPreviewZoom->OnChanged = [this] { RunGuarded(FUi, [this] { ArrangePreview(); }); };
+    if (auto *view = menuBar()->findChild<QMenu *>(QStringLiteral("MenuView"))) {
+        view->addSeparator();
+        FPreviewZoom->AddTo(view);
+    }
     FPreviewLayout = new TPreviewLayout(
-        panel,
+        sheet,
         [this] {
             const TPrinterMetricsRec &paper = FModel.Page().Metrics();
             return QSize(paper.PaperWidth, paper.PaperHeight);
         },
-        [this](int divisor, const QSize &box) {
-            FModel.SetPreviewDivisor(divisor);
+        [this] { return FPreviewZoom->Scale(); },
+        [this](const TPreviewScale &scale, const QSize &box) {
+            FModel.SetPreviewScale(scale.Multiplier, scale.Divisor);
             FModel.SetPreviewCanvas(box.width(), box.height());
             FModel.RepaintPreview();
         });
@@ -264,7 +279,7 @@ void TFormLorvaneMain::ShowRestoredDesign(const TDesign &left) {
 // The paper or its margins changed: the preview is placed anew, and the
 // controls show the turned or raised margins and the field size.
 void TFormLorvaneMain::PaperChanged() {
-    FPreviewLayout->Rearrange();
+    ArrangePreview();
     ShowDesign();
     FModel.RepaintPreview();
 }

@@ -26,6 +26,9 @@ class TFileDialogs;
 class TLorvaneModel;
 class TPaintBoxPreview;
 class TPreviewLayout;
+class TPreviewZoom;
+class QScrollArea;
+struct TZoomBasis;
 class TPrintCommands;
 class TSettingsPanel;
 class TUiServices;
@@ -59,6 +62,8 @@ public:
     void PrinterChanged();
     // 96 / the screen's logical dpi: device-independent text sizes.
     double ScreenScale() const;
+    // The preview's zoom and its commands.
+    TPreviewZoom &PreviewZoom() { return *FPreviewZoom; }
 
     // The settings pages, with the font and colour dialogs they use.
     TSettingsPanel &SettingsPanel() { return *FSettingsPanel; }
@@ -123,6 +128,10 @@ private:
     void CreateControls();
     void CreatePrintHooks();
     QWidget *CreatePreview(QWidget *client);
+    // PreviewScrollArea.cpp
+    TZoomBasis ZoomBasis() const;
+    // The preview placed anew for the paper and the zoom.
+    void ArrangePreview();
     void CreateSettingsPanel(QWidget *controls);
 
     void ShowDesign();
@@ -142,6 +151,8 @@ private:
     QLabel *FStatusPanel = nullptr;
     TPaintBoxPreview *FPaintBoxPreview = nullptr;
     TPreviewLayout *FPreviewLayout = nullptr;
+    TPreviewZoom *FPreviewZoom = nullptr;
+    QScrollArea *FPreviewArea = nullptr;
     TDateTimePicker *FDateTimePicker = nullptr;
     TSettingsPanel *FSettingsPanel = nullptr;
     TUndoCommands *FUndoCommands = nullptr;

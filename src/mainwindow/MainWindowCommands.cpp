@@ -9,6 +9,7 @@
 #include "RegionSchemes.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,10 +99,13 @@ void TFormLorvaneMain::CreateControlFontCommands() {
     const char *names[] = {"ActViewFontMSSansSerif", "ActViewFontMSSerif", "ActViewFontTahoma",
                            "ActViewFontTimesNewRoman"};
     const char *captions[] = {"MS &Sans Serif", "MS Seri&f", "&Tahoma", "Times New &Roman"};
+    // One typeface at a time: the menu shows radio marks.
+    auto *choice = new QActionGroup(this);
     for (std::int32_t index = 0; index < 4; ++index) {
         QAction *command =
             NewCommand(this, names[index], QString::fromLatin1(captions[index]), hint);
         command->setCheckable(true);
+        choice->addAction(command);
         ConnectGuarded(command, &QAction::triggered, this, FUi,
                        [this, index] { ControlFontClick(index); });
         FControlFontCommands[index] = command;

@@ -12,6 +12,7 @@
 #include "NumericEdit.h"
 #include "QtText.h"
 #include "SettingsChangeLabels.h"
+#include "SwatchPainter.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -26,6 +27,15 @@
 namespace {
 QString Text(const char *utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// The colours a swatch offers by keyboard, in the order of its mouse buttons.
+QStringList SwatchMenuCaptions(const TSwatchBind &bind) {
+    if (bind.Kind == SwatchMoon)
+        return {QStringLiteral("&Vollmondfarbe..."), QStringLiteral("&Neumondfarbe...")};
+    if (bind.HasRight)
+        return {QStringLiteral("&Textfarbe..."), QStringLiteral("&Rahmenfarbe...")};
+    return {QStringLiteral("&Textfarbe...")};
 }
 } // namespace
 
@@ -123,6 +133,7 @@ QWidget *TSettingsPanel::Build(QWidget *parent, const TSettingsRow &row, const T
             SwatchRelease(bind, button);
         });
     };
+    swatch->MenuCaptions = SwatchMenuCaptions(bind);
     return swatch;
 }
 

@@ -81,7 +81,13 @@ public:
     // The preview: the paint box's size, the divisor of the paper and the
     // screen's text scale.
     void SetPreviewCanvas(std::int32_t width, std::int32_t height);
-    void SetPreviewDivisor(std::int32_t divisor) { FPreview.Divisor = divisor; }
+    void SetPreviewDivisor(std::int32_t divisor) { SetPreviewScale(1, divisor); }
+    // A zoomed preview: the paper times multiplier divided by divisor.
+    void SetPreviewScale(std::int32_t multiplier, std::int32_t divisor) {
+        FPreview.Multiplier = multiplier;
+        FPreview.Divisor = divisor;
+    }
+    std::int32_t PreviewMultiplier() const { return FPreview.Multiplier; }
     void SetScreenScale(double scale) { FPreview.ScreenScale = scale; }
     std::int32_t PreviewDivisor() const { return FPreview.Divisor; }
 

@@ -2,6 +2,7 @@
 
 #include "DrawPrimitives.h"
 #include "SheetRenderer.h"
+#include "StoppableCanvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -144,6 +145,8 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
             if (OnPageStarting)
                 OnPageStarting(i, n);
             PrintMonth(month.Year, month.Month);
+            if (FStopped)
+                break;
         }
     } catch (...) {
         show(shownYear, shownMonth);
@@ -168,7 +171,31 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
                                FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;
-    DrawSheet(*canvas, sheet);
+    if (!StopWhileDrawing) {
+        DrawSheet(*canvas, sheet);
+        return;
+    }
+    TStoppableCanvas stoppable(*canvas, [this] { return StopAsked(); });
+    DrawSheet(stoppable, sheet);
+}
+
+bool TPrintJob::StopAsked() {
+    FStopAnswered = FStopAnswered || (StopWhileDrawing && StopWhileDrawing());
+    return FStopAnswered;
+}
+
+bool TPrintJob::EndMonth(int year, int month) {
+    if (StopWhileDrawing)
+        FPrinter.SetStopRequest([this] { return StopAsked(); });
+    const bool ok = FPrinter.EndDoc();
+    FPrinter.SetStopRequest(nullptr);
+    if (!ok && FStopAnswered)
+        throw EDrawingStopped();
+    if (!ok)
+        Fail(year, month, TPrintFailureKind::NotFinished,
+             "Der Drucker " + QuotedPrinterName() +
+                 " hat beim Abschließen des Druckauftrags einen Fehler gemeldet.");
+    return ok;
 }
 
 bool TPrintJob::PrintMonth(int year, int month) {
@@ -185,13 +212,13 @@ bool TPrintJob::PrintMonth(int year, int month) {
                              " war nicht erreichbar oder hat den Druckauftrag abgelehnt.";
                 Fail(year, month, TPrintFailureKind::NotStarted, reason);
             } else {
+                FStopAnswered = false;
                 DrawMonth(year, month, tooWide);
-                ok = FPrinter.EndDoc();
-                if (!ok)
-                    Fail(year, month, TPrintFailureKind::NotFinished,
-                         "Der Drucker " + QuotedPrinterName() +
-                             " hat beim Abschließen des Druckauftrags einen Fehler gemeldet.");
+                ok = EndMonth(year, month);
             }
+        } catch (const EDrawingStopped &) {
+            // Asked for, so no failure: the run ends with this month unprinted.
+            FStopped = true;
         } catch (const std::exception &error) {
             Fail(year, month, TPrintFailureKind::DrawFailed,
                  std::string("Beim Zeichnen des Kalenderblatts trat ein Fehler auf: ") +
@@ -204,7 +231,9 @@ bool TPrintJob::PrintMonth(int year, int month) {
         if (!ok && FPrinter.Printing())
             FPrinter.Abort();
     }
-    ShowTextWarnings(FSource.Ui, tooWide);
+    // A sheet given up half-way has nothing to warn about.
+    if (!FStopped)
+        ShowTextWarnings(FSource.Ui, tooWide);
     if (ok)
         ++FPagesPrinted;
     if (OnPageDone)

@@ -87,6 +87,9 @@ public:
     // Asked before each document but the first; true ends the run there (the
     // documents done stay done).
     std::function<bool()> StopRequested;
+    // Asked between the drawing steps of every month: true stops the run in
+    // the middle of the month, whose document is aborted (Stopped() then).
+    std::function<bool()> StopWhileDrawing;
     // Called after each document with its month and whether it was printed.
     std::function<void(int year, int month, bool printed)> OnPageDone;
 
@@ -99,7 +102,7 @@ public:
     // the run goes on).
     bool PrintMonth(int year, int month);
 
-    // Whether the last run was ended by StopRequested.
+    // Whether the last run was ended by StopRequested or StopWhileDrawing.
     bool Stopped() const { return FStopped; }
     // Documents of the last run: asked for, printed, failed.
     int PagesPlanned() const { return FPagesPlanned; }
@@ -113,6 +116,10 @@ private:
     std::string QuotedPrinterName() const;
     // The sheet onto the open document: the design laid out on its page.
     void DrawMonth(int year, int month, std::vector<std::string> &tooWide);
+    // Ends the month's document; a stop asked for meanwhile throws EDrawingStopped.
+    bool EndMonth(int year, int month);
+    // StopWhileDrawing, remembered once it said yes.
+    bool StopAsked();
     // Why nothing of the run can be printed, or empty.
     std::string RunRefusal(const TPrintJobParams &params, TPrintFailureKind &kind) const;
 
@@ -122,6 +129,7 @@ private:
     int FCopies = 1;
     int FPagesPlanned = 0;
     bool FStopped = false;
+    bool FStopAnswered = false;
     int FPagesPrinted = 0;
     std::vector<TPrintFailure> FFailures;
 };

@@ -185,6 +185,7 @@ void TExportCommands::ActFileExportExecute() {
         progress.MonthStarting(index, count);
     };
     callbacks.StopRequested = [&progress] { return progress.StopRequested(); };
+    callbacks.StopWhileDrawing = [&progress] { return progress.StopWhileDrawing(); };
     const TSheetExportResult result =
         RunSheetExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
 

@@ -103,6 +103,7 @@ void TPrintCommands::PrintSheets() {
         progress.MonthStarting(index, count);
     };
     job.StopRequested = [&progress] { return progress.StopRequested(); };
+    job.StopWhileDrawing = [&progress] { return progress.StopWhileDrawing(); };
     job.PrintSheets(PrintJob, shownYear, shownMonth);
 
     const int printed = job.PagesPrinted();

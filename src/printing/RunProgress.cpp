@@ -8,7 +8,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,6 +20,11 @@ QString MonthText(const QString &verb, int index, int count) {
 }
 
 const QString StoppingText = QStringLiteral("Wird nach diesem Monat abgebrochen …");
+
+// How long to wait for the dialog's window to be mapped, at most.
+constexpr qint64 MapWaitMs = 1000;
+// How often the event loop gets a turn while a sheet is drawn.
+constexpr qint64 EventTurnMs = 40;
 
 // As wide as the longest text it is to show, in its font of the moment, so
 // that the dialog does not change its size during a run.
@@ -60,7 +67,8 @@ TDialogProgress::TDialogProgress(QWidget *parent, const QString &caption, const 
 }
 
 void TDialogProgress::ShowMonth(int index, int count) {
-    ProgressBar->setRange(0, count);
+    // One sheet has no steps to count: the bar just shows that work goes on.
+    ProgressBar->setRange(0, count > 1 ? count : 0);
     ProgressBar->setValue(index - 1);
     if (!FCancelRequested)
         LabelProgress->setText(MonthText(FVerb, index, count));
@@ -82,12 +90,13 @@ TRunProgress::~TRunProgress() {
 }
 
 void TRunProgress::MonthStarting(int index, int count) {
+    FIndex = index;
+    FCount = count;
+    FMonthClock.start();
     if (count <= 1)
         return;
-    if (!FDialog) {
-        FDialog = new TDialogProgress(FWindow, FCaption, FVerb);
-        FDialog->show();
-    }
+    if (!FDialog)
+        ShowDialog();
     FDialog->ShowMonth(index, count);
     // Painted now, before the month keeps the event loop busy.
     QApplication::processEvents();
@@ -95,9 +104,43 @@ void TRunProgress::MonthStarting(int index, int count) {
         OnMonthShown(*FDialog);
 }
 
+void TRunProgress::ShowDialog() {
+    FDialog = new TDialogProgress(FWindow, FCaption, FVerb);
+    FDialog->ShowMonth(FIndex, FCount);
+    FDialog->show();
+    // A window is mapped a moment after show(); until then it cannot paint,
+    // and the first month would leave an empty frame for seconds.
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow *window = FDialog->windowHandle();
+    while (window && !window->isExposed() && waited.elapsed() < MapWaitMs) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    FDialog->repaint();
+    QApplication::processEvents();
+    FEventsClock.start();
+}
+
 bool TRunProgress::StopRequested() {
     if (!FDialog)
         return false;
     QApplication::processEvents();
+    return FDialog->CancelRequested();
+}
+
+bool TRunProgress::StopWhileDrawing() {
+    if (!FDialog && FMonthClock.isValid() && FMonthClock.elapsed() >= LongSheetMs) {
+        ShowDialog();
+        if (OnMonthShown)
+            OnMonthShown(*FDialog);
+    }
+    if (!FDialog)
+        return false;
+    // An event turn after each step would slow a sheet of thousands of steps.
+    if (!FDialog->CancelRequested() && FEventsClock.elapsed() >= EventTurnMs) {
+        QApplication::processEvents();
+        FEventsClock.start();
+    }
     return FDialog->CancelRequested();
 }

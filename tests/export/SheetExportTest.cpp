@@ -6,6 +6,7 @@
 #include "FixedClock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,8 @@ private slots:
     void unwritableTargetBeforeDrawing_data();
     void unwritableTargetBeforeDrawing();
     void noTemporaryFileLeft();
+    void stopWhileDrawingOrEncoding_data();
+    void stopWhileDrawingOrEncoding();
 };
 
 void SheetExportTest::unwritableTargetBeforeDrawing_data() {
@@ -98,6 +101,53 @@ void SheetExportTest::noTemporaryFileLeft() {
     result = RunSheetExport(f.Model.Design, SheetSourceOf(f.Model), params);
     QVERIFY(result.Written);
     QCOMPARE(Entries(dir.path()), QStringList{"k-2027-05.png"});
+}
+
+void SheetExportTest::stopWhileDrawingOrEncoding_data() {
+    QTest::addColumn<bool>("inEncoding");
+    QTest::newRow("while drawing") << false;
+    QTest::newRow("while encoding the PNG") << true;
+}
+
+// A single month asks whether to stop while it is drawn and, for a PNG, while
+// its picture is encoded; a stop in either writes nothing.
+void SheetExportTest::stopWhileDrawingOrEncoding() {
+    QFETCH(bool, inEncoding);
+    QTemporaryDir dir;
+    TDesignFixture f;
+    TSheetExportParams params = YearOf(TSheetFileFormat::Png, dir.filePath("k.png"));
+    params.Run.MonthStart = params.Run.MonthEnd = 5;
+    params.Dpi = 300;
+
+    // The questions of the drawing alone (an SVG is not encoded), and the
+    // encoder's after them.
+    int asked = 0;
+    TSheetExportProgress progress;
+    progress.StopWhileDrawing = [&asked] {
+        ++asked;
+        return false;
+    };
+    TSheetExportParams svg = params;
+    svg.Format = TSheetFileFormat::Svg;
+    svg.Path = Std(dir.filePath("k.svg"));
+    QVERIFY(RunSheetExport(f.Model.Design, SheetSourceOf(f.Model), svg, progress).Written);
+    const int drawing = asked;
+    QVERIFY(drawing > 20);
+    asked = 0;
+    QVERIFY(RunSheetExport(f.Model.Design, SheetSourceOf(f.Model), params, progress).Written);
+    QVERIFY(asked > drawing);
+    for (const QString &name : Entries(dir.path()))
+        QVERIFY(QFile::remove(dir.filePath(name)));
+
+    asked = 0;
+    const int stopAt = inEncoding ? drawing + 1 : 10;
+    progress.StopWhileDrawing = [&asked, stopAt] { return ++asked >= stopAt; };
+    const TSheetExportResult result =
+        RunSheetExport(f.Model.Design, SheetSourceOf(f.Model), params, progress);
+    QVERIFY(result.Stopped);
+    QVERIFY(result.Error.empty());
+    QCOMPARE(asked, stopAt);
+    QCOMPARE(Entries(dir.path()), QStringList());
 }
 
 QTEST_MAIN(SheetExportTest)

@@ -10,6 +10,7 @@
 #include "HolidayRec.h"
 #include "LorvaneModel.h"
 #include "PaintBoxPreview.h"
+#include "PreviewZoom.h"
 #include "QtPrinterPort.h"
 #include "RecordingUi.h"
 #include "ScriptedFileDialogs.h"
@@ -17,6 +18,7 @@
 #include "WindowTools.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -35,6 +37,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -111,6 +115,9 @@ private slots:
     void pickerTypedInput();
     void pickerRange_data();
     void pickerRange();
+    void pickerStepsMonths_data();
+    void pickerStepsMonths();
+    void pickerCalendarAndButtons();
     void firstShowIsPortrait();
     void orientationButtons();
     void viewSwitches_data();
@@ -119,6 +126,8 @@ private slots:
     void previewArrangement();
     void smallWindowScrollsThePages();
     void previewPaintsSheet();
+    void previewZoomCommands();
+    void previewZoomKeysAndWheel();
     void textWarningsAfterPaint();
     void resizeWhileInactiveOrClosing();
     void tinyWindow();
@@ -191,11 +200,13 @@ void FormLorvaneMainTest::menus_data() {
                                 << "&Bearbeiten"
                                 << "Änderungen zurücknehmen oder wiederholen"
                                 << QStringList{"&Rückgängig", "&Wiederholen"};
-    QTest::newRow("Ansicht") << "MenuView"
-                             << "&Ansicht"
-                             << ""
-                             << QStringList{"&Steuerelementschrift", "-", "Seitenr&and",
-                                            "Druck&bereich"};
+    QTest::newRow("Ansicht")
+        << "MenuView"
+        << "&Ansicht"
+        << ""
+        << QStringList{
+               "&Steuerelementschrift", "-",      "Seitenr&and", "Druck&bereich", "-",
+               "&Ganze Seite",          "&100 %", "&200 %",      "&Vergrößern",   "Ver&kleinern"};
     QTest::newRow("Steuerelementschrift")
         << "MenuViewControlFont"
         << "&Steuerelementschrift"
@@ -440,6 +451,13 @@ void FormLorvaneMainTest::controlFontCommands() {
     QVERIFY(w.ActViewFontTahoma->isChecked());
     QVERIFY(!w.ActViewFontTimesNewRoman->isChecked());
 
+    // One choice: the menu draws radio marks, and a tick moves rather than adds.
+    QActionGroup *group = w.ActViewFontTahoma->actionGroup();
+    QVERIFY(group && group->isExclusive());
+    QCOMPARE(group->actions(), (QList<QAction *>{w.ActViewFontMSSansSerif, w.ActViewFontMSSerif,
+                                                 w.ActViewFontTahoma, w.ActViewFontTimesNewRoman}));
+    QCOMPARE(group->checkedAction(), w.ActViewFontTahoma);
+
     // Choosing the ticked one again keeps its tick.
     w.ActViewFontTahoma->trigger();
     QVERIFY(w.ActViewFontTahoma->isChecked());
@@ -559,6 +577,82 @@ void FormLorvaneMainTest::pickerRange() {
         QCOMPARE(picker->date().year(), start.year());
         QCOMPARE(f.Model.Calendar.CurrentYear(), start.year());
     }
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+void FormLorvaneMainTest::pickerStepsMonths_data() {
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("expected");
+
+    // clang-format off
+    QTest::newRow("Page Down")                  << QDate(2024, 5, 3)   << int(Qt::Key_PageDown) << QDate(2024, 4, 3);
+    QTest::newRow("Page Up, day kept in range") << QDate(2024, 1, 31)  << int(Qt::Key_PageUp)   << QDate(2024, 2, 29);
+    QTest::newRow("up: December to January")    << QDate(2024, 12, 15) << int(Qt::Key_Up)       << QDate(2025, 1, 15);
+    QTest::newRow("down: January to December")  << QDate(2024, 1, 15)  << int(Qt::Key_Down)     << QDate(2023, 12, 15);
+    QTest::newRow("Page Up at the last month")  << QDate(9999, 12, 5)  << int(Qt::Key_PageUp)   << QDate(9999, 12, 5);
+    QTest::newRow("down at the first month")    << QDate(1, 1, 5)      << int(Qt::Key_Down)     << QDate(1, 1, 5);
+    // clang-format on
+}
+
+// Page Up and Page Down step a month from any section; the arrows do on the
+// month, across the turn of the year, and the sheet follows.
+void FormLorvaneMainTest::pickerStepsMonths() {
+    QFETCH(QDate, start);
+    QFETCH(int, key);
+    QFETCH(QDate, expected);
+
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    TDateTimePicker *picker = ChildNamed<TDateTimePicker>(w, "DateTimePicker");
+    picker->setDate(start);
+    picker->setFocus();
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down;
+    picker->setCurrentSectionIndex(
+        SectionIndex(picker, arrow ? QDateTimeEdit::MonthSection : QDateTimeEdit::DaySection));
+    QTest::keyClick(picker, Qt::Key(key));
+    QCOMPARE(picker->date(), expected);
+    QCOMPARE(f.Model.Calendar.CurrentYear(), expected.year());
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), expected.month());
+    if (arrow)
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+// The picker drops down a calendar; "‹" and "›" beside it step a month and
+// are reached by Tab right after it.
+void FormLorvaneMainTest::pickerCalendarAndButtons() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    TDateTimePicker *picker = ChildNamed<TDateTimePicker>(w, "DateTimePicker");
+    QVERIFY(picker->calendarPopup());
+    auto *back = ChildNamed<QToolButton>(w, "ButtonPrevMonth");
+    auto *on = ChildNamed<QToolButton>(w, "ButtonNextMonth");
+    QCOMPARE(back->text(), QString("‹"));
+    QCOMPARE(back->toolTip(), QString("Voriger Monat"));
+    QCOMPARE(on->text(), QString("›"));
+    QCOMPARE(on->toolTip(), QString("Nächster Monat"));
+
+    picker->setDate(QDate(2024, 12, 31));
+    QTest::mouseClick(on, Qt::LeftButton);
+    QCOMPARE(picker->date(), QDate(2025, 1, 31));
+    QCOMPARE(f.Model.Calendar.CurrentYear(), 2025);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(picker->date(), QDate(2024, 11, 30));
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 11);
+
+    // Tab walks the picker's sections first and leaves it from the last one.
+    picker->setFocus();
+    picker->setCurrentSectionIndex(picker->sectionCount() - 1);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), back);
+    QTest::keyClick(back, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), on);
+    QTest::keyClick(on, Qt::Key_Space);
+    QCOMPARE(picker->date(), QDate(2024, 12, 30));
     QVERIFY(f.Ui.Boxes.empty());
 }
 
@@ -767,6 +861,105 @@ void FormLorvaneMainTest::previewPaintsSheet() {
     // White paper with a sheet drawn on it.
     QVERIFY(white > image.width() * image.height() / 2);
     QVERIFY(dark > 0);
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+// "100 %" is the paper's true size on the screen and "200 %" twice that, laid
+// out at that size and scrolled; "Ganze Seite" returns to the whole page as it
+// was. One of the three is ticked.
+void FormLorvaneMainTest::previewZoomCommands() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    f.ResizeOuter(800, 600);
+    TPreviewZoom &zoom = w.PreviewZoom();
+    auto *box = ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview");
+    auto *area = ChildNamed<QScrollArea>(w, "ScrollBoxPreview");
+    const QRect wholePage = box->geometry();
+    const int divisor = f.Model.PreviewDivisor();
+    QVERIFY(zoom.ActViewZoomPage->isChecked());
+    QVERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+
+    const TPrinterMetricsRec &paper = f.Model.Page().Metrics();
+    const double dpi = 96.0 / w.ScreenScale();
+    int dateFont = 0;
+    for (const int percent : {100, 200}) {
+        (percent == 100 ? zoom.ActViewZoom100 : zoom.ActViewZoom200)->trigger();
+        QCoreApplication::processEvents();
+        const double size = percent / 100.0 * dpi / paper.DotsPerInchY;
+        QVERIFY(qAbs(box->width() - paper.PaperWidth * size) <= 1);
+        QVERIFY(qAbs(box->height() - paper.PaperHeight * size) <= 1);
+        // Laid out at that size, not enlarged.
+        QCOMPARE(f.Model.Geometry(false).CanvasWidth, box->width());
+        if (dateFont > 0)
+            QVERIFY(qAbs(f.Model.Geometry(false).DateFontSize - 2 * dateFont) <= 1);
+        dateFont = f.Model.Geometry(false).DateFontSize;
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(zoom.ActViewZoom100->isChecked(), percent == 100);
+        QCOMPARE(zoom.ActViewZoom200->isChecked(), percent == 200);
+        QVERIFY(!zoom.ActViewZoomPage->isChecked());
+        const QImage image = box->grab().toImage();
+        QCOMPARE(image.size(), box->size() * image.devicePixelRatio());
+    }
+    // The view scrolls to the bottom of the paper.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCOMPARE(box->mapTo(area->viewport(), QPoint(0, box->height())).y(),
+             area->viewport()->height());
+
+    zoom.ActViewZoomPage->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(box->geometry(), wholePage);
+    QCOMPARE(f.Model.PreviewDivisor(), divisor);
+    QCOMPARE(f.Model.PreviewMultiplier(), 1);
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+// Ctrl++ and Ctrl+- step the zoom, and so does Ctrl with the wheel over the
+// preview; the wheel alone scrolls. Zooming out ends at the whole page.
+void FormLorvaneMainTest::previewZoomKeysAndWheel() {
+    TMainFixture f;
+    TFormLorvaneMain &w = f.Create();
+    QVERIFY(f.ShowActive());
+    f.ResizeOuter(800, 600);
+    TPreviewZoom &zoom = w.PreviewZoom();
+    auto *area = ChildNamed<QScrollArea>(w, "ScrollBoxPreview");
+    const QRect wholePage = ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->geometry();
+    QVERIFY(!zoom.ActViewZoomOut->isEnabled());
+
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    const int first = zoom.Percent();
+    QVERIFY(first > 0);
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(zoom.Percent() > first);
+
+    const auto turn = [area](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(area->viewport()->width() / 2.0, area->viewport()->height() / 2.0);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &wheel);
+    };
+    const int before = zoom.Percent();
+    turn(120, Qt::ControlModifier);
+    QVERIFY(zoom.Percent() > before);
+    turn(-120, Qt::ControlModifier);
+    QCOMPARE(zoom.Percent(), before);
+    // Half notches add up to one step.
+    turn(60, Qt::ControlModifier);
+    QCOMPARE(zoom.Percent(), before);
+    turn(60, Qt::ControlModifier);
+    QVERIFY(zoom.Percent() > before);
+    const int zoomed = zoom.Percent();
+    const int scrolled = area->verticalScrollBar()->value();
+    turn(-120, Qt::NoModifier);
+    QCOMPARE(zoom.Percent(), zoomed);
+    QVERIFY(area->verticalScrollBar()->value() > scrolled);
+
+    for (int i = 0; i < 12 && zoom.Percent() > 0; ++i)
+        QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(zoom.Percent(), 0);
+    QVERIFY(zoom.ActViewZoomPage->isChecked());
+    QCOMPARE(ChildNamed<TPaintBoxPreview>(w, "PaintBoxPreview")->geometry(), wholePage);
     QVERIFY(f.Ui.Boxes.empty());
 }
 

@@ -6,13 +6,19 @@
 #include "PictureAreaRules.h"
 #include "SheetView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
+
+#include <map>
 
 Q_DECLARE_METATYPE(TNumericKind)
 
@@ -82,6 +88,8 @@ private slots:
     void swatchButtons_data();
     void swatchButtons();
     void sameColourRepaintsNothing();
+    void swatchesByKeyboard_data();
+    void swatchesByKeyboard();
     void uniFontCopiesFiveMembers();
     void applyButton();
     void boldWarning_data();
@@ -743,6 +751,83 @@ void SettingsHandlersTest::swatchButtons() {
     QCOMPARE(f.Chooser.ColorsOpened.front(), settings[setting](copy)); // opened on the setting
     QCOMPARE(settings[setting](f.S()), chosen);
     QCOMPARE(f.Repaints, 1);
+}
+
+void SettingsHandlersTest::swatchesByKeyboard_data() {
+    QTest::addColumn<QString>("swatch");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("menuKey"); // chosen in the menu by its accelerator
+    QTest::addColumn<int>("setting"); // 0 the first colour, 1 the second
+
+    QTest::newRow("date, frame") << "PaintBoxDateColor"
+                                 << QStringList{"&Textfarbe...", "&Rahmenfarbe..."}
+                                 << int(Qt::Key_R) << 1;
+    QTest::newRow("month, text") << "PaintBoxMonthColor"
+                                 << QStringList{"&Textfarbe...", "&Rahmenfarbe..."}
+                                 << int(Qt::Key_T) << 0;
+    QTest::newRow("moon, new moon")
+        << "PaintBoxMoon" << QStringList{"&Vollmondfarbe...", "&Neumondfarbe..."} << int(Qt::Key_N)
+        << 1;
+    QTest::newRow("zodiac, its one colour")
+        << "PaintBoxZodiac" << QStringList{"&Textfarbe..."} << int(Qt::Key_T) << 0;
+}
+
+// A swatch is reached by Tab: Space chooses its first colour as the left
+// button does, Shift+F10 and the context-menu key offer its colours by name.
+void SettingsHandlersTest::swatchesByKeyboard() {
+    QFETCH(QString, swatch);
+    QFETCH(QStringList, entries);
+    QFETCH(int, menuKey);
+    QFETCH(int, setting);
+
+    TPanelFixture f;
+    QVERIFY(f.ShowActive());
+    auto *box = f.Find<TColorSwatch>(swatch);
+    QVERIFY(box);
+    f.ShowPageOf(box);
+    QVERIFY(box->focusPolicy() & Qt::TabFocus);
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(box->hasFocus());
+
+    f.Chooser.ColorAnswers.push_back(std::nullopt);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(f.Chooser.ColorsOpened.size(), std::size_t(1));
+
+    // The menu by Shift+F10 and by the context-menu key; the first is left
+    // with Escape, the second answered by an accelerator.
+    QStringList shown;
+    const auto answerMenu = [&shown](int key) {
+        QTimer::singleShot(0, [&shown, key] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction *action : menu->actions())
+                shown << action->text();
+            QTest::keyClick(menu, Qt::Key(key));
+        });
+    };
+    answerMenu(Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(shown, entries);
+    QCOMPARE(f.Chooser.ColorsOpened.size(), std::size_t(1));
+
+    shown.clear();
+    f.Chooser.ColorAnswers.push_back(0x00123456);
+    answerMenu(menuKey);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                          box->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(box, &key);
+    QCOMPARE(shown, entries);
+    QCOMPARE(f.Chooser.ColorsOpened.size(), std::size_t(2));
+    const TSheetSettings &s = f.S();
+    const std::map<QString, std::pair<TColor, TColor>> colours = {
+        {"PaintBoxDateColor", {s.DateFont.Color, s.DateBorderColor}},
+        {"PaintBoxMonthColor", {s.MonthFont.Color, s.MonthBorderColor}},
+        {"PaintBoxMoon", {s.MoonFullColor, s.MoonNewColor}},
+        {"PaintBoxZodiac", {s.ZodiacColor, s.ZodiacColor}}};
+    const auto &pair = colours.at(swatch);
+    QCOMPARE(setting == 0 ? pair.first : pair.second, TColor(0x00123456));
+    QVERIFY(f.Ui.Boxes.empty());
 }
 
 void SettingsHandlersTest::sameColourRepaintsNothing() {

@@ -5,6 +5,7 @@
 // of months printing with its progress, in the three control fonts. They go to
 // $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
+#include "DateTimePicker.h"
 #include "DialogAboutLorvane.h"
 #include "DialogPictures.h"
 #include "FitChecks.h"
@@ -12,6 +13,7 @@
 #include "LookFixture.h"
 #include "RecentSchemes.h"
 #include "WindowDocuments.h"
+#include "PreviewZoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +25,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -113,6 +117,9 @@ private:
     void SaveScreenOver(QWidget *window, const QString &name);
     void EditMenu(TFormLorvaneMain &window, const QString &font);
     void RefusedNumber(TFormLorvaneMain &window, const QString &font);
+    // The preview at 200 %, scrolled to the middle of the grid, and the date
+    // picker's calendar dropped down.
+    void ShootZoomAndCalendar(TLookFixture &f, const QString &font);
     QDir FFolder;
     QStringList FProblems;
 };
@@ -185,6 +192,28 @@ void ScreenshotsTest::RefusedNumber(TFormLorvaneMain &window, const QString &fon
     QTest::keyClick(left, Qt::Key_Tab);
 }
 
+void ScreenshotsTest::ShootZoomAndCalendar(TLookFixture &f, const QString &font) {
+    TFormLorvaneMain &window = f.Window();
+    QVERIFY(f.ShowWindow(QSize(1280, 800)));
+    window.PreviewZoom().ActViewZoom200->trigger();
+    auto *area = ChildNamed<QScrollArea>(window, "ScrollBoxPreview");
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    Save(&window, font + QStringLiteral("-main-zoom200"));
+    window.PreviewZoom().ActViewZoomPage->trigger();
+
+    auto *picker = ChildNamed<TDateTimePicker>(window, "DateTimePicker");
+    // A click on the drop-down arrow at the picker's right end.
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(picker->width() - 6, picker->height() / 2));
+    QWidget *calendar = QApplication::activePopupWidget();
+    QVERIFY(calendar);
+    // Qt's own calendar: saved without the checks the program's windows get.
+    const QImage shot = ShotOf(calendar);
+    QVERIFY(ColourCount(shot) > 8);
+    QVERIFY(shot.save(FFolder.filePath(font + QStringLiteral("-picker-calendar.png")), "PNG", 0));
+    calendar->close();
+}
+
 void ScreenshotsTest::screenshots_data() {
     QTest::addColumn<int>("controlFont");
     QTest::newRow("sserif") << 0;
@@ -214,6 +243,7 @@ void ScreenshotsTest::screenshots() {
     QVERIFY(f.ShowWindow(QSize(1280, 800)));
     EditMenu(window, font);
     RefusedNumber(window, font);
+    ShootZoomAndCalendar(f, font);
 
     QString name;
     f.OnDialog = [&](QDialog &dialog) {
@@ -268,7 +298,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 18 + 2);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 18 + 2 + 2);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 

@@ -336,7 +336,7 @@ void ExportCommandsTest::replacedOnlyAfterTheQuestion() {
     QCOMPARE(PdfInfo(chosen).value("Pages"), QString("3"));
 }
 
-// Stopped after the month in hand or failed: no half file, the old one intact,
+// Stopped within the month in hand or failed: no half file, the old one intact,
 // nothing left behind; the status bar or one error box says so.
 void ExportCommandsTest::stoppedOrFailedExportKeepsTheOldFile() {
     TExportFixture<TPdfPort> f;

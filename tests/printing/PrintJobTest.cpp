@@ -79,6 +79,8 @@ private slots:
     void failureMessage();
     void titleSheetBeginsTheYear_data();
     void titleSheetBeginsTheYear();
+    void stopWhileDrawing_data();
+    void stopWhileDrawing();
 };
 
 void PrintJobTest::documentTitle_data() {
@@ -440,5 +442,50 @@ void PrintJobTest::failureMessage() {
     QCOMPARE(text, message);
 }
 
+void PrintJobTest::stopWhileDrawing_data() {
+    QTest::addColumn<int>("stopMonth");
+    QTest::addColumn<bool>("stopAtFirstStep");
+
+    QTest::newRow("first month, in the middle") << 1 << false;
+    QTest::newRow("second month, in the middle") << 2 << false;
+    QTest::newRow("third month, before its first step") << 3 << true;
+}
+
+// The drawing of a month asks at every step whether to stop, so that a long
+// sheet need not be finished first. The month given up is aborted, not
+// counted as failed, and nothing after it is printed.
+void PrintJobTest::stopWhileDrawing() {
+    QFETCH(int, stopMonth);
+    QFETCH(bool, stopAtFirstStep);
+
+    TJobFixture f;
+    TPrintJob job(f.Model);
+    int month = 0;
+    int stepsThisMonth = 0;
+    int stepsOfFirstMonth = 0;
+    job.OnPageStarting = [&](int index, int) {
+        month = index;
+        stepsThisMonth = 0;
+    };
+    job.StopWhileDrawing = [&] {
+        ++stepsThisMonth;
+        if (month == 1)
+            stepsOfFirstMonth = stepsThisMonth;
+        return month == stopMonth && stepsThisMonth >= (stopAtFirstStep ? 1 : 25);
+    };
+    QVERIFY(f.Print(job, Run(2024, 1, 4)));
+
+    QVERIFY(job.Stopped());
+    QCOMPARE(job.PagesPrinted(), stopMonth - 1);
+    QCOMPARE(job.PagesFailed(), 0);
+    QCOMPARE(f.Printer.Documents.size(), std::size_t(stopMonth));
+    const TFakePrinterPort::TDocument &stopped = f.Printer.Documents.back();
+    QVERIFY(stopped.Aborted);
+    QVERIFY(!stopped.Ended);
+    // Asked between the steps of a month, not once per month.
+    QVERIFY(stepsOfFirstMonth >= 25);
+    QVERIFY(f.Ui.Boxes.empty());
+    QCOMPARE(f.Ui.BusyDepth, 0);
+}
 QTEST_MAIN(PrintJobTest)
 #include "PrintJobTest.moc"

@@ -149,6 +149,8 @@ private slots:
     void monthBoxesSettleTheRun_data();
     void monthBoxesSettleTheRun();
     void progressAndStop();
+    void progressPaintedBeforeTheFirstMonth();
+    void longSingleSheetShowsProgressAndStops();
     void openingKeepsPickerSheetAndPrintTogether();
     void orientationRoundTrip_data();
     void orientationRoundTrip();
@@ -660,9 +662,9 @@ void PrintingTest::monthBoxesSettleTheRun() {
     QVERIFY(f.Ui.Boxes.empty());
 }
 
-// A run of months shows its progress; "Abbrechen" ends it after the month in
-// hand, the months printed stay printed and the status bar says so. One month
-// shows no progress.
+// A run of months shows its progress; "Abbrechen" ends it within the month in
+// hand, which is not printed; the months printed stay printed and the status
+// bar says so. One month shows no progress.
 void PrintingTest::progressAndStop() {
     TFakeWindow f;
     f.ShowDate(2023, 8, 31);
@@ -683,9 +685,10 @@ void PrintingTest::progressAndStop() {
     QCOMPARE(labels, (QStringList{"Drucke Monat 1 von 12 …", "Drucke Monat 2 von 12 …",
                                   "Drucke Monat 3 von 12 …"}));
     QCOMPARE(afterCancel, QString("Wird nach diesem Monat abgebrochen …"));
-    QCOMPARE(Titles(f.Port), (QStringList{"2024-01", "2024-02", "2024-03"}));
-    QCOMPARE(f.Status(), QString("3 Kalenderblätter an den Drucker „Fake“ übergeben. "
-                                 "Abgebrochen: 9 Kalenderblätter nicht gedruckt."));
+    QCOMPARE(Titles(f.Port), (QStringList{"2024-01", "2024-02"}));
+    QVERIFY(f.Port.Documents.back().Aborted);
+    QCOMPARE(f.Status(), QString("2 Kalenderblätter an den Drucker „Fake“ übergeben. "
+                                 "Abgebrochen: 10 Kalenderblätter nicht gedruckt."));
     QVERIFY(f.Ui.Boxes.empty());
     QVERIFY(!f.Window.findChild<TDialogProgress *>());
     QCOMPARE(ChildNamed<TDateTimePicker>(f.Window, "DateTimePicker")->date(), QDate(2023, 8, 31));
@@ -693,7 +696,73 @@ void PrintingTest::progressAndStop() {
     labels.clear();
     PrintWith(f, CurrentSheetAnswer());
     QVERIFY(labels.isEmpty());
-    QCOMPARE(f.Port.Titles().size(), std::size_t(4));
+    QCOMPARE(f.Port.Titles().size(), std::size_t(3));
+}
+
+namespace {
+// Counts the paint events of the progress dialog and its controls.
+class TProgressPaints : public QObject {
+public:
+    TProgressPaints() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TProgressPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget &&
+            qobject_cast<TDialogProgress *>(widget->window()))
+            ++Paints;
+        return false;
+    }
+};
+} // namespace
+
+// The progress dialog shows its text before the first month keeps the event
+// loop busy, not an empty frame.
+void PrintingTest::progressPaintedBeforeTheFirstMonth() {
+    TFakeWindow f;
+    TProgressPaints paints;
+    int paintsAtFirstDocument = -1;
+    bool labelShown = false;
+    f.Port.OnBeginDoc = [&](const TFakePrinterPort::TDocument &) {
+        if (paintsAtFirstDocument >= 0)
+            return;
+        paintsAtFirstDocument = paints.Paints;
+        const auto *dialog = f.Window.findChild<TDialogProgress *>();
+        labelShown = dialog && dialog->isVisible() &&
+                     dialog->LabelProgress->text() == QString("Drucke Monat 1 von 3 …");
+    };
+    PrintWith(f, TPrintAnswer{true, "2024", "1", "3", "", 0, true});
+    f.Port.OnBeginDoc = nullptr;
+    QVERIFY(labelShown);
+    QVERIFY(paintsAtFirstDocument > 0);
+    QCOMPARE(Titles(f.Port), (QStringList{"2024-01", "2024-02", "2024-03"}));
+}
+
+// A single sheet that takes long shows the progress while it is drawn, and
+// "Abbrechen" gives it up before it is finished.
+void PrintingTest::longSingleSheetShowsProgressAndStops() {
+    TFakeWindow f;
+    const int longSheet = TRunProgress::LongSheetMs;
+    TRunProgress::LongSheetMs = 0; // every sheet counts as long
+    QStringList labels;
+    f.Window.PrintCommands().OnProgress = [&](TDialogProgress &d) {
+        QVERIFY(d.isVisible());
+        labels << d.LabelProgress->text();
+        d.ButtonCancel->click();
+    };
+    PrintWith(f, CurrentSheetAnswer());
+    TRunProgress::LongSheetMs = longSheet;
+
+    QCOMPARE(labels, QStringList{"Drucke Monat 1 von 1 …"});
+    QCOMPARE(f.Port.Documents.size(), std::size_t(1));
+    QVERIFY(f.Port.Documents.front().Aborted);
+    QVERIFY(f.Port.Titles().empty());
+    QCOMPARE(f.Status(), QString("Kein Kalenderblatt gedruckt. Abgebrochen: 1 Kalenderblatt "
+                                 "nicht gedruckt."));
+    QVERIFY(f.Ui.Boxes.empty());
+    QVERIFY(!f.Window.findChild<TDialogProgress *>());
 }
 
 // Opening a scheme puts the date picker on today; the sheet and the print
