@@ -22,9 +22,9 @@
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
 #include "ToolTipStyle.h"
+#include "UndoCommands.h"
 #include "WindowDocuments.h"
 #include "WindowShortcuts.h"
-#include "UndoCommands.h"
 
 #include <QAction>
 #include <QApplication>

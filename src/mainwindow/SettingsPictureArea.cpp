@@ -5,9 +5,9 @@
 #include "ControlFactory.h"
 #include "DesignStep.h"
 #include "Hints.h"
-#include "SettingsChangeLabels.h"
 #include "LorvaneModel.h"
 #include "PictureAreaRules.h"
+#include "SettingsChangeLabels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,8 +8,8 @@
 // the run goes on with the next month. The job keeps which months failed and
 // why, so that the caller can tell the user once, after the run, instead of
 // letting a twelve-month run look complete when it is not.
-#include "TitleSheet.h"
 #include "LorvaneModel.h"
+#include "TitleSheet.h"
 
 #include <functional>
 #include <string>

@@ -11,9 +11,9 @@
 #include "FitChecks.h"
 #include "HelpWindow.h"
 #include "LookFixture.h"
+#include "PreviewZoom.h"
 #include "RecentSchemes.h"
 #include "WindowDocuments.h"
-#include "PreviewZoom.h"
 
 #include <QApplication>
 #include <QDir>
