@@ -12,6 +12,7 @@
 #include "MonthStepButtons.h"
 #include "PaintBoxPreview.h"
 #include "PreviewLayout.h"
+#include "PreviewPicturePainter.h"
 #include "PreviewScrollArea.h"
 #include "PreviewZoom.h"
 #include "PrintCommands.h"
@@ -183,6 +184,8 @@ QWidget *TFormLorvaneMain::CreatePreview(QWidget *client) {
     FPaintBoxPreview = new TPaintBoxPreview(sheet);
     FPaintBoxPreview->setObjectName(QStringLiteral("PaintBoxPreview"));
     FPaintBoxPreview->OnPaint = [this] { RunGuarded(FUi, [this] { PaintPreview(); }); };
+    FPreviewPictures = std::make_unique<TPreviewPicturePainter>(
+        FPaintBoxPreview, [box = FPaintBoxPreview] { box->update(); });
     FPreviewZoom = new TPreviewZoom(this, FPreviewArea, [this] { return ZoomBasis(); });
     FPreviewZoom->OnChanged = [this] { RunGuarded(FUi, [this] { ArrangePreview(); }); };
     if (auto *view = menuBar()->findChild<QMenu *>(QStringLiteral("MenuView"))) {
@@ -337,6 +340,10 @@ void TFormLorvaneMain::PaintPreview() {
         TQtCanvas canvas(painter);
         TSheetView view = FModel.SheetView(false, &tooWide);
         view.Minimised = isMinimized();
+        FPreviewPictures->SetPaperScale(double(FModel.Page().Metrics().DotsPerInchX) *
+                                        view.Geometry.Multiplier /
+                                        std::max(view.Geometry.Divisor, 1));
+        canvas.SetPicturePainter(FPreviewPictures.get());
         DrawSheet(canvas, view);
     }
     if (tooWide.empty())

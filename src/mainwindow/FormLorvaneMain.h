@@ -29,6 +29,7 @@ class TPreviewLayout;
 class TPreviewZoom;
 class QScrollArea;
 struct TZoomBasis;
+class TPreviewPicturePainter;
 class TPrintCommands;
 class TSettingsPanel;
 class TUiServices;
@@ -160,5 +161,7 @@ private:
     std::unique_ptr<TExportCommands> FExportCommands;
     std::unique_ptr<TFileDialogs> FQtFileDialogs;
     std::unique_ptr<TFileCommands> FFileCommands;
+    // Decoded pictures at preview size; goes before the paint box it repaints.
+    std::unique_ptr<TPreviewPicturePainter> FPreviewPictures;
     TWindowDocuments *FDocuments = nullptr;
 };

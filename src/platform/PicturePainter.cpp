@@ -51,16 +51,21 @@ void TPicturePainter::Draw(QPainter &painter, const TPicture &picture, const QRe
     if (picture.Empty() || box.isEmpty())
         return;
     const TPictureFacts facts = ReadPictureFacts(ToQString(picture.Path));
-    if (!facts.Ok())
+    if (!facts.Ok()) {
+        DrawUnreadable(painter, box, facts.Error);
         return;
+    }
     const double dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
     const QImage image = Pixels(picture, WantedSize(facts.Size, box, dpi, picture.Fit));
-    if (image.isNull())
+    if (image.isNull()) {
+        DrawPending(painter, box);
         return;
+    }
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(
         PicturePlacement(facts.Size, box, picture.Fit, picture.FocusX, picture.FocusY), image);
     painter.restore();
+    DrawOver(painter, box, picture, facts.Size);
 }

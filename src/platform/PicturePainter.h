@@ -31,11 +31,16 @@ public:
 
     // Draws the picture into the box of the painter's device; a picture that
     // cannot be read leaves the box as it is.
-    virtual void Draw(QPainter &painter, const TPicture &picture, const QRect &box);
+    void Draw(QPainter &painter, const TPicture &picture, const QRect &box);
 
 protected:
     // The pixels of the picture for its place, or a null image.
     virtual QImage Pixels(const TPicture &picture, QSize wanted);
+    // What a painter shows besides the picture: where it cannot be read, where
+    // its pixels are not there yet, and over the picture once drawn.
+    virtual void DrawUnreadable(QPainter &, const QRect &, const QString &) {}
+    virtual void DrawPending(QPainter &, const QRect &) {}
+    virtual void DrawOver(QPainter &, const QRect &, const TPicture &, QSize) {}
     // The size to decode a picture of that size at for the box on the device.
     QSize WantedSize(QSize pictureSize, const QRect &box, double deviceDpi, TPictureFit fit) const;
 

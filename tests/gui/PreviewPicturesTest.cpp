@@ -1,0 +1,76 @@
+// The month's picture in the window's preview: shown once decoded without
+// the preview waiting for it, marked when it is too coarse for the paper,
+// and a grey area naming the file when it cannot be read.
+#include "PaintBoxPreview.h"
+#include "PanelFixture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+// The preview as it is painted now.
+QImage PreviewShot(TPanelFixture &f) {
+    auto *preview = ChildNamed<TPaintBoxPreview>(*f.Window, "PaintBoxPreview");
+    return preview->grab().toImage();
+}
+
+int PixelsOf(const QImage &image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+// A plain picture of one colour, saved losslessly.
+QString Picture(const QTemporaryDir &dir, const char *name, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    image.save(path, "PNG");
+    return path;
+}
+} // namespace
+
+class PreviewPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pictureAppearsOnceDecoded_data();
+    void pictureAppearsOnceDecoded();
+    void unreadablePictureLeavesAGreyArea();
+};
+
+void PreviewPicturesTest::pictureAppearsOnceDecoded_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("marked");
+    // The area is about 190 x 120 mm on A4: 60 px across are about 8 ppi.
+    QTest::newRow("sharp enough") << QSize(3000, 2000) << false;
+    QTest::newRow("too coarse") << QSize(60, 40) << true;
+}
+
+void PreviewPicturesTest::pictureAppearsOnceDecoded() {
+    QFETCH(QSize, size);
+    QFETCH(bool, marked);
+    QTemporaryDir dir;
+    TPanelFixture f;
+    f.Model.Design.Pictures.Months[4].Path =
+        Picture(dir, "mai.png", size, QColor(0x20, 0x80, 0x20)).toStdString();
+    QVERIFY(f.ShowActive());
+    f.Model.RepaintPreview();
+    QTRY_VERIFY(PixelsOf(PreviewShot(f), qRgb(0x20, 0x80, 0x20)) > 1000);
+    QCOMPARE(PixelsOf(PreviewShot(f), qRgb(0xFF, 0xD0, 0x00)) > 0, marked);
+}
+
+void PreviewPicturesTest::unreadablePictureLeavesAGreyArea() {
+    QTemporaryDir dir;
+    TPanelFixture f;
+    f.Model.Design.Pictures.Months[4].Path = dir.filePath("fehlt.jpg").toStdString();
+    QVERIFY(f.ShowActive());
+    f.Model.RepaintPreview();
+    QTRY_VERIFY(PixelsOf(PreviewShot(f), qRgb(0xE0, 0xE0, 0xE0)) > 1000);
+    // The month is laid out below the picture area all the same.
+    QVERIFY(f.Ui.Boxes.empty());
+}
+
+QTEST_MAIN(PreviewPicturesTest)
+#include "PreviewPicturesTest.moc"
