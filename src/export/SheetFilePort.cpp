@@ -144,6 +144,7 @@ bool TSheetFilePort::BeginDoc(const TPrintDocument &document) {
     if (!begun)
         return false;
     FCanvas = std::make_unique<TQtCanvas>(FPainter);
+    FCanvas->SetPicturePainter(&FPictures);
     FPrinting = true;
     return true;
 }

@@ -8,6 +8,7 @@
 // temporary name and only then puts them all in place: a cancelled or failed
 // run leaves no half file and the old files as they were.
 #include "FileBytes.h"
+#include "PicturePainter.h"
 #include "PrinterPort.h"
 
 #include <QBuffer>
@@ -104,6 +105,9 @@ private:
     QBuffer FSvgBuffer;
     std::unique_ptr<QSvgGenerator> FSvg;
     QPainter FPainter;
+    // A PDF carries pictures at most PdfPictureResolutionPpi sharp; a PNG or
+    // an SVG at the resolution it is drawn at.
+    TPicturePainter FPictures{FFormat == TSheetFileFormat::Pdf ? PdfPictureResolutionPpi : 0};
     std::unique_ptr<TQtCanvas> FCanvas;
     std::vector<TFileBytes> FDone;
     std::vector<TStagedFile> FStaged;

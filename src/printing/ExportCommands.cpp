@@ -6,8 +6,10 @@
 #include "LorvaneModel.h"
 #include "PaperSizes.h"
 #include "QtText.h"
+#include "RunPictureNotes.h"
 #include "RunProgress.h"
 #include "SheetExport.h"
+#include "SheetFilePort.h"
 #include "UiServices.h"
 
 #include <QDialog>
@@ -176,6 +178,13 @@ void TExportCommands::ActFileExportExecute() {
     params.Path = *path;
     params.ShownYear = calendar.CurrentYear();
     params.ShownMonth = calendar.CurrentMonth();
+
+    const TSheetFilePort target(params.Paper, params.Dpi, params.Format, "", "");
+    const std::string notes =
+        RunPictureNotes(FModel.Design, TPage(target.Metrics(FModel.Design.Orientation)), params.Run,
+                        params.ShownYear, params.ShownMonth);
+    if (!notes.empty())
+        FUi.ShowInformation(notes, "Bilder");
 
     TRunProgress progress(FWindow, QStringLiteral("Kalender exportieren"),
                           QStringLiteral("Exportiere"));

@@ -1,5 +1,7 @@
 #include "PrintCommands.h"
+
 #include "PrintTarget.h"
+#include "RunPictureNotes.h"
 
 #include "DialogPrinterSetup.h"
 #include "DialogQueryPrint.h"
@@ -67,6 +69,11 @@ void TPrintCommands::PrintAction() {
             PrintJob = dialog.ChosenRun();
             PrintJob.Copies = dialog.NumCopiesValue;
             PrintJob.Reverse = dialog.InvertOrder;
+            const std::string notes =
+                RunPictureNotes(FModel.Design, FModel.Page(), PrintJob,
+                                FModel.Calendar.CurrentYear(), FModel.Calendar.CurrentMonth());
+            if (!notes.empty())
+                FUi.ShowInformation(notes, "Bilder");
             PrintSheets();
         }
     } catch (...) {

@@ -93,6 +93,7 @@ void ExportOptionsTest::invalid_data() {
     // clang-format off
     QTest::newRow("no target")       << QStringList{} << "Es fehlt das Ziel";
     QTest::newRow("two targets")     << QStringList{"--output", "x.pdf", "--printer", "P"} << "Nur ein Ziel";
+    QTest::newRow("two picture sources") << QStringList{"--pictures", "F", "--picture-scheme", "b.psc", "--output", "x.pdf"} << "--pictures oder --picture-scheme";
     QTest::newRow("wrong ending")    << QStringList{"--output", "x.txt"} << ".pdf, .png oder .svg";
     QTest::newRow("year 0")          << QStringList{"--year", "0", "--output", "x.pdf"} << "von 1 bis 9999";
     QTest::newRow("year text")       << QStringList{"--year", "20x4", "--output", "x.pdf"} << "'20x4'";

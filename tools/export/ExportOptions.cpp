@@ -29,6 +29,9 @@ const char *const ExportUsage =
     "  --import DATEI            Zeiträume und Geburtstage aus .ics oder .vcf (mehrfach)\n"
     "  --year J                  das Jahr, 1 bis 9999 (sonst das laufende)\n"
     "  --months A[-B]            die Monate A bis B, 1 bis 12 (sonst alle)\n"
+    "  --pictures ORDNER         die Bilder des Ordners nach Namen: das erste fürs\n"
+    "                            Titelblatt, die nächsten zwölf für Januar bis Dezember\n"
+    "  --picture-scheme DATEI.psc  ein gespeichertes Bilderschema\n"
     "\n"
     "Seite:\n"
     "  --landscape               Querformat\n"
@@ -47,8 +50,9 @@ const char *const ExportUsage =
     "2 falscher Aufruf.\n";
 
 namespace {
-const QStringList ValueOptions = {"scheme", "region", "import",  "year", "months", "paper",
-                                  "dpi",    "output", "printer", "ics",  "copies"};
+const QStringList ValueOptions = {"scheme", "region",   "import",        "year",    "months",
+                                  "paper",  "dpi",      "output",        "printer", "ics",
+                                  "copies", "pictures", "picture-scheme"};
 const QStringList Flags = {"landscape", "reverse", "keep-going", "list-regions"};
 
 // "--name" of an option as the user writes it.
@@ -137,6 +141,10 @@ void ReadContentAndPage(const QCommandLineParser &parser, TExportOptions &option
         options.Region = RegionCode(value("region"));
     for (const QString &file : parser.values("import"))
         options.Imports.push_back(file.toStdString());
+    if (parser.isSet("pictures") && parser.isSet("picture-scheme"))
+        throw EUsageError("Nur eines: --pictures oder --picture-scheme.");
+    options.PicturesFolder = value("pictures").toStdString();
+    options.PictureScheme = value("picture-scheme").toStdString();
     if (parser.isSet("year"))
         options.Year = Number("--year", value("year"), 1, 9999);
     if (parser.isSet("months"))

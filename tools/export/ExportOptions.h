@@ -16,6 +16,8 @@ struct TExportOptions {
     std::string SchemeFile;
     std::string Region;               // an ISO 3166-2 code as given
     std::vector<std::string> Imports; // .ics and .vcf files, in order
+    std::string PicturesFolder;       // its pictures in name order: title, then the months
+    std::string PictureScheme;        // a .psc file
     int Year = 0;                     // 0: the current year
     int MonthStart = 1;
     int MonthEnd = 12;

@@ -4,9 +4,11 @@
 #include "CalendarSchemeIo.h"
 #include "ConsoleUiServices.h"
 #include "ExportOptions.h"
+#include "FolderPictures.h"
 #include "ImportFile.h"
 #include "ImportMerge.h"
 #include "LorvaneModel.h"
+#include "PictureSchemeFile.h"
 #include "PrintJob.h"
 #include "QtLocale.h"
 #include "QtMessages.h"
@@ -14,6 +16,7 @@
 #include "RegionHolidays.h"
 #include "RegionSchemeFolders.h"
 #include "RegionSchemes.h"
+#include "RunPictureNotes.h"
 #include "SheetExport.h"
 #include "SystemClock.h"
 #include "Version.h"
@@ -102,8 +105,27 @@ int PrintToPrinter(TLorvaneModel &model, TQtPrinterPort &port, const TPrintJobPa
     return 0;
 }
 
-// The scheme, the region's holidays and the imports, in that order; the exit
-// code when one of them fails.
+// A message of several lines, one to a terminal line.
+void PrintLines(std::string text) {
+    for (std::string::size_type p; (p = text.find("\r\n")) != std::string::npos;)
+        text.replace(p, 2, "\n");
+    std::cerr << text << '\n';
+}
+
+// A picture scheme or a folder of pictures in place of the scheme's pictures.
+void LoadPictures(TLorvaneModel &model, const TExportOptions &options, TConsoleUiServices &ui) {
+    if (!options.PictureScheme.empty()) {
+        std::vector<TFileMessage> notes;
+        model.Design.Pictures = ReadPictureScheme(options.PictureScheme, notes);
+        for (const TFileMessage &note : notes)
+            ui.ShowWarning(note.Text, note.Caption);
+    }
+    if (!options.PicturesFolder.empty())
+        model.Design.Pictures = PicturesOfFolder(options.PicturesFolder, model.Design.Pictures);
+}
+
+// The scheme, the region's holidays, the imports and the pictures, in that
+// order; the exit code when one of them fails.
 std::optional<int> LoadContent(TLorvaneModel &model, const TExportOptions &options,
                                TConsoleUiServices &ui) {
     if (!options.SchemeFile.empty()) {
@@ -126,6 +148,11 @@ std::optional<int> LoadContent(TLorvaneModel &model, const TExportOptions &optio
         } catch (const std::exception &error) {
             return Fail(error.what());
         }
+    }
+    try {
+        LoadPictures(model, options, ui);
+    } catch (const std::exception &error) {
+        return Fail(error.what());
     }
     return std::nullopt;
 }
@@ -189,6 +216,10 @@ int Export(const TExportOptions &options) {
     run.MonthEnd = options.MonthEnd;
     run.Copies = options.Copies;
     run.Reverse = options.Reverse;
+    const std::string notes = RunPictureNotes(
+        model.Design, TPage(printer->Metrics(model.Design.Orientation)), run, year, 1);
+    if (!notes.empty())
+        PrintLines(notes);
     if (qtPrinter)
         return PrintToPrinter(model, *qtPrinter, run);
     return WriteSheetFiles(model, options, run);

@@ -1,0 +1,125 @@
+// lorvane-export with pictures as a user runs it: a folder's pictures in name
+// order (the first for the title sheet), a picture scheme, the note on a
+// picture too coarse or missing, and the PDF carrying one picture a page at
+// no more than 300 ppi (pdfimages -list).
+#include "ExporterRun.h"
+#include "PictureSchemeFile.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void SavePicture(const QString &path, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// pdfimages -list as rows of "page width height x-ppi".
+QStringList ImagesOf(const QString &pdf) {
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    list.waitForFinished(60000);
+    QStringList rows;
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(' ');
+        if (f.size() >= 13)
+            rows << QStringLiteral("%1 %2 %3 %4").arg(f[0], f[3], f[4], f[12]);
+    }
+    return rows;
+}
+
+int PagesOf(const QString &pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(60000);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString ExporterErrors(const QStringList &arguments) {
+    QProcess exporter;
+    exporter.start(LORVANE_EXPORT, arguments);
+    exporter.waitForFinished(120000);
+    return QString::fromUtf8(exporter.readAllStandardError());
+}
+} // namespace
+
+class ExportPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void folderInNameOrder();
+    void pictureScheme();
+    void missingFolderIsRefused();
+};
+
+void ExportPicturesTest::folderInNameOrder() {
+    QTemporaryDir dir;
+    const QString photos = dir.filePath(QStringLiteral("Fotos"));
+    QDir().mkpath(photos);
+    // "Foto 2" comes before "Foto 10"; the title is the first. March is
+    // large: it is embedded at 300 ppi, not at the export's 600.
+    for (int i = 0; i <= 12; ++i)
+        SavePicture(QStringLiteral("%1/Foto %2.png").arg(photos).arg(i),
+                    i == 3   ? QSize(6000, 4000)
+                    : i == 5 ? QSize(60, 40)
+                             : QSize(1200, 800),
+                    QColor(20 * i, 100, 200));
+    SavePicture(photos + QStringLiteral("/notiz.txt.png.bak"), QSize(10, 10), Qt::red);
+    const QString pdf = dir.filePath(QStringLiteral("Kalender.pdf"));
+    const QStringList arguments{"--pictures", photos, "--year", "2027", "--output", pdf};
+    QCOMPARE(RunExporter(arguments), QString());
+    QCOMPARE(PagesOf(pdf), 13);
+    const QStringList images = ImagesOf(pdf);
+    QCOMPARE(images.size(), 13);
+    QCOMPARE(images[0], QStringLiteral("1 1200 800 74")); // the title sheet's area is larger
+    QCOMPARE(images[1], QStringLiteral("2 1200 800 150"));
+    QCOMPARE(images[3], QStringLiteral("4 2397 1598 300"));
+    QCOMPARE(images[5], QStringLiteral("6 60 40 8"));
+    // One note names the coarse pictures; the export is written all the same.
+    const QString errors = ExporterErrors(arguments);
+    QVERIFY2(
+        errors.contains(QStringLiteral("Mai: Das Bild „Foto 5.png“ hat auf dem Papier nur 7 ppi")),
+        qPrintable(errors));
+    QVERIFY(errors.contains(QStringLiteral("Titelblatt: Das Bild „Foto 0.png“")));
+}
+
+void ExportPicturesTest::pictureScheme() {
+    QTemporaryDir dir;
+    SavePicture(dir.filePath(QStringLiteral("Juni.png")), QSize(1500, 1000), Qt::darkGreen);
+    TPictures pictures;
+    pictures.Months[5].Path = dir.filePath(QStringLiteral("Juni.png")).toStdString();
+    pictures.Months[6].Path = dir.filePath(QStringLiteral("fehlt.jpg")).toStdString();
+    const QString scheme = dir.filePath(QStringLiteral("Bilder.psc"));
+    WritePictureScheme(scheme.toStdString(), pictures);
+    const QString png = dir.filePath(QStringLiteral("Blatt.png"));
+    const QStringList arguments{"--picture-scheme", scheme, "--year", "2027",
+                                "--months",         "6-7",  "--dpi",  "100",
+                                "--output",         png};
+    // A missing picture is named and leaves its area empty; nothing fails.
+    QCOMPARE(RunExporter(arguments), QString());
+    QVERIFY(ExporterErrors(arguments).contains(QStringLiteral("Juli: Das Bild")));
+    const QImage june(dir.filePath(QStringLiteral("Blatt-2027-06.png")));
+    QVERIFY(!june.isNull());
+    // The picture lies above the month band, within the top margin's area.
+    QCOMPARE(june.pixelColor(june.width() / 2, june.height() / 6), QColor(Qt::darkGreen));
+    const QImage july(dir.filePath(QStringLiteral("Blatt-2027-07.png")));
+    QCOMPARE(july.pixelColor(july.width() / 2, july.height() / 6), QColor(Qt::white));
+}
+
+void ExportPicturesTest::missingFolderIsRefused() {
+    QTemporaryDir dir;
+    const QString errors =
+        ExporterErrors({"--pictures", dir.filePath(QStringLiteral("gibt-es-nicht")), "--output",
+                        dir.filePath(QStringLiteral("x.pdf"))});
+    QVERIFY2(errors.contains(QStringLiteral("Der Bilderordner")), qPrintable(errors));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+}
+
+QTEST_GUILESS_MAIN(ExportPicturesTest)
+#include "ExportPicturesTest.moc"
