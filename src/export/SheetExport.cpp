@@ -14,6 +14,13 @@ std::vector<std::string> DocumentTitles(const TSheetExportParams &params, bool t
         titles.push_back(PrintDocumentTitle(month.Year, month.Month));
     return titles;
 }
+void PrefetchSheetPicture(TSheetFilePort &port, const TDesign &design, const TPage &page,
+                          int month) {
+    const TPicture &picture =
+        month == TitleSheetMonth ? design.Pictures.Title : design.Pictures.OfMonth(month);
+    if (!picture.Empty())
+        port.PrefetchPicture(picture, SheetPictureBox(design, page, PrinterSurface(page), month));
+}
 } // namespace
 
 std::string ExportTitle(int year) {
@@ -55,7 +62,16 @@ TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &sou
     run.Copies = 1;
     run.Reverse = false;
     TPrintJob job(port, design, source);
-    job.OnPageStarting = progress.MonthStarting;
+    // While a sheet is drawn, the next two sheets' pictures decode.
+    const std::vector<TRunMonth> months =
+        RunMonths(run, params.ShownYear, params.ShownMonth, design.Pictures.HasTitleSheet());
+    const TPage page(port.Metrics(design.Orientation));
+    job.OnPageStarting = [&](int index, int count) {
+        for (int ahead = index; ahead < std::min(index + 2, count); ++ahead)
+            PrefetchSheetPicture(port, design, page, months[static_cast<std::size_t>(ahead)].Month);
+        if (progress.MonthStarting)
+            progress.MonthStarting(index, count);
+    };
     job.StopRequested = progress.StopRequested;
     job.StopWhileDrawing = progress.StopWhileDrawing;
     job.PrintSheets(run, params.ShownYear, params.ShownMonth);

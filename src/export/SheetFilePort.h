@@ -8,8 +8,11 @@
 // temporary name and only then puts them all in place: a cancelled or failed
 // run leaves no half file and the old files as they were.
 #include "FileBytes.h"
+#include "PictureCache.h"
+#include "PictureLoader.h"
 #include "PicturePainter.h"
 #include "PrinterPort.h"
+#include "SheetView.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -29,6 +32,9 @@ class TQtCanvas;
 
 enum class TSheetFileFormat { Pdf, Png, Svg };
 
+// Pictures kept while a run is written: the next two sheets' and the one drawn.
+constexpr qint64 ExportPictureCacheBytes = 96LL * 1024 * 1024;
+
 class TSheetFilePort : public TPrinterPort {
 public:
     // title: the PDF's title ("Kalender 2027").
@@ -42,6 +48,12 @@ public:
     }
     TSheetFilePort(const TSheetFilePort &) = delete;
     TSheetFilePort &operator=(const TSheetFilePort &) = delete;
+
+    // Decodes a picture of a later sheet ahead, for its box on this page.
+    void PrefetchPicture(const TPicture &picture, const TPixelBox &box) {
+        FPictures.Prefetch(
+            picture, QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), FDpi);
+    }
 
     // Makes the temporary files of the documents of these titles (the one
     // PDF, or a PNG or SVG per title), kept until Finish or the port's end.
@@ -106,8 +118,12 @@ private:
     std::unique_ptr<QSvgGenerator> FSvg;
     QPainter FPainter;
     // A PDF carries pictures at most PdfPictureResolutionPpi sharp; a PNG or
-    // an SVG at the resolution it is drawn at.
-    TPicturePainter FPictures{FFormat == TSheetFileFormat::Pdf ? PdfPictureResolutionPpi : 0};
+    // an SVG at the resolution it is drawn at. The next sheets' pictures
+    // decode on two workers while a sheet is drawn; the cache holds a few.
+    TPictureCache FPictureCache{ExportPictureCacheBytes};
+    TPictureLoader FPictureLoader{FPictureCache, 2};
+    TPicturePainter FPictures{FFormat == TSheetFileFormat::Pdf ? PdfPictureResolutionPpi : 0,
+                              &FPictureLoader};
     std::unique_ptr<TQtCanvas> FCanvas;
     std::vector<TFileBytes> FDone;
     std::vector<TStagedFile> FStaged;

@@ -47,6 +47,15 @@ QImage TPicturePainter::Pixels(const TPicture &picture, QSize wanted) {
     return FLoader ? FLoader->Picture(path, wanted).Image : DecodePicture(path, wanted).Image;
 }
 
+void TPicturePainter::Prefetch(const TPicture &picture, const QRect &box, double deviceDpi) {
+    if (!FLoader || picture.Empty() || box.isEmpty())
+        return;
+    const QString path = ToQString(picture.Path);
+    const TPictureFacts facts = ReadPictureFacts(path);
+    if (facts.Ok())
+        FLoader->Prefetch(path, WantedSize(facts.Size, box, deviceDpi, picture.Fit));
+}
+
 void TPicturePainter::Draw(QPainter &painter, const TPicture &picture, const QRect &box) {
     if (picture.Empty() || box.isEmpty())
         return;

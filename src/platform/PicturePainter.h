@@ -32,6 +32,10 @@ public:
     // Draws the picture into the box of the painter's device; a picture that
     // cannot be read leaves the box as it is.
     void Draw(QPainter &painter, const TPicture &picture, const QRect &box);
+    // Starts decoding the picture for that box on a device of deviceDpi on
+    // the loader's workers, so that its Draw finds it decoded; nothing
+    // without a loader.
+    void Prefetch(const TPicture &picture, const QRect &box, double deviceDpi);
 
 protected:
     // The pixels of the picture for its place, or a null image.
