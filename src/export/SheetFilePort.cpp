@@ -1,5 +1,7 @@
 #include "SheetFilePort.h"
 
+#include "PdfEdit.h"
+
 #include "PaperSizes.h"
 #include "Version.h"
 
@@ -201,12 +203,22 @@ void TSheetFilePort::StageFiles(const std::vector<std::string> &documentTitles) 
         StagedFor(FileFor(title));
 }
 
+// The stand-ins of JPEGs drawn as they are get their files' bytes.
+QByteArray TSheetFilePort::PdfWithJpegs(const QByteArray &pdf) const {
+    if (!FPictures.DrewJpegsAsIs())
+        return pdf;
+    TPdfEdit edit = TPdfEdit::FromBytes(pdf.toStdString(), FPath);
+    FPictures.EmbedJpegs(edit);
+    const std::string bytes = edit.Bytes();
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 std::vector<std::string> TSheetFilePort::Finish() {
     if (FFormat == TSheetFileFormat::Pdf && FPdf) {
         EndPainting();
         FPdf.reset();
         FPdfBuffer.close();
-        FDone.push_back({FPath, FPdfBuffer.data()});
+        FDone.push_back({FPath, PdfWithJpegs(FPdfBuffer.data())});
     }
     std::vector<std::string> written;
     for (const TFileBytes &file : FDone) {

@@ -8,9 +8,9 @@
 // temporary name and only then puts them all in place: a cancelled or failed
 // run leaves no half file and the old files as they were.
 #include "FileBytes.h"
+#include "PdfPicturePainter.h"
 #include "PictureCache.h"
 #include "PictureLoader.h"
-#include "PicturePainter.h"
 #include "PrinterPort.h"
 #include "SheetView.h"
 
@@ -89,6 +89,7 @@ public:
     TCanvas *Canvas() override;
 
 private:
+    QByteArray PdfWithJpegs(const QByteArray &pdf) const;
     static constexpr const char *PortName = "Datei";
     struct TFileBytes {
         std::string Path;
@@ -122,8 +123,8 @@ private:
     // decode on two workers while a sheet is drawn; the cache holds a few.
     TPictureCache FPictureCache{ExportPictureCacheBytes};
     TPictureLoader FPictureLoader{FPictureCache, 2};
-    TPicturePainter FPictures{FFormat == TSheetFileFormat::Pdf ? PdfPictureResolutionPpi : 0,
-                              &FPictureLoader};
+    TPdfPicturePainter FPictures{FFormat == TSheetFileFormat::Pdf ? PdfPictureResolutionPpi : 0,
+                                 &FPictureLoader, FFormat == TSheetFileFormat::Pdf};
     std::unique_ptr<TQtCanvas> FCanvas;
     std::vector<TFileBytes> FDone;
     std::vector<TStagedFile> FStaged;

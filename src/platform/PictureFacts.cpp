@@ -11,14 +11,6 @@
 #include <QPixelFormat>
 
 namespace {
-bool PdfTakesAsItIs(const TJpegHeader &header, int orientation) {
-    const bool colourFits = header.Colour == TJpegColour::Grey ||
-                            header.Colour == TJpegColour::YCbCr ||
-                            (header.Colour == TJpegColour::Rgb && header.AdobeMarker);
-    return header.Precision == 8 && !header.Arithmetic && colourFits && orientation == 1 &&
-           (header.Icc.isEmpty() || IsSrgbProfile(header.Icc));
-}
-
 void TakeExif(const QByteArray &exif, TPictureFacts &facts) {
     const TExifFacts read = ReadExifFacts(exif);
     facts.Orientation = read.Orientation;
@@ -31,7 +23,6 @@ bool ReadJpegFacts(const QString &path, TPictureFacts &facts) {
         return false;
     TakeExif(header.Exif, facts);
     facts.Size = OrientedSize(QSize(header.Width, header.Height), facts.Orientation);
-    facts.EmbeddableJpeg = PdfTakesAsItIs(header, facts.Orientation);
     return true;
 }
 

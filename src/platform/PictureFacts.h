@@ -21,11 +21,6 @@ struct TPictureFacts {
     // clock, which knows no time zone. Invalid when unknown.
     QDateTime Taken;
     bool HasAlpha = false;
-    // The JPEG may go into a PDF byte for byte (DCTDecode): 8-bit samples,
-    // baseline or progressive with Huffman coding, grey or YCbCr (three
-    // components as RGB only when Adobe's marker says so), upright as stored,
-    // and no colour profile other than sRGB.
-    bool EmbeddableJpeg = false;
 
     bool Ok() const { return Error.isEmpty(); }
 };

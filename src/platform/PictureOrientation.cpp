@@ -58,3 +58,13 @@ int OrientationOf(QImageIOHandler::Transformations transformation) {
         return 1;
     }
 }
+
+QImageIOHandler::Transformations TransformationOf(int orientation) {
+    // Every turn Qt knows is one of the eight values of the flags.
+    for (int flags = 0; flags < 8; ++flags) {
+        const auto transformation = static_cast<QImageIOHandler::Transformations>(flags);
+        if (OrientationOf(transformation) == orientation)
+            return transformation;
+    }
+    return QImageIOHandler::TransformationNone;
+}

@@ -12,3 +12,5 @@ QImage OrientImage(const QImage &stored, int orientation);
 
 // The EXIF number of the turn Qt's image reader reports for a file.
 int OrientationOf(QImageIOHandler::Transformations transformation);
+// The turn Qt names for an EXIF orientation; none for 1 or an unknown one.
+QImageIOHandler::Transformations TransformationOf(int orientation);

@@ -64,6 +64,10 @@ void TPicturePainter::Draw(QPainter &painter, const TPicture &picture, const QRe
         DrawUnreadable(painter, box, facts.Error);
         return;
     }
+    if (DrawAsIs(painter, picture, box, facts)) {
+        DrawOver(painter, box, picture, facts.Size);
+        return;
+    }
     const double dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
     const QImage image = Pixels(picture, WantedSize(facts.Size, box, dpi, picture.Fit));
     if (image.isNull()) {

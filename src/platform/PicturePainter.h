@@ -4,6 +4,7 @@
 // to a cap of sharpness), clipped to the box. The preview keeps decoded
 // pictures in a cache and never waits; a print or an export decodes what it
 // draws, with the next pictures decoding meanwhile.
+#include "PictureFacts.h"
 #include "PictureResolution.h"
 #include "Pictures.h"
 
@@ -42,6 +43,11 @@ protected:
     virtual QImage Pixels(const TPicture &picture, QSize wanted);
     // What a painter shows besides the picture: where it cannot be read, where
     // its pixels are not there yet, and over the picture once drawn.
+    // Draws the picture in a way of its own (a PDF's JPEG as it is); false
+    // leaves it to the decoded pixels.
+    virtual bool DrawAsIs(QPainter &, const TPicture &, const QRect &, const TPictureFacts &) {
+        return false;
+    }
     virtual void DrawUnreadable(QPainter &, const QRect &, const QString &) {}
     virtual void DrawPending(QPainter &, const QRect &) {}
     virtual void DrawOver(QPainter &, const QRect &, const TPicture &, QSize) {}

@@ -5,6 +5,8 @@
 #include "ExporterRun.h"
 #include "PictureSchemeFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,6 +58,7 @@ private slots:
     void folderInNameOrder();
     void pictureScheme();
     void missingFolderIsRefused();
+    void jpegGoesInAsItIs();
 };
 
 void ExportPicturesTest::folderInNameOrder() {
@@ -119,6 +122,32 @@ void ExportPicturesTest::missingFolderIsRefused() {
                         dir.filePath(QStringLiteral("x.pdf"))});
     QVERIFY2(errors.contains(QStringLiteral("Der Bilderordner")), qPrintable(errors));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+}
+
+// A JPEG no sharper than 300 ppi where it is placed goes into the PDF as the
+// file's own bytes; a sharper one is decoded down to 300 ppi.
+void ExportPicturesTest::jpegGoesInAsItIs() {
+    QTemporaryDir dir;
+    const QString photos = dir.filePath(QStringLiteral("Fotos"));
+    QDir().mkpath(photos);
+    QImage small(1200, 800, QImage::Format_RGB32);
+    small.fill(QColor(40, 90, 160));
+    QVERIFY(small.save(photos + QStringLiteral("/1 klein.jpg"), "JPEG", 85));
+    QImage large(6000, 4000, QImage::Format_RGB32);
+    large.fill(QColor(160, 90, 40));
+    QVERIFY(large.save(photos + QStringLiteral("/2 gross.jpg"), "JPEG", 85));
+    const QString pdf = dir.filePath(QStringLiteral("Kalender.pdf"));
+    QCOMPARE(
+        RunExporter({"--pictures", photos, "--year", "2027", "--months", "1", "--output", pdf}),
+        QString());
+    QCOMPARE(ImagesOf(pdf), (QStringList{"1 1200 800 74", "2 2397 1598 300"}));
+    QProcess extract;
+    extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-j"), pdf, dir.filePath("bild")});
+    QVERIFY(extract.waitForFinished(60000));
+    QFile original(photos + QStringLiteral("/1 klein.jpg"));
+    QFile embedded(dir.filePath(QStringLiteral("bild-000.jpg")));
+    QVERIFY(original.open(QIODevice::ReadOnly) && embedded.open(QIODevice::ReadOnly));
+    QCOMPARE(embedded.readAll(), original.readAll());
 }
 
 QTEST_GUILESS_MAIN(ExportPicturesTest)

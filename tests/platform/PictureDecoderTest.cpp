@@ -324,18 +324,17 @@ void PictureDecoderTest::facts_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QDateTime>("taken");
-    QTest::addColumn<bool>("embeddable");
     // clang-format off
-    QTest::newRow("baseline JPEG")        << "upright.jpg"     << "jpeg" << 1 << QDateTime() << true;
-    QTest::newRow("JPEG with its date")   << "dated.jpg"       << "jpeg" << 1 << Taken       << true;
-    QTest::newRow("progressive JPEG")     << "progressive.jpg" << "jpeg" << 1 << QDateTime() << true;
-    QTest::newRow("grey JPEG")            << "grey.jpg"        << "jpeg" << 1 << QDateTime() << true;
-    QTest::newRow("sRGB-tagged JPEG")     << "srgb.jpg"        << "jpeg" << 1 << QDateTime() << true;
-    QTest::newRow("turned JPEG")          << "turned6.jpg"     << "jpeg" << 6 << QDateTime() << false;
-    QTest::newRow("Adobe RGB JPEG")       << "adobe.jpg"       << "jpeg" << 1 << QDateTime() << false;
-    QTest::newRow("CMYK JPEG")            << "cmyk-plain.jpg"  << "jpeg" << 1 << QDateTime() << false;
-    QTest::newRow("HEIC with its date")   << "turned6.heic"    << "heif" << 6 << Taken       << false;
-    QTest::newRow("PNG")                  << "pattern.png"     << "png"  << 1 << QDateTime() << false;
+    QTest::newRow("baseline JPEG")        << "upright.jpg"     << "jpeg" << 1 << QDateTime();
+    QTest::newRow("JPEG with its date")   << "dated.jpg"       << "jpeg" << 1 << Taken;
+    QTest::newRow("progressive JPEG")     << "progressive.jpg" << "jpeg" << 1 << QDateTime();
+    QTest::newRow("grey JPEG")            << "grey.jpg"        << "jpeg" << 1 << QDateTime();
+    QTest::newRow("sRGB-tagged JPEG")     << "srgb.jpg"        << "jpeg" << 1 << QDateTime();
+    QTest::newRow("turned JPEG")          << "turned6.jpg"     << "jpeg" << 6 << QDateTime();
+    QTest::newRow("Adobe RGB JPEG")       << "adobe.jpg"       << "jpeg" << 1 << QDateTime();
+    QTest::newRow("CMYK JPEG")            << "cmyk-plain.jpg"  << "jpeg" << 1 << QDateTime();
+    QTest::newRow("HEIC with its date")   << "turned6.heic"    << "heif" << 6 << Taken;
+    QTest::newRow("PNG")                  << "pattern.png"     << "png"  << 1 << QDateTime();
     // clang-format on
 }
 
@@ -346,7 +345,6 @@ void PictureDecoderTest::facts() {
     QTEST(facts.Format, "format");
     QTEST(facts.Orientation, "orientation");
     QTEST(facts.Taken, "taken");
-    QTEST(facts.EmbeddableJpeg, "embeddable");
     QVERIFY(!facts.HasAlpha);
 }
 
