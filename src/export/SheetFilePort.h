@@ -8,6 +8,7 @@
 // temporary name and only then puts them all in place: a cancelled or failed
 // run leaves no half file and the old files as they were.
 #include "FileBytes.h"
+#include "PrintShopFrame.h"
 #include "PrinterPort.h"
 
 #include <QBuffer>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,13 @@ public:
     }
     TSheetFilePort(const TSheetFilePort &) = delete;
     TSheetFilePort &operator=(const TSheetFilePort &) = delete;
+
+    // A PDF for the print shop: each page gets the frame's bleed and marks
+    // around the paper, which is the trim size, and the sheet is laid out on
+    // the trim below the binding margin. Set before the first document.
+    void SetPrintShopFrame(const TPrintShopFrame &frame) { FFrame = frame; }
+    // The trim size of a page in points, in the orientation of its document.
+    QSizeF TrimSizePt(TOrientation orientation) const;
 
     // Makes the temporary files of the documents of these titles (the one
     // PDF, or a PNG or SVG per title), kept until Finish or the port's end.
@@ -83,6 +92,10 @@ private:
     };
 
     QPageLayout PageLayout(TOrientation orientation) const;
+    // The PDF's page: the paper, or the print shop's page around it.
+    QPageLayout PdfPageLayout(TOrientation orientation) const;
+    // The print shop's marks, and the sheet moved onto the trim.
+    void PlaceOnTrim();
     QSize PagePixels(TOrientation orientation) const;
     bool BeginPdfPage();
     void EndPainting();
@@ -93,6 +106,7 @@ private:
     TSheetFileFormat FFormat;
     std::string FPath;
     std::string FTitle;
+    std::optional<TPrintShopFrame> FFrame;
     TPrintDocument FDocument;
     bool FPrinting = false;
     std::function<bool()> FStopRequested;

@@ -8,6 +8,7 @@
 #include "ImportMerge.h"
 #include "LorvaneModel.h"
 #include "PrintJob.h"
+#include "PrintShopExport.h"
 #include "QtLocale.h"
 #include "QtMessages.h"
 #include "QtPrinterPort.h"
@@ -149,6 +150,24 @@ int WriteSheetFiles(TLorvaneModel &model, const TExportOptions &options,
     return 0;
 }
 
+int WritePrintShopPdf(TLorvaneModel &model, const TExportOptions &options, int year) {
+    TPrintShopParams params;
+    params.Year = year;
+    params.YearOverview = options.YearOverview;
+    params.Frame = options.PrintShop;
+    params.Paper = QPageSize(options.Paper);
+    params.Dpi = options.Dpi;
+    params.Path = options.Output;
+    TSheetExportProgress progress;
+    progress.MonthStarting = TerminalProgress();
+    const TSheetExportResult result =
+        RunPrintShopExport(model.Design, SheetSourceOf(model), params, progress);
+    if (!result.Written)
+        return Fail(result.Error);
+    std::cout << options.Output << '\n';
+    return 0;
+}
+
 int Export(const TExportOptions &options) {
     TSystemClock clock;
     TConsoleUiServices ui;
@@ -181,6 +200,8 @@ int Export(const TExportOptions &options) {
         std::cout << options.Output << '\n';
         return 0;
     }
+    if (options.Target == TExportTarget::PrintShop)
+        return WritePrintShopPdf(model, options, year);
 
     TPrintJobParams run;
     run.CurrentSheet = false;
@@ -189,6 +210,7 @@ int Export(const TExportOptions &options) {
     run.MonthEnd = options.MonthEnd;
     run.Copies = options.Copies;
     run.Reverse = options.Reverse;
+    run.YearOverview = options.YearOverview;
     if (qtPrinter)
         return PrintToPrinter(model, *qtPrinter, run);
     return WriteSheetFiles(model, options, run);
