@@ -85,6 +85,15 @@ QPageSize TExportCommands::Paper() const {
                      QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
+QString TExportCommands::PaperDescription(const QPageSize &paper) const {
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return Quoted(ToQString(FModel.Printer().PrinterName())) + QStringLiteral(":\n") +
+           paper.name() + QStringLiteral(" (") + QString::number(qRound(mm.width())) +
+           QStringLiteral(" × ") + QString::number(qRound(mm.height())) + QStringLiteral(" mm), ") +
+           (FModel.Design.IsPortrait() ? QStringLiteral("Hochformat")
+                                       : QStringLiteral("Querformat"));
+}
+
 void TExportCommands::ShowStatus(const QString &text) {
     if (Hooks.ShowStatus)
         Hooks.ShowStatus(text);
@@ -133,13 +142,7 @@ void TExportCommands::ActFileExportExecute() {
     const TCalendar &calendar = FModel.Calendar;
     dialog.FillChoice(ToQString(calendar.Shown().YearText()), calendar.CurrentMonth());
     const QPageSize paper = Paper();
-    const QSizeF mm = paper.size(QPageSize::Millimeter);
-    dialog.ShowPaper(
-        QStringLiteral("Papier wie beim Drucker ") +
-        Quoted(ToQString(FModel.Printer().PrinterName())) + QStringLiteral(":\n") + paper.name() +
-        QStringLiteral(" (") + QString::number(qRound(mm.width())) + QStringLiteral(" × ") +
-        QString::number(qRound(mm.height())) + QStringLiteral(" mm), ") +
-        (FModel.Design.IsPortrait() ? QStringLiteral("Hochformat") : QStringLiteral("Querformat")));
+    dialog.ShowPaper(QStringLiteral("Papier wie beim Drucker ") + PaperDescription(paper));
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
 
