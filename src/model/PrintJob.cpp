@@ -170,7 +170,10 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     if (!canvas)
         throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
     if (month == TitleSheetMonth) {
-        DrawTitleSheet(*canvas, TitleSheetOf(laidOut, page, PrinterSurface(page)));
+        TTitleSheetView title = TitleSheetOf(laidOut, page, PrinterSurface(page));
+        title.ToPrintableEdge = true;
+        title.Bleed = Bleed;
+        DrawTitleSheet(*canvas, title);
         return;
     }
     if (month == YearOverviewMonth) {

@@ -99,7 +99,7 @@ public:
     // Called after each document with its month and whether it was printed.
     std::function<void(int year, int month, bool printed)> OnPageDone;
 
-    // How far a borderless month picture runs past the page's edges (the
+    // How far a borderless picture runs past the page's edges (the
     // print shop's bleed); none on a printer.
     TBleedPixels Bleed;
 

@@ -183,19 +183,24 @@ void PrintShopExportTest::sheetInsideTheTrimBelowTheBinding() {
 }
 
 void PrintShopExportTest::borderlessPictureRunsIntoTheBleed_data() {
+    QTest::addColumn<bool>("titleSheet");
     QTest::addColumn<bool>("borderless");
     QTest::addColumn<double>("binding");
     QTest::addColumn<bool>("leftBleedRed");
     QTest::addColumn<bool>("topBleedRed");
-    QTest::newRow("borderless") << true << 0.0 << true << true;
-    QTest::newRow("within the margins") << false << 0.0 << false << false;
+    QTest::newRow("borderless") << false << true << 0.0 << true << true;
+    QTest::newRow("within the margins") << false << false << 0.0 << false << false;
     // The binding keeps the top free; the sides still run into the bleed.
-    QTest::newRow("borderless, binding") << true << 12.0 << true << false;
+    QTest::newRow("borderless, binding") << false << true << 12.0 << true << false;
+    QTest::newRow("title sheet, borderless") << true << true << 0.0 << true << true;
+    QTest::newRow("title sheet in its margins") << true << false << 0.0 << false << false;
 }
 
-// January's picture above the month, all red, on the page rendered at 72 dpi
-// (a pixel a point): its colour in the bleed beside the trim and above it.
+// January's picture above the month (or the title sheet's), all red, on the
+// first page rendered at 72 dpi (a pixel a point): its colour in the bleed
+// beside the trim and above it.
 void PrintShopExportTest::borderlessPictureRunsIntoTheBleed() {
+    QFETCH(bool, titleSheet);
     QFETCH(bool, borderless);
     QFETCH(double, binding);
     QFETCH(bool, leftBleedRed);
@@ -206,7 +211,7 @@ void PrintShopExportTest::borderlessPictureRunsIntoTheBleed() {
     const QString picture = f.Folder.filePath("rot.png");
     QVERIFY(red.save(picture));
     TPictures &pictures = f.Model.Design.Pictures;
-    pictures.Months[0].Path = Std(picture);
+    (titleSheet ? pictures.Title : pictures.Months[0]).Path = Std(picture);
     pictures.Place = TPicturePlace::AboveMonth;
     pictures.Borderless = borderless;
     TPrintShopParams params;
