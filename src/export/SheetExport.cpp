@@ -16,6 +16,8 @@ std::vector<std::string> DocumentTitles(const TSheetExportParams &params, bool t
 }
 void PrefetchSheetPicture(TSheetFilePort &port, const TDesign &design, const TPage &page,
                           int month) {
+    if (month != TitleSheetMonth && (month < 1 || month > 12))
+        return; // the year overview has no picture
     const TPicture &picture =
         month == TitleSheetMonth ? design.Pictures.Title : design.Pictures.OfMonth(month);
     if (!picture.Empty())

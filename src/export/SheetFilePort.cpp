@@ -42,9 +42,36 @@ QSize TSheetFilePort::PagePixels(TOrientation orientation) const {
     return PageLayout(orientation).fullRectPixels(FDpi).size();
 }
 
+QSizeF TSheetFilePort::TrimSizePt(TOrientation orientation) const {
+    // From millimetres: Qt's sizes in points are whole ones (595 × 842 for A4).
+    const QSizeF mm = PageLayout(orientation).fullRect(QPageLayout::Millimeter).size();
+    return mm * 72.0 / 25.4;
+}
+
+QPageLayout TSheetFilePort::PdfPageLayout(TOrientation orientation) const {
+    if (!FFrame)
+        return PageLayout(orientation);
+    const QSizeF media = MediaSizePt(*FFrame, TrimSizePt(orientation));
+    return QPageLayout(QPageSize(media, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 TPrinterMetricsRec TSheetFilePort::Metrics(TOrientation orientation) const {
     const QSize page = PagePixels(FPrinting ? FDocument.Orientation : orientation);
-    return PaperMetrics(FDpi, page.width(), page.height(), 0, 0, 0, 0);
+    // The binding takes the top of the trim; the sheet is laid out below it.
+    const int binding = FFrame ? qRound(FFrame->BindingMm / 25.4 * FDpi) : 0;
+    return PaperMetrics(FDpi, page.width(), page.height() - binding, 0, 0, 0, 0);
+}
+
+void TSheetFilePort::PlaceOnTrim() {
+    if (!FFrame)
+        return;
+    const QSizeF trim = TrimSizePt(FDocument.Orientation);
+    FPainter.resetTransform();
+    DrawTrimMarks(FPainter, FDpi, *FFrame, trim);
+    const double scale = FDpi / 72.0;
+    const double inset = TrimInsetPt(*FFrame);
+    FPainter.translate(inset * scale, (inset + PointsOfMm(FFrame->BindingMm)) * scale);
 }
 
 std::vector<std::string> TSheetFilePort::PapersOf(const std::string &) const {
@@ -69,18 +96,24 @@ std::string TSheetFilePort::FileFor(const std::string &title) const {
 
 bool TSheetFilePort::BeginPdfPage() {
     if (FPdf) {
-        FPdf->setPageLayout(PageLayout(FDocument.Orientation));
-        return FPdf->newPage();
+        FPdf->setPageLayout(PdfPageLayout(FDocument.Orientation));
+        if (!FPdf->newPage())
+            return false;
+        PlaceOnTrim();
+        return true;
     }
     FPdfBuffer.setData(QByteArray());
     if (!FPdfBuffer.open(QIODevice::WriteOnly))
         return false;
     FPdf = std::make_unique<QPdfWriter>(&FPdfBuffer);
     FPdf->setResolution(FDpi);
-    FPdf->setPageLayout(PageLayout(FDocument.Orientation));
+    FPdf->setPageLayout(PdfPageLayout(FDocument.Orientation));
     FPdf->setCreator(QString::fromUtf8(Creator));
     FPdf->setTitle(QString::fromStdString(FTitle));
-    return FPainter.begin(FPdf.get());
+    if (!FPainter.begin(FPdf.get()))
+        return false;
+    PlaceOnTrim();
+    return true;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "PdfPicturePainter.h"
 #include "PictureCache.h"
 #include "PictureLoader.h"
+#include "PrintShopFrame.h"
 #include "PrinterPort.h"
 #include "SheetView.h"
 
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +56,12 @@ public:
         FPictures.Prefetch(
             picture, QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), FDpi);
     }
+    // A PDF for the print shop: each page gets the frame's bleed and marks
+    // around the paper, which is the trim size, and the sheet is laid out on
+    // the trim below the binding margin. Set before the first document.
+    void SetPrintShopFrame(const TPrintShopFrame &frame) { FFrame = frame; }
+    // The trim size of a page in points, in the orientation of its document.
+    QSizeF TrimSizePt(TOrientation orientation) const;
 
     // Makes the temporary files of the documents of these titles (the one
     // PDF, or a PNG or SVG per title), kept until Finish or the port's end.
@@ -97,6 +105,10 @@ private:
     };
 
     QPageLayout PageLayout(TOrientation orientation) const;
+    // The PDF's page: the paper, or the print shop's page around it.
+    QPageLayout PdfPageLayout(TOrientation orientation) const;
+    // The print shop's marks, and the sheet moved onto the trim.
+    void PlaceOnTrim();
     QSize PagePixels(TOrientation orientation) const;
     bool BeginPdfPage();
     void EndPainting();
@@ -107,6 +119,7 @@ private:
     TSheetFileFormat FFormat;
     std::string FPath;
     std::string FTitle;
+    std::optional<TPrintShopFrame> FFrame;
     TPrintDocument FDocument;
     bool FPrinting = false;
     std::function<bool()> FStopRequested;

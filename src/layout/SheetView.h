@@ -6,17 +6,12 @@
 #include "Design.h"
 #include "LunarPhases.h"
 #include "PageLayout.h"
+#include "PixelBox.h"
 #include "SheetMonth.h"
 #include "TimeZone.h"
 
 #include <string>
 #include <vector>
-
-// A box on the surface: left and top included, right and bottom not.
-struct TPixelBox {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    bool Empty() const { return Right <= Left || Bottom <= Top; }
-};
 
 struct TSheetView {
     const TDesign &Design; // settings, names, holidays, ranges

@@ -25,6 +25,9 @@ TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view) {
     TTitleSheetBoxes boxes;
     if (!pictures.Title.Empty())
         boxes.Picture = {g.SheetLeft, g.SheetTop, g.SheetRight + 1, textTop};
+    if (view.ToPrintableEdge && pictures.Borderless)
+        boxes.Picture = BorderlessPictureBox(boxes.Picture, view.Page.Metrics(),
+                                             TPicturePlace::AboveMonth, view.Bleed);
     boxes.Title = {g.SheetLeft, textTop, g.SheetRight + 1, textTop + titleHeight};
     boxes.Subtitle = {g.SheetLeft, textTop + titleHeight, g.SheetRight + 1, textTop + texts};
     return boxes;

@@ -3,6 +3,7 @@
 // within the margins, and below it the title in the month font and the
 // subtitle in the weekday font, each in a band of that font's height setting.
 // Without a picture the two lines stand in the middle of the sheet.
+#include "BorderlessPicture.h"
 #include "Canvas.h"
 #include "Design.h"
 #include "PageLayout.h"
@@ -15,6 +16,10 @@ struct TTitleSheetView {
     const TDesign &Design;
     const TPage &Page;
     TSheetGeometry Geometry;
+    // On the printer's page, a borderless picture runs to the printable edge
+    // above and beside it, and this far beyond.
+    bool ToPrintableEdge = false;
+    TBleedPixels Bleed = {};
 };
 
 TTitleSheetView TitleSheetOf(const TDesign &design, const TPage &page,

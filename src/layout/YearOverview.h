@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The year overview's place in a run of the year: after December.
+constexpr int YearOverviewMonth = 13;
+
 struct TYearOverviewView {
     const TSheetSettings &Settings;
     const TPage &Page; // conversions, the paper and its printable area

@@ -6,17 +6,12 @@
 // week-number column and the seven days Monday to Sunday. Pure arithmetic on
 // the surface's pixels; everything lies inside the design's margins.
 #include "PageLayout.h"
+#include "PixelBox.h"
 #include "SheetSettings.h"
 
 #include <array>
 
 // The pixels x = Left..Right-1, y = Top..Bottom-1, as the canvas's rectangles.
-struct TPixelBox {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-};
-
 struct TMonthBlock {
     TPixelBox Name;
     // The week-number column's left edge, then Monday's ... Sunday's right edge.

@@ -92,6 +92,7 @@ public:
     QAction *ActFilePrinterSetup = nullptr;
     QAction *ActFileExport = nullptr;
     QAction *ActFileExportIcs = nullptr;
+    QAction *ActFilePrintShop = nullptr;
     QAction *ActFileExit = nullptr;
     QAction *ActEditUndo = nullptr;
     QAction *ActEditRedo = nullptr;

@@ -37,6 +37,7 @@ const TCommandRow CommandRows[] = {
     {&W::ActFilePrinterSetup, "ActFilePrinterSetup", "Druckerein&richtung...", "Druckereinrichtung...|Dialogfenster zum Einstellen des Druckers öffnen...", "", false},
     {&W::ActFileExport, "ActFileExport", "&Exportieren...", "Exportieren...|Kalenderblätter als PDF-, PNG- oder SVG-Dateien speichern", "Ctrl+E", false},
     {&W::ActFileExportIcs, "ActFileExportIcs", "Als &iCalendar exportieren...", "Als iCalendar exportieren...|Feiertage, Zeiträume und Mondphasen des angezeigten Jahres als iCalendar-Datei speichern", "", false},
+    {&W::ActFilePrintShop, "ActFilePrintShop", "Druckerei-&PDF...", "Druckerei-PDF...|Das ganze Jahr als ein PDF/X-4 mit Anschnitt und Schnittmarken für die Druckerei speichern", "", false},
     {&W::ActFileExit, "ActFileExit", "&Beenden", "Beenden|Das Programm beenden", "Alt+X", false},
     {&W::ActViewMargins, "ActViewMargins", "Seitenr&and", "Hilfslinien an/aus|In der Vorschau den Seitenrand (blau) ein- oder ausblenden", "", true},
     {&W::ActViewPRNMargins, "ActViewPRNMargins", "Druck&bereich", "Hilfslinien an/aus|In der Vorschau den bedruckbaren Bereich (grau) ein- oder ausblenden", "", true},
@@ -145,6 +146,8 @@ void TFormLorvaneMain::ConnectCommands() {
                    [this] { FExportCommands->ActFileExportExecute(); });
     ConnectGuarded(ActFileExportIcs, &QAction::triggered, this, FUi,
                    [this] { FExportCommands->ActFileExportIcsExecute(); });
+    ConnectGuarded(ActFilePrintShop, &QAction::triggered, this, FUi,
+                   [this] { FExportCommands->ActFilePrintShopExecute(); });
     ConnectGuarded(ActFileExit, &QAction::triggered, this, FUi, [this] { close(); });
 }
 
@@ -163,7 +166,7 @@ void TFormLorvaneMain::CreateMenus() {
     file->addSeparator()->setVisible(false);
     file->addActions({ActFilePrint, ActFilePrinterSetup});
     file->addSeparator();
-    file->addActions({ActFileExport, ActFileExportIcs});
+    file->addActions({ActFileExport, ActFileExportIcs, ActFilePrintShop});
     file->addSeparator();
     file->addAction(ActFileExit);
 

@@ -16,6 +16,8 @@ std::string TwoDigits(int value) {
 std::string MonthText(int year, int month, const std::vector<std::string> &monthNames) {
     if (month == TitleSheetMonth)
         return "Titelblatt " + std::to_string(year);
+    if (month == YearOverviewMonth)
+        return "Jahresübersicht " + std::to_string(year);
     const bool named = month >= 1 && month <= static_cast<int>(monthNames.size()) &&
                        !monthNames[month - 1].empty();
     return (named ? monthNames[month - 1] : TwoDigits(month)) + " " + std::to_string(year);
@@ -23,7 +25,8 @@ std::string MonthText(int year, int month, const std::vector<std::string> &month
 } // namespace
 
 std::string PrintDocumentTitle(int year, int month) {
-    return "Kalender: " + std::to_string(year) + "-" + TwoDigits(month);
+    return "Kalender: " + std::to_string(year) + "-" +
+           (month == YearOverviewMonth ? std::string("Jahr") : TwoDigits(month));
 }
 
 std::string PrintFailureMessage(const std::vector<TPrintFailure> &failures, int pagesInRun,
@@ -88,6 +91,8 @@ std::vector<TRunMonth> RunMonths(const TPrintJobParams &params, int shownYear, i
         months.push_back({params.Year, TitleSheetMonth});
     for (int month = params.MonthStart; month <= params.MonthEnd; ++month)
         months.push_back({params.Year, month});
+    if (params.YearOverview && params.MonthEnd == 12)
+        months.push_back({params.Year, YearOverviewMonth});
     if (params.Reverse)
         std::reverse(months.begin(), months.end());
     return months;
@@ -128,8 +133,8 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
         return false;
     }
     const auto show = [this, &params](int year, int month) {
-        // The window has no title sheet to show; it keeps the month it has.
-        if (!params.CurrentSheet && OnMonthShown && month != TitleSheetMonth)
+        // The window has no title sheet or overview to show; it keeps the month it has.
+        if (!params.CurrentSheet && OnMonthShown && month >= 1 && month <= 12)
             OnMonthShown(year, month);
     };
     FCopies = params.Copies;
@@ -165,12 +170,24 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     if (!canvas)
         throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
     if (month == TitleSheetMonth) {
-        DrawTitleSheet(*canvas, TitleSheetOf(laidOut, page, PrinterSurface(page)));
+        TTitleSheetView title = TitleSheetOf(laidOut, page, PrinterSurface(page));
+        title.ToPrintableEdge = true;
+        title.Bleed = Bleed;
+        DrawTitleSheet(*canvas, title);
+        return;
+    }
+    if (month == YearOverviewMonth) {
+        DrawYearOverview(*canvas,
+                         {laidOut.Settings, page, PrinterSurface(page), FDesign.MonthNames,
+                          FSource.ShortWeekdayNames, FDesign.Holidays, FDesign.Ranges, year});
         return;
     }
     TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
                                FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;
+    if (FDesign.Pictures.Borderless)
+        sheet.PictureBox =
+            BorderlessPictureBox(sheet.PictureBox, page.Metrics(), FDesign.Pictures.Place, Bleed);
     if (!StopWhileDrawing) {
         DrawSheet(*canvas, sheet);
         return;

@@ -8,8 +8,10 @@
 // the run goes on with the next month. The job keeps which months failed and
 // why, so that the caller can tell the user once, after the run, instead of
 // letting a twelve-month run look complete when it is not.
+#include "BorderlessPicture.h"
 #include "LorvaneModel.h"
 #include "TitleSheet.h"
+#include "YearOverview.h"
 
 #include <functional>
 #include <string>
@@ -32,9 +34,12 @@ struct TPrintJobParams {
     int MonthEnd = 12;
     int Copies = 1;
     bool Reverse = false;
+    // A run that reaches December ends with the year overview.
+    bool YearOverview = false;
 };
 
-// One month of a run; TitleSheetMonth is the year's title sheet.
+// One month of a run; TitleSheetMonth is the year's title sheet,
+// YearOverviewMonth its overview.
 struct TRunMonth {
     int Year = 0;
     int Month = 0;
@@ -63,7 +68,8 @@ struct TPrintFailure {
     std::string Reason; // one German sentence for the user
 };
 
-// "Kalender: 2024-03"
+// "Kalender: 2024-03"; "Kalender: 2024-Jahr" for the year overview, so that
+// its file sorts after December's.
 std::string PrintDocumentTitle(int year, int month);
 
 // One message for all failures of a run of pagesInRun months: how many, and
@@ -92,6 +98,10 @@ public:
     std::function<bool()> StopWhileDrawing;
     // Called after each document with its month and whether it was printed.
     std::function<void(int year, int month, bool printed)> OnPageDone;
+
+    // How far a borderless picture runs past the page's edges (the
+    // print shop's bleed); none on a printer.
+    TBleedPixels Bleed;
 
     // Prints the run; the current sheet is the month shown. False when it
     // cannot start (no printer, a busy one, a year outside the calendar; the

@@ -3,6 +3,7 @@
 #include "PictureFacts.h"
 #include "PicturePlaces.h"
 #include "QtText.h"
+#include "TitleSheet.h"
 
 #include <QFileInfo>
 
@@ -47,7 +48,9 @@ std::vector<std::string> PictureNotes(const TDesign &design, const TPage &page,
                                       const std::vector<int> &months) {
     std::vector<std::string> notes;
     for (const int month : months) {
-        if (PictureOf(design, month).Empty() || PrinterPictureBox(design, page, month).Empty())
+        // The year overview and anything else but the title and the months have no picture.
+        if ((month != TitleSheetMonth && (month < 1 || month > 12)) ||
+            PictureOf(design, month).Empty() || PrinterPictureBox(design, page, month).Empty())
             continue;
         const std::string note = NoteOn(design, page, month);
         if (!note.empty())

@@ -46,8 +46,8 @@ void TDialogExport::CreateControls() {
 
     QLayout *closing = NewClosingRow();
 
-    QWidget *const order[] = {EditMonthEnd,   RadioButtonPdf, RadioButtonPng, ComboBoxDpi,
-                              RadioButtonSvg, ButtonOK,       ButtonCancel};
+    QWidget *const order[] = {CheckBoxYearOverview, RadioButtonPdf, RadioButtonPng, ComboBoxDpi,
+                              RadioButtonSvg,       ButtonOK,       ButtonCancel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -37,8 +37,8 @@ void TDialogQueryPrint::CreateControls() {
 
     QLayout *closing = NewClosingRow();
 
-    QWidget *const order[] = {EditMonthEnd,  ButtonNumCopiesInc,  ButtonNumCopiesDec,
-                              EditNumCopies, CheckBoxInvertOrder, ButtonOK,
+    QWidget *const order[] = {CheckBoxYearOverview, ButtonNumCopiesInc,  ButtonNumCopiesDec,
+                              EditNumCopies,        CheckBoxInvertOrder, ButtonOK,
                               ButtonCancel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -87,6 +87,15 @@ QPageSize TExportCommands::Paper() const {
                      QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
+QString TExportCommands::PaperDescription(const QPageSize &paper) const {
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return Quoted(ToQString(FModel.Printer().PrinterName())) + QStringLiteral(":\n") +
+           paper.name() + QStringLiteral(" (") + QString::number(qRound(mm.width())) +
+           QStringLiteral(" × ") + QString::number(qRound(mm.height())) + QStringLiteral(" mm), ") +
+           (FModel.Design.IsPortrait() ? QStringLiteral("Hochformat")
+                                       : QStringLiteral("Querformat"));
+}
+
 void TExportCommands::ShowStatus(const QString &text) {
     if (Hooks.ShowStatus)
         Hooks.ShowStatus(text);
@@ -135,13 +144,7 @@ void TExportCommands::ActFileExportExecute() {
     const TCalendar &calendar = FModel.Calendar;
     dialog.FillChoice(ToQString(calendar.Shown().YearText()), calendar.CurrentMonth());
     const QPageSize paper = Paper();
-    const QSizeF mm = paper.size(QPageSize::Millimeter);
-    dialog.ShowPaper(
-        QStringLiteral("Papier wie beim Drucker ") +
-        Quoted(ToQString(FModel.Printer().PrinterName())) + QStringLiteral(":\n") + paper.name() +
-        QStringLiteral(" (") + QString::number(qRound(mm.width())) + QStringLiteral(" × ") +
-        QString::number(qRound(mm.height())) + QStringLiteral(" mm), ") +
-        (FModel.Design.IsPortrait() ? QStringLiteral("Hochformat") : QStringLiteral("Querformat")));
+    dialog.ShowPaper(QStringLiteral("Papier wie beim Drucker ") + PaperDescription(paper));
     if (ExecDialog(dialog) != QDialog::Accepted)
         return;
 
@@ -150,7 +153,8 @@ void TExportCommands::ActFileExportExecute() {
     params.Format = dialog.Format();
     params.Paper = paper;
     const std::vector<TRunMonth> months =
-        RunMonths(params.Run, calendar.CurrentYear(), calendar.CurrentMonth());
+        RunMonths(params.Run, calendar.CurrentYear(), calendar.CurrentMonth(),
+                  FModel.Design.Pictures.HasTitleSheet());
     const int year = months.front().Year;
     // A PDF is named after the year; the files of a month carry it already.
     const QString name = params.Format == TSheetFileFormat::Pdf

@@ -24,6 +24,7 @@
 class QDialog;
 class QWidget;
 class TDialogExport;
+class TDialogPrintShop;
 class TDialogProgress;
 class TFileDialogs;
 class TLorvaneModel;
@@ -49,12 +50,18 @@ public:
     void SetFileDialogs(TFileDialogs &files) { FFiles = &files; }
     // Made on first use, owned by the window.
     TDialogExport &DialogExport();
+    TDialogPrintShop &DialogPrintShop();
 
     // The paper the sheets are exported on: the current printer's.
     QPageSize Paper() const;
+    // The paper with its size and orientation, and the printer it comes from.
+    QString PaperDescription(const QPageSize &paper) const;
 
     void ActFileExportExecute();
     void ActFileExportIcsExecute();
+    // "Druckerei-PDF...": the whole year as one PDF for the print shop
+    // (PrintShopCommand.cpp).
+    void ActFilePrintShopExecute();
 
 private:
     // Runs the save dialog until the user cancels or takes a name whose files
@@ -69,6 +76,7 @@ private:
     TFileDialogs *FFiles;
     QWidget *FWindow;
     QPointer<TDialogExport> FDialogExport;
+    QPointer<TDialogPrintShop> FDialogPrintShop;
     // Where the save dialog starts: the documents folder, then the last export's.
     QString FFolder;
 };

@@ -142,6 +142,9 @@ void TSheetChoiceDialog::CreateChoice() {
     ButtonMonthEndInc = NewStepButton(panel, "ButtonMonthEndInc", "+", EditMonthEnd);
     ButtonMonthEndDec = NewStepButton(panel, "ButtonMonthEndDec", "-", EditMonthEnd);
 
+    CheckBoxYearOverview = Designed(new QCheckBox(QStringLiteral("Jahres&übersicht"), panel),
+                                    "CheckBoxYearOverview", 0, 17);
+
     // Tab order: the buttons of an edit come before it.
     QWidget *const order[] = {RadioButtonPrintActual,
                               RadioButtonPrintYear,
@@ -155,7 +158,8 @@ void TSheetChoiceDialog::CreateChoice() {
                               CheckBoxMonthEnd,
                               ButtonMonthEndInc,
                               ButtonMonthEndDec,
-                              EditMonthEnd};
+                              EditMonthEnd,
+                              CheckBoxYearOverview};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -181,6 +185,7 @@ void TSheetChoiceDialog::CreateChoice() {
         choice->addWidget(rows[i].Dec, i + 1, 3);
         choice->addWidget(rows[i].Edit, i + 1, 4);
     }
+    choice->addWidget(CheckBoxYearOverview, 4, 1, 1, 4);
 
     RadioButtonPrintActual->setChecked(true);
     PrintActual = true;
@@ -250,6 +255,7 @@ TPrintJobParams TSheetChoiceDialog::ChosenRun() const {
     run.MonthEnd = CheckBoxMonthEnd->isChecked() ? MonthEndValue : 12;
     if (run.MonthStart > run.MonthEnd)
         std::swap(run.MonthStart, run.MonthEnd);
+    run.YearOverview = CheckBoxYearOverview->isChecked();
     return run;
 }
 

@@ -13,7 +13,8 @@
 // never reach a run.
 //
 // "ab Monat" not ticked starts the run in January, "bis Monat" not ticked ends
-// it in December. A month edit and its buttons are enabled only while its box
+// it in December. "Jahresübersicht" ends a run that reaches December with the
+// year at a glance. A month edit and its buttons are enabled only while its box
 // is ticked, so that a number the run does not use cannot be changed either.
 #include "DialogServices.h"
 #include "FixedDialog.h"
@@ -68,6 +69,7 @@ public:
     QPushButton *ButtonMonthEndInc = nullptr;
     QPushButton *ButtonMonthEndDec = nullptr;
     QLineEdit *EditMonthEnd = nullptr;
+    QCheckBox *CheckBoxYearOverview = nullptr;
     QPushButton *ButtonOK = nullptr;
     QPushButton *ButtonCancel = nullptr;
 

@@ -217,6 +217,19 @@ grep -q "^SUMMARY:Tag der Befreiung" berlin-2020.ics && pdftotext berlin-2020.pd
 ! grep -q "^SUMMARY:Tag der Befreiung" berlin-2021.ics && ! pdftotext berlin-2021.pdf - | grep -q "Tag der Befreiung" ||
     fail "8 May 2021 is a holiday in Berlin's calendar"
 
+# --- the print shop's PDF: the year with its overview, boxes on every page
+run --year 2026 --year-overview --dpi 150 --print-shop druckerei.pdf
+expect 0 "a print shop PDF"
+quiet_qt "a print shop PDF"
+[ "$(pdfinfo druckerei.pdf | sed -n 's/^Pages: *//p')" = 13 ] || fail "not twelve months and the overview"
+[ "$(pdfinfo -box -f 1 -l 13 druckerei.pdf | grep -c 'TrimBox:')" = 13 ] &&
+    [ "$(pdfinfo -box -f 1 -l 13 druckerei.pdf | grep -c 'BleedBox:')" = 13 ] ||
+    fail "pages without TrimBox or BleedBox"
+! pdffonts druckerei.pdf | tail -n +3 | awk '{print $(NF-4)}' | grep -qv yes || fail "fonts not embedded"
+run --year 2026 --bleed 9 --print-shop zu-viel.pdf
+expect 2 "a bleed of 9 mm"
+[ ! -e zu-viel.pdf ] || fail "a refused call wrote a file"
+
 # --- the built-in PDF printer names what it wrote
 export HOME="$work/home"
 mkdir -p "$HOME"

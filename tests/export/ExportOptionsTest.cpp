@@ -12,6 +12,8 @@ private slots:
     void valid_data();
     void valid();
     void answeredWithoutExport();
+    void printShop_data();
+    void printShop();
     void invalid_data();
     void invalid();
     void paperNames_data();
@@ -26,6 +28,8 @@ QString What(const TExportOptions &o) {
         return "printer";
     if (o.Target == TExportTarget::Ics)
         return "ics";
+    if (o.Target == TExportTarget::PrintShop)
+        return "print-shop";
     return o.Format == TSheetFileFormat::Pdf   ? "pdf"
            : o.Format == TSheetFileFormat::Png ? "png"
                                                : "svg";
@@ -87,6 +91,37 @@ void ExportOptionsTest::answeredWithoutExport() {
              std::string("DE-SN"));
 }
 
+void ExportOptionsTest::printShop_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("overview");
+    QTest::addColumn<double>("bleed");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<double>("binding");
+    // clang-format off
+    QTest::newRow("defaults")         << QStringList{"--print-shop", "k.pdf"} << "print-shop" << false << 3.0 << true << 0.0;
+    QTest::newRow("all switches")     << QStringList{"--print-shop", "k.PDF", "--bleed", "0", "--no-trim-marks", "--binding-margin", "12", "--year-overview"} << "print-shop" << true << 0.0 << false << 12.0;
+    QTest::newRow("largest")          << QStringList{"--print-shop", "k.pdf", "--bleed", "5", "--binding-margin", "50"} << "print-shop" << false << 5.0 << true << 50.0;
+    QTest::newRow("overview in a PDF") << QStringList{"--output", "k.pdf", "--year-overview"} << "pdf" << true << 3.0 << true << 0.0;
+    QTest::newRow("overview printed") << QStringList{"--printer", "P", "--year-overview"} << "printer" << true << 3.0 << true << 0.0;
+    // clang-format on
+}
+
+void ExportOptionsTest::printShop() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, what);
+    QFETCH(bool, overview);
+    QFETCH(double, bleed);
+    QFETCH(bool, marks);
+    QFETCH(double, binding);
+    const TExportOptions options = ParseExportOptions(arguments);
+    QCOMPARE(What(options), what);
+    QCOMPARE(options.YearOverview, overview);
+    QCOMPARE(options.PrintShop.BleedMm, bleed);
+    QCOMPARE(options.PrintShop.TrimMarks, marks);
+    QCOMPARE(options.PrintShop.BindingMm, binding);
+}
+
 void ExportOptionsTest::invalid_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -111,6 +146,13 @@ void ExportOptionsTest::invalid_data() {
     QTest::newRow("value missing")   << QStringList{"--output"} << "--output braucht einen Wert";
     QTest::newRow("unknown")         << QStringList{"--colour", "red", "--output", "x.pdf"} << "Unbekannte Angabe '--colour'";
     QTest::newRow("twice")           << QStringList{"--output", "x.pdf", "--output", "y.pdf"} << "mehrfach";
+    QTest::newRow("print shop, PNG")  << QStringList{"--print-shop", "k.png"} << "--print-shop braucht eine Datei mit der Endung .pdf";
+    QTest::newRow("print shop and PDF") << QStringList{"--print-shop", "k.pdf", "--output", "x.pdf"} << "Nur ein Ziel";
+    QTest::newRow("bleed 6 mm")       << QStringList{"--print-shop", "k.pdf", "--bleed", "6"} << "--bleed erwartet eine Zahl von 0 bis 5";
+    QTest::newRow("binding 51 mm")    << QStringList{"--print-shop", "k.pdf", "--binding-margin", "51"} << "von 0 bis 50";
+    QTest::newRow("bleed to a PDF")   << QStringList{"--bleed", "2", "--output", "x.pdf"} << "nur mit --print-shop";
+    QTest::newRow("marks to a printer") << QStringList{"--no-trim-marks", "--printer", "P"} << "nur mit --print-shop";
+    QTest::newRow("print shop months") << QStringList{"--print-shop", "k.pdf", "--months", "3"} << "das ganze Jahr";
     QTest::newRow("loose word")      << QStringList{"--output", "x.pdf", "Kalender"} << "Unerwartete Angabe 'Kalender'";
     // clang-format on
 }

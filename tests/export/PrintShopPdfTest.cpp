@@ -118,28 +118,6 @@ std::string HandMadePdf(const std::string &resources, const std::string &content
     return std::string(reinterpret_cast<const char *>(bytes->getBuffer()), bytes->getSize());
 }
 
-// The box of pdfinfo -box's output, to a hundredth of a point.
-bool SameBox(const QString &output, const QString &box, const std::vector<double> &wanted) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(box + ": +([-0-9.]+) +([-0-9.]+) +([-0-9.]+) +([-0-9.]+)").match(output);
-    for (int i = 0; i < 4; ++i)
-        if (!m.hasMatch() ||
-            qAbs(m.captured(i + 1).toDouble() - wanted[static_cast<std::size_t>(i)]) > 0.006)
-            return false;
-    return true;
-}
-
-// pdffonts' "emb" column says yes for every font listed.
-bool AllFontsEmbedded(const QString &output) {
-    const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
-    for (int i = 2; i < lines.size(); ++i) {
-        const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
-        if (fields.size() < 6 || fields[fields.size() - 5] != "yes")
-            return false;
-    }
-    return lines.size() > 2;
-}
-
 std::vector<TPageBoxes> OnePage(const TPdfBox &trim, const TPdfBox &bleed) {
     return {{trim, bleed}};
 }

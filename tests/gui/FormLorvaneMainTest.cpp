@@ -194,6 +194,7 @@ void FormLorvaneMainTest::menus_data() {
                                           "-",
                                           "&Exportieren...",
                                           "Als &iCalendar exportieren...",
+                                          "Druckerei-&PDF...",
                                           "-",
                                           "&Beenden"};
     QTest::newRow("Bearbeiten") << "MenuEdit"
@@ -289,6 +290,7 @@ void FormLorvaneMainTest::commands_data() {
     QTest::newRow("Druckereinrichtung") << "ActFilePrinterSetup" << "Druckerein&richtung..." << "" << "Druckereinrichtung..." << "Dialogfenster zum Einstellen des Druckers öffnen..." << true << false;
     QTest::newRow("Exportieren") << "ActFileExport" << "&Exportieren..." << "Ctrl+E" << "Exportieren..." << "Kalenderblätter als PDF-, PNG- oder SVG-Dateien speichern" << true << false;
     QTest::newRow("Als iCalendar exportieren") << "ActFileExportIcs" << "Als &iCalendar exportieren..." << "" << "Als iCalendar exportieren..." << "Feiertage, Zeiträume und Mondphasen des angezeigten Jahres als iCalendar-Datei speichern" << true << false;
+    QTest::newRow("Druckerei-PDF") << "ActFilePrintShop" << "Druckerei-&PDF..." << "" << "Druckerei-PDF..." << "Das ganze Jahr als ein PDF/X-4 mit Anschnitt und Schnittmarken für die Druckerei speichern" << true << false;
     QTest::newRow("Beenden") << "ActFileExit" << "&Beenden" << "Alt+X" << "Beenden" << "Das Programm beenden" << true << false;
     QTest::newRow("Rückgängig") << "ActEditUndo" << "&Rückgängig" << "Ctrl+Z" << "Rückgängig" << "Die letzte Änderung am Kalender zurücknehmen" << false << false;
     QTest::newRow("Wiederholen") << "ActEditRedo" << "&Wiederholen" << "Ctrl+Y" << "Wiederholen" << "Die zuletzt zurückgenommene Änderung wieder ausführen" << false << false;

@@ -67,7 +67,7 @@ void FitTest::everyWindowFits() {
     QCOMPARE(opened, (QStringList{"DialogHolidays", "DialogRanges", "DialogWeekdays",
                                   "DialogMonths", "DialogMonths", "DialogQueryTextFormat",
                                   "DialogPictures", "DialogAboutLorvane", "DialogQueryPrint",
-                                  "DialogPrinterSetup", "DialogExport"}));
+                                  "DialogPrinterSetup", "DialogExport", "DialogPrintShop"}));
 
     // The progress of a run of months, as the first month prints; stopped there.
     QTemporaryDir folder;

@@ -77,7 +77,7 @@ public:
                 {"zodiac", w.ActCalendarZodiac},     {"text-template", w.ActCalendarWeekNumText},
                 {"pictures", w.ActCalendarPictures}, {"about", w.ActHelpAbout},
                 {"print", w.ActFilePrint},           {"printer-setup", w.ActFilePrinterSetup},
-                {"export", w.ActFileExport}};
+                {"export", w.ActFileExport},         {"print-shop", w.ActFilePrintShop}};
     }
 
     // Prints the twelve months of a year into folder with the built-in PDF

@@ -298,7 +298,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 18 + 2 + 2);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 19 + 2 + 2);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 

@@ -3,6 +3,7 @@
 // poppler and Qt), the progress and its stop, failures, the iCalendar export,
 // and the pages against lorvane-export's for the same design.
 #include "DialogExport.h"
+#include "DialogPrintShop.h"
 #include "ExporterRun.h"
 #include "FileTestTools.h"
 #include "NumericEdit.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -104,6 +106,7 @@ private slots:
     void replacedOnlyAfterTheQuestion();
     void stoppedOrFailedExportKeepsTheOldFile();
     void yearAsICalendar();
+    void printShopPdf();
 };
 
 // Ctrl+E opens it filled for the month shown, PDF first, the resolution for a
@@ -393,6 +396,37 @@ void ExportCommandsTest::yearAsICalendar() {
     QVERIFY(!ics.contains("20261225"));
     QCOMPARE(f.Status(), "Exportiert: " + QDir::toNativeSeparators(path) +
                              " (Feiertage, Zeiträume und Mondphasen 2027)");
+}
+
+// "Druckerei-PDF...": the dialog holds the year shown and the defaults; the
+// file is the whole year with the overview, without bleed its BleedBox is
+// the TrimBox.
+void ExportCommandsTest::printShopPdf() {
+    TExportFixture<TTwoPrinterPort> f;
+    f.ShowDate(2027, 7, 14);
+    const QString path = f.Path("druckerei.pdf");
+    f.Files.SaveAnswers.push_back(path.toStdString());
+    f.Script = [&](QDialog &shown) {
+        auto &d = dynamic_cast<TDialogPrintShop &>(shown);
+        QCOMPARE(d.windowTitle(), QString("Druckerei-PDF"));
+        QCOMPARE(d.SpinYear->value(), 2027);
+        QCOMPARE(d.SpinBleed->value(), 3);
+        QVERIFY(d.CheckBoxTrimMarks->isChecked());
+        QCOMPARE(d.SpinBinding->value(), 0);
+        QVERIFY(!d.CheckBoxYearOverview->isChecked());
+        QVERIFY(d.LabelPaper->text().startsWith("Endformat: das Papier des Druckers"));
+        d.SpinBleed->setValue(0);
+        d.CheckBoxYearOverview->setChecked(true);
+        d.ButtonOK->click();
+    };
+    f.Window.ActFilePrintShop->trigger();
+    f.Script = nullptr;
+    QCOMPARE(PdfInfo(path).value("Pages").toInt(), 13);
+    const QString boxes = ToolOutput("pdfinfo", {"-box", path});
+    const QRegularExpression trim("TrimBox: +([-0-9. ]+)"), bleed("BleedBox: +([-0-9. ]+)");
+    QVERIFY2(trim.match(boxes).hasMatch(), qPrintable(boxes));
+    QCOMPARE(bleed.match(boxes).captured(1), trim.match(boxes).captured(1));
+    QVERIFY(PdfText(path, 13, 13).contains("2027"));
 }
 
 QTEST_MAIN(ExportCommandsTest)

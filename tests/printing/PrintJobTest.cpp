@@ -79,6 +79,8 @@ private slots:
     void failureMessage();
     void titleSheetBeginsTheYear_data();
     void titleSheetBeginsTheYear();
+    void yearOverviewEndsTheYear_data();
+    void yearOverviewEndsTheYear();
     void stopWhileDrawing_data();
     void stopWhileDrawing();
 };
@@ -91,6 +93,7 @@ void PrintJobTest::documentTitle_data() {
     QTest::newRow("December") << 2024 << 12 << "Kalender: 2024-12";
     QTest::newRow("year 1") << 1 << 1 << "Kalender: 1-01";
     QTest::newRow("year 9999") << 9999 << 10 << "Kalender: 9999-10";
+    QTest::newRow("year overview") << 2027 << YearOverviewMonth << "Kalender: 2027-Jahr";
 }
 
 void PrintJobTest::documentTitle() {
@@ -231,6 +234,65 @@ void PrintJobTest::titleSheetBeginsTheYear() {
         QVERIFY(Contains(texts, "2027"));
         QVERIFY(!Contains(texts, "JANUAR 2027"));
     }
+}
+
+TPrintJobParams WithOverview(TPrintJobParams params) {
+    params.YearOverview = true;
+    return params;
+}
+
+void PrintJobTest::yearOverviewEndsTheYear_data() {
+    QTest::addColumn<TPrintJobParams>("params");
+    QTest::addColumn<bool>("titleSheet");
+    QTest::addColumn<QStringList>("titles");
+    TPrintJobParams current = WithOverview(Run(2026, 1, 12));
+    current.CurrentSheet = true;
+    // clang-format off
+    QTest::newRow("after December") << WithOverview(Run(2026, 11, 12)) << false
+        << QStringList{"Kalender: 2026-11", "Kalender: 2026-12", "Kalender: 2026-Jahr"};
+    QTest::newRow("title, months, overview") << WithOverview(Run(2026, 1, 1)) << true
+        << QStringList{"Kalender: 2026-00", "Kalender: 2026-01"};
+    QTest::newRow("the whole year with title") << WithOverview(Run(2026, 1, 12)) << true
+        << (QStringList{"Kalender: 2026-00"} << [] {
+               QStringList months;
+               for (int m = 1; m <= 12; ++m)
+                   months << QString("Kalender: 2026-%1").arg(m, 2, 10, QChar('0'));
+               return months;
+           }() << "Kalender: 2026-Jahr");
+    QTest::newRow("reverse: overview first") << WithOverview(Run(2026, 12, 12, true)) << false
+        << QStringList{"Kalender: 2026-Jahr", "Kalender: 2026-12"};
+    QTest::newRow("not asked for") << Run(2026, 12, 12) << false
+        << QStringList{"Kalender: 2026-12"};
+    QTest::newRow("current sheet") << current << false << QStringList{"Kalender: 2023-08"};
+    // clang-format on
+}
+
+// The overview is the last sheet of a run that reaches December, drawn for
+// the run's year; the window is never asked to show it.
+void PrintJobTest::yearOverviewEndsTheYear() {
+    QFETCH(TPrintJobParams, params);
+    QFETCH(bool, titleSheet);
+    QFETCH(QStringList, titles);
+
+    TJobFixture f;
+    f.ShowDate(2023, 8, 31);
+    if (titleSheet)
+        f.Model.Design.Pictures.TitleText = "Familie Berger";
+    TPrintJob job(f.Model);
+    QStringList shown;
+    job.OnMonthShown = [&](int year, int month) { shown << QString("%1-%2").arg(year).arg(month); };
+    QVERIFY(f.Print(job, params));
+    QCOMPARE(ToList(f.Printer.Titles()), titles);
+    QVERIFY2(!shown.contains("2026-13"), qPrintable(shown.join(",")));
+    const int index = int(titles.indexOf("Kalender: 2026-Jahr"));
+    if (index < 0)
+        return;
+    // 2026 has an ISO week 53 (28 December to 3 January) and 365 days.
+    const std::vector<std::string> &texts = f.Printer.Documents[index].Texts;
+    QVERIFY(Contains(texts, "2026"));
+    QVERIFY(Contains(texts, "53"));
+    QVERIFY(Contains(texts, "31"));
+    QVERIFY(!Contains(texts, "DEZEMBER 2026"));
 }
 
 void PrintJobTest::eachDocumentDrawsItsMonth() {

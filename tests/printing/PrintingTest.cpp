@@ -133,6 +133,7 @@ private slots:
     void dialogWindow();
     void dialogAccelerators_data();
     void dialogAccelerators();
+    void yearOverviewEndsTheRun();
     void editRules_data();
     void editRules();
     void invalidTextTakesTheFocus();
@@ -266,6 +267,7 @@ void PrintingTest::dialogAccelerators_data() {
     QTest::newRow("Alt+T") << int(Qt::Key_T) << "to";
     QTest::newRow("Alt+U") << int(Qt::Key_U) << "order";
     QTest::newRow("Alt+K") << int(Qt::Key_K) << "copies";
+    QTest::newRow("Alt+Ü") << int(Qt::Key_Udiaeresis) << "overview";
 }
 
 void PrintingTest::dialogAccelerators() {
@@ -292,6 +294,8 @@ void PrintingTest::dialogAccelerators() {
         QTRY_VERIFY(dialog.CheckBoxMonthEnd->isChecked());
     else if (effect == "order")
         QTRY_VERIFY(dialog.InvertOrder);
+    else if (effect == "overview")
+        QTRY_VERIFY(dialog.CheckBoxYearOverview->isChecked());
     else
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget *>(dialog.EditNumCopies));
 }
@@ -500,6 +504,24 @@ void PrintingTest::dialogFilledAndStateKept() {
 }
 
 Q_DECLARE_METATYPE(TPrintAnswer)
+
+// "Jahresübersicht", after the months in the tab order, adds the overview
+// after December; the date picker is never asked to show it.
+void PrintingTest::yearOverviewEndsTheRun() {
+    TFakeWindow f;
+    f.ShowDate(2023, 8, 31);
+    f.Script = [&](QDialog &dialog) {
+        auto &d = dynamic_cast<TDialogQueryPrint &>(dialog);
+        QVERIFY(!d.CheckBoxYearOverview->isChecked());
+        QCOMPARE(d.EditMonthEnd->nextInFocusChain(), d.CheckBoxYearOverview);
+        QCOMPARE(d.CheckBoxYearOverview->nextInFocusChain(), d.ButtonNumCopiesInc);
+        d.CheckBoxYearOverview->setChecked(true);
+        Answer(dialog, TPrintAnswer{true, "2024", "11", "12", "", 0, true});
+    };
+    f.Window.ActFilePrint->trigger();
+    QCOMPARE(Titles(f.Port), (QStringList{"2024-11", "2024-12", "2024-Jahr"}));
+    QCOMPARE(f.Model.Calendar.CurrentMonth(), 8);
+}
 
 void PrintingTest::printAction_data() {
     QTest::addColumn<TPrintAnswer>("answer");

@@ -22,6 +22,9 @@ const char *const ExportUsage =
     "  --output DATEI.svg        ein SVG je Monat: DATEI-JJJJ-MM.svg\n"
     "  --printer NAME            auf einen Drucker (\"Lorvane PDF\" ist der eingebaute)\n"
     "  --ics DATEI.ics           Feiertage, Zeiträume und Mondphasen des Jahres\n"
+    "  --print-shop DATEI.pdf    ein PDF/X-4 für die Druckerei: Titelblatt, die zwölf\n"
+    "                            Monate (und mit --year-overview die Jahresübersicht),\n"
+    "                            das Papier als Endformat\n"
     "\n"
     "Inhalt:\n"
     "  --scheme DATEI.csc        ein gespeichertes Kalenderschema\n"
@@ -32,6 +35,7 @@ const char *const ExportUsage =
     "  --pictures ORDNER         die Bilder des Ordners nach Namen: das erste fürs\n"
     "                            Titelblatt, die nächsten zwölf für Januar bis Dezember\n"
     "  --picture-scheme DATEI.psc  ein gespeichertes Bilderschema\n"
+    "  --year-overview           nach dem Dezember die Jahresübersicht\n"
     "\n"
     "Seite:\n"
     "  --landscape               Querformat\n"
@@ -40,6 +44,10 @@ const char *const ExportUsage =
     "  --dpi N                   Auflösung für PDF, PNG und SVG, 72 bis 2400 (Standard 600)\n"
     "  --copies N                Kopien je Monat, nur mit --printer\n"
     "  --reverse                 letzter Monat zuerst, nur mit --printer\n"
+    "  --bleed MM                Anschnitt, 0 bis 5 mm (Standard 3), nur mit --print-shop\n"
+    "  --no-trim-marks           ohne Schnittmarken, nur mit --print-shop\n"
+    "  --binding-margin MM       Rand für die Bindung oben, 0 bis 50 mm (Standard 0),\n"
+    "                            nur mit --print-shop\n"
     "\n"
     "  --keep-going              Warnungen beim Öffnen nicht als Fehler werten\n"
     "  --list-regions            die Regionen mit Code und Namen auflisten\n"
@@ -50,10 +58,12 @@ const char *const ExportUsage =
     "2 falscher Aufruf.\n";
 
 namespace {
-const QStringList ValueOptions = {"scheme", "region",   "import",        "year",    "months",
-                                  "paper",  "dpi",      "output",        "printer", "ics",
-                                  "copies", "pictures", "picture-scheme"};
-const QStringList Flags = {"landscape", "reverse", "keep-going", "list-regions"};
+const QStringList ValueOptions = {"scheme",   "region",         "import",     "year",
+                                  "months",   "paper",          "dpi",        "output",
+                                  "printer",  "ics",            "copies",     "pictures",
+                                  "picture-scheme", "print-shop", "bleed",    "binding-margin"};
+const QStringList Flags = {"landscape",    "reverse",       "keep-going",
+                           "list-regions", "year-overview", "no-trim-marks"};
 
 // "--name" of an option as the user writes it.
 std::string Dashed(const QString &name) {
@@ -131,6 +141,17 @@ std::string RegionCode(const QString &text) {
     throw EUsageError(parser.errorText().toStdString());
 }
 
+// The year overview, and the frame of a print shop's pages.
+void ReadPrintShopFrame(const QCommandLineParser &parser, TExportOptions &options) {
+    options.YearOverview = parser.isSet("year-overview");
+    if (parser.isSet("bleed"))
+        options.PrintShop.BleedMm = Number("--bleed", parser.value("bleed"), 0, int(MaxBleedMm));
+    if (parser.isSet("binding-margin"))
+        options.PrintShop.BindingMm =
+            Number("--binding-margin", parser.value("binding-margin"), 0, int(MaxBindingMm));
+    options.PrintShop.TrimMarks = !parser.isSet("no-trim-marks");
+}
+
 // What the sheets hold and the page they are laid out on.
 void ReadContentAndPage(const QCommandLineParser &parser, TExportOptions &options) {
     const auto value = [&parser](const char *name) {
@@ -158,19 +179,29 @@ void ReadContentAndPage(const QCommandLineParser &parser, TExportOptions &option
         options.Copies = Number("--copies", value("copies"), 1, 100);
     options.Reverse = parser.isSet("reverse");
     options.KeepGoing = parser.isSet("keep-going");
+    ReadPrintShopFrame(parser, options);
 }
 
 // Exactly one of a file, a printer or an iCalendar file.
 void ReadTarget(const QCommandLineParser &parser, TExportOptions &options) {
-    const int targets = parser.isSet("output") + parser.isSet("printer") + parser.isSet("ics");
+    const int targets = parser.isSet("output") + parser.isSet("printer") + parser.isSet("ics") +
+                        parser.isSet("print-shop");
     if (targets > 1)
-        throw EUsageError("Nur ein Ziel: --output, --printer oder --ics, nicht mehrere.");
+        throw EUsageError(
+            "Nur ein Ziel: --output, --printer, --ics oder --print-shop, nicht mehrere.");
     if (targets == 0)
-        throw EUsageError("Es fehlt das Ziel: --output DATEI, --printer NAME oder --ics DATEI.");
+        throw EUsageError("Es fehlt das Ziel: --output DATEI, --printer NAME, --ics DATEI oder "
+                          "--print-shop DATEI.");
     if (parser.isSet("output")) {
         options.Output = parser.value("output").toStdString();
         if (!SheetFileFormatOf(options.Output, options.Format))
             throw EUsageError("--output braucht eine Datei mit der Endung .pdf, .png oder .svg.");
+    } else if (parser.isSet("print-shop")) {
+        options.Target = TExportTarget::PrintShop;
+        options.Output = parser.value("print-shop").toStdString();
+        TSheetFileFormat format = TSheetFileFormat::Png;
+        if (!SheetFileFormatOf(options.Output, format) || format != TSheetFileFormat::Pdf)
+            throw EUsageError("--print-shop braucht eine Datei mit der Endung .pdf.");
     } else if (parser.isSet("printer")) {
         options.Target = TExportTarget::Printer;
         options.Output = parser.value("printer").toStdString();
@@ -180,6 +211,13 @@ void ReadTarget(const QCommandLineParser &parser, TExportOptions &options) {
     }
     if ((parser.isSet("copies") || options.Reverse) && options.Target != TExportTarget::Printer)
         throw EUsageError("--copies und --reverse gelten nur mit --printer.");
+    if ((parser.isSet("bleed") || parser.isSet("binding-margin") ||
+         parser.isSet("no-trim-marks")) &&
+        options.Target != TExportTarget::PrintShop)
+        throw EUsageError(
+            "--bleed, --no-trim-marks und --binding-margin gelten nur mit --print-shop.");
+    if (options.Target == TExportTarget::PrintShop && parser.isSet("months"))
+        throw EUsageError("--print-shop schreibt immer das ganze Jahr; --months passt nicht dazu.");
 }
 } // namespace
 

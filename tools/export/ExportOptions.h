@@ -1,5 +1,6 @@
 #pragma once
 // The command line of lorvane-export.
+#include "PrintShopFrame.h"
 #include "SheetFilePort.h"
 
 #include <QPageSize>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-enum class TExportTarget { Files, Printer, Ics };
+enum class TExportTarget { Files, Printer, Ics, PrintShop };
 
 struct TExportOptions {
     std::string SchemeFile;
@@ -30,6 +31,8 @@ struct TExportOptions {
     int Copies = 1;
     bool Reverse = false;
     bool KeepGoing = false;
+    bool YearOverview = false; // after December
+    TPrintShopFrame PrintShop; // with --print-shop
     // Answered without an export.
     bool Help = false;
     bool Version = false;

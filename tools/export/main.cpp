@@ -10,6 +10,7 @@
 #include "LorvaneModel.h"
 #include "PictureSchemeFile.h"
 #include "PrintJob.h"
+#include "PrintShopExport.h"
 #include "QtLocale.h"
 #include "QtMessages.h"
 #include "QtPrinterPort.h"
@@ -176,6 +177,24 @@ int WriteSheetFiles(TLorvaneModel &model, const TExportOptions &options,
     return 0;
 }
 
+int WritePrintShopPdf(TLorvaneModel &model, const TExportOptions &options, int year) {
+    TPrintShopParams params;
+    params.Year = year;
+    params.YearOverview = options.YearOverview;
+    params.Frame = options.PrintShop;
+    params.Paper = QPageSize(options.Paper);
+    params.Dpi = options.Dpi;
+    params.Path = options.Output;
+    TSheetExportProgress progress;
+    progress.MonthStarting = TerminalProgress();
+    const TSheetExportResult result =
+        RunPrintShopExport(model.Design, SheetSourceOf(model), params, progress);
+    if (!result.Written)
+        return Fail(result.Error);
+    std::cout << options.Output << '\n';
+    return 0;
+}
+
 int Export(const TExportOptions &options) {
     TSystemClock clock;
     TConsoleUiServices ui;
@@ -208,6 +227,8 @@ int Export(const TExportOptions &options) {
         std::cout << options.Output << '\n';
         return 0;
     }
+    if (options.Target == TExportTarget::PrintShop)
+        return WritePrintShopPdf(model, options, year);
 
     TPrintJobParams run;
     run.CurrentSheet = false;
@@ -216,6 +237,7 @@ int Export(const TExportOptions &options) {
     run.MonthEnd = options.MonthEnd;
     run.Copies = options.Copies;
     run.Reverse = options.Reverse;
+    run.YearOverview = options.YearOverview;
     const std::string notes = RunPictureNotes(
         model.Design, TPage(printer->Metrics(model.Design.Orientation)), run, year, 1);
     if (!notes.empty())

@@ -1,0 +1,63 @@
+// "Datei → Druckerei-PDF...": the export command for the print shop's file.
+#include "DialogPrintShop.h"
+#include "ExportCommands.h"
+#include "FileDialogs.h"
+#include "LorvaneModel.h"
+#include "QtText.h"
+#include "RunProgress.h"
+#include "UiServices.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+
+TDialogPrintShop &TExportCommands::DialogPrintShop() {
+    if (!FDialogPrintShop)
+        FDialogPrintShop = new TDialogPrintShop(FWindow);
+    return *FDialogPrintShop;
+}
+
+void TExportCommands::ActFilePrintShopExecute() {
+    TDialogPrintShop &dialog = DialogPrintShop();
+    dialog.SetYear(FModel.Calendar.CurrentYear());
+    const QPageSize paper = Paper();
+    dialog.ShowPaper(QStringLiteral("Endformat: das Papier des Druckers ") +
+                     PaperDescription(paper));
+    if (ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    TPrintShopParams params = dialog.Chosen();
+    params.Paper = paper;
+    params.Dpi = 600;
+
+    TFileDialogRequest request{
+        FromQString(QDir(FFolder).filePath(ToQString(ExportTitle(params.Year)) +
+                                           QStringLiteral(" Druckerei.pdf"))),
+        "pdf", "PDF-Dokument (*.pdf)|*.pdf"};
+    const std::optional<std::string> path = FFiles->SaveFileName(request);
+    if (!path)
+        return;
+    FFolder = QFileInfo(ToQString(*path)).absolutePath();
+    params.Path = *path;
+
+    TRunProgress progress(FWindow, QStringLiteral("Druckerei-PDF"), QStringLiteral("Exportiere"));
+    progress.OnMonthShown = OnProgress;
+    TSheetExportProgress callbacks;
+    callbacks.MonthStarting = [&progress](int index, int count) {
+        progress.MonthStarting(index, count);
+    };
+    callbacks.StopRequested = [&progress] { return progress.StopRequested(); };
+    callbacks.StopWhileDrawing = [&progress] { return progress.StopWhileDrawing(); };
+    const TSheetExportResult result =
+        RunPrintShopExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
+    if (result.Stopped) {
+        ShowStatus(QStringLiteral("Export abgebrochen; keine Datei geschrieben."));
+        return;
+    }
+    if (!result.Written) {
+        ShowStatus(QStringLiteral("Nichts exportiert."));
+        FUi.ShowError(result.Error, "Fehler");
+        return;
+    }
+    ShowStatus(QStringLiteral("Druckerei-PDF geschrieben: ") +
+               QDir::toNativeSeparators(ToQString(*path)));
+}
