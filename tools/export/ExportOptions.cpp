@@ -58,10 +58,10 @@ const char *const ExportUsage =
     "2 falscher Aufruf.\n";
 
 namespace {
-const QStringList ValueOptions = {"scheme",   "region",         "import",     "year",
-                                  "months",   "paper",          "dpi",        "output",
-                                  "printer",  "ics",            "copies",     "pictures",
-                                  "picture-scheme", "print-shop", "bleed",    "binding-margin"};
+const QStringList ValueOptions = {"scheme",         "region",     "import", "year",
+                                  "months",         "paper",      "dpi",    "output",
+                                  "printer",        "ics",        "copies", "pictures",
+                                  "picture-scheme", "print-shop", "bleed",  "binding-margin"};
 const QStringList Flags = {"landscape",    "reverse",       "keep-going",
                            "list-regions", "year-overview", "no-trim-marks"};
 
