@@ -1,5 +1,7 @@
 #include "PrintShopExport.h"
 
+#include "PictureNotes.h"
+
 #include "FileBytes.h"
 #include "Version.h"
 
@@ -93,4 +95,14 @@ TSheetExportResult RunPrintShopExport(const TDesign &design, const TSheetSource 
     if (!result.Written)
         result.Files.clear();
     return result;
+}
+
+std::string PrintShopPictureNotes(const TDesign &design, const TPrintShopParams &params) {
+    const TSheetFilePort trim(params.Paper, params.Dpi, TSheetFileFormat::Pdf, "", "");
+    std::vector<int> months;
+    for (const TRunMonth &month :
+         RunMonths(PrintShopRun(params), params.Year, 1, design.Pictures.HasTitleSheet()))
+        months.push_back(month.Month);
+    return PictureNotesMessage(PictureNotes(design, TPage(trim.Metrics(design.Orientation)), months,
+                                            PdfPictureResolutionPpi));
 }

@@ -20,6 +20,10 @@ struct TPrintShopParams {
 // The run of sheets a print shop PDF holds.
 TPrintJobParams PrintShopRun(const TPrintShopParams &params);
 
+// The note on pictures of the run that cannot be read or come out below
+// PdfPictureResolutionPpi on the trim; empty when there is none.
+std::string PrintShopPictureNotes(const TDesign &design, const TPrintShopParams &params);
+
 // Writes the PDF whole or not at all, as RunSheetExport does.
 TSheetExportResult RunPrintShopExport(const TDesign &design, const TSheetSource &source,
                                       const TPrintShopParams &params,

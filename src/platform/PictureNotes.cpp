@@ -24,7 +24,7 @@ const TPicture &PictureOf(const TDesign &design, int month) {
 }
 
 // Empty when the picture is readable and sharp enough where it is placed.
-std::string NoteOn(const TDesign &design, const TPage &page, int month) {
+std::string NoteOn(const TDesign &design, const TPage &page, int month, double minPpi) {
     const TPicture &picture = PictureOf(design, month);
     const QString path = ToQString(picture.Path);
     const TPictureFacts facts = ReadPictureFacts(path);
@@ -35,24 +35,23 @@ std::string NoteOn(const TDesign &design, const TPage &page, int month) {
                " Der Bildbereich bleibt leer.";
     const double ppi = PlacedPicturePpi(design, page, month,
                                         {facts.Size.width(), facts.Size.height()}, picture.Fit);
-    if (ppi >= LowPictureResolutionPpi)
+    if (ppi >= minPpi)
         return {};
     return "Das Bild „" + QFileInfo(path).fileName().toStdString() + "“ hat auf dem Papier nur " +
            std::to_string(static_cast<int>(std::floor(ppi))) + " ppi (für einen scharfen Druck " +
-           std::to_string(static_cast<int>(LowPictureResolutionPpi)) +
-           " ppi) und wird unscharf gedruckt.";
+           std::to_string(static_cast<int>(minPpi)) + " ppi) und wird unscharf gedruckt.";
 }
 } // namespace
 
 std::vector<std::string> PictureNotes(const TDesign &design, const TPage &page,
-                                      const std::vector<int> &months) {
+                                      const std::vector<int> &months, double minPpi) {
     std::vector<std::string> notes;
     for (const int month : months) {
         // The year overview and anything else but the title and the months have no picture.
         if ((month != TitleSheetMonth && (month < 1 || month > 12)) ||
             PictureOf(design, month).Empty() || PrinterPictureBox(design, page, month).Empty())
             continue;
-        const std::string note = NoteOn(design, page, month);
+        const std::string note = NoteOn(design, page, month, minPpi);
         if (!note.empty())
             notes.push_back(SheetName(design, month) + ": " + note);
     }

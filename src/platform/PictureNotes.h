@@ -12,8 +12,10 @@
 
 // One line per picture, "Januar: ..." ("Titelblatt: ..." for the title
 // sheet, month 0), in the order of the months given.
+// minPpi: the sharpness asked for (a print shop asks for PdfPictureResolutionPpi).
 std::vector<std::string> PictureNotes(const TDesign &design, const TPage &page,
-                                      const std::vector<int> &months);
+                                      const std::vector<int> &months,
+                                      double minPpi = LowPictureResolutionPpi);
 
 // The lines as one message, or empty without any.
 std::string PictureNotesMessage(const std::vector<std::string> &notes);

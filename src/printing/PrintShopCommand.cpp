@@ -39,6 +39,10 @@ void TExportCommands::ActFilePrintShopExecute() {
     FFolder = QFileInfo(ToQString(*path)).absolutePath();
     params.Path = *path;
 
+    const std::string notes = PrintShopPictureNotes(FModel.Design, params);
+    if (!notes.empty())
+        FUi.ShowInformation(notes, "Bilder");
+
     TRunProgress progress(FWindow, QStringLiteral("Druckerei-PDF"), QStringLiteral("Exportiere"));
     progress.OnMonthShown = OnProgress;
     TSheetExportProgress callbacks;

@@ -59,6 +59,7 @@ private slots:
     void pictureScheme();
     void missingFolderIsRefused();
     void jpegGoesInAsItIs();
+    void printShopAsksFor300Ppi();
 };
 
 void ExportPicturesTest::folderInNameOrder() {
@@ -148,6 +149,22 @@ void ExportPicturesTest::jpegGoesInAsItIs() {
     QFile embedded(dir.filePath(QStringLiteral("bild-000.jpg")));
     QVERIFY(original.open(QIODevice::ReadOnly) && embedded.open(QIODevice::ReadOnly));
     QCOMPARE(embedded.readAll(), original.readAll());
+}
+
+// The print shop's PDF names the pictures below 300 ppi, not only those below 150.
+void ExportPicturesTest::printShopAsksFor300Ppi() {
+    QTemporaryDir dir;
+    SavePicture(dir.filePath(QStringLiteral("0 Titel.png")), QSize(6000, 4000), Qt::darkBlue);
+    SavePicture(dir.filePath(QStringLiteral("1 Januar.png")), QSize(1500, 1000), Qt::darkGreen);
+    const QString pdf = dir.filePath(QStringLiteral("Druckerei.pdf"));
+    const QStringList arguments{"--pictures", dir.path(), "--year",       "2027",
+                                "--dpi",      "150",      "--print-shop", pdf};
+    const QString errors = ExporterErrors(arguments);
+    QVERIFY2(errors.contains(QStringLiteral("Januar: Das Bild „1 Januar.png“")) &&
+                 errors.contains(QStringLiteral("300 ppi")),
+             qPrintable(errors));
+    QVERIFY(!errors.contains(QStringLiteral("Titelblatt:")));
+    QCOMPARE(PagesOf(pdf), 13);
 }
 
 QTEST_GUILESS_MAIN(ExportPicturesTest)

@@ -185,6 +185,9 @@ int WritePrintShopPdf(TLorvaneModel &model, const TExportOptions &options, int y
     params.Paper = QPageSize(options.Paper);
     params.Dpi = options.Dpi;
     params.Path = options.Output;
+    const std::string notes = PrintShopPictureNotes(model.Design, params);
+    if (!notes.empty())
+        PrintLines(notes);
     TSheetExportProgress progress;
     progress.MonthStarting = TerminalProgress();
     const TSheetExportResult result =
