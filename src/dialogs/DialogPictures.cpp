@@ -66,9 +66,11 @@ void TDialogPictures::SetPictures(const TPictures &pictures, const TDesign &desi
     FDesign = design;
     FPage = page;
     {
-        const QSignalBlocker quietTitle(EditTitle), quietSubtitle(EditSubtitle);
+        const QSignalBlocker quietTitle(EditTitle), quietSubtitle(EditSubtitle),
+            quietBorderless(CheckBoxBorderless);
         EditTitle->setText(ToQString(Pictures.TitleText));
         EditSubtitle->setText(ToQString(Pictures.SubtitleText));
+        CheckBoxBorderless->setChecked(Pictures.Borderless);
     }
     TBusyCursor busy(&FServices);
     for (int entry = 0; entry < EntryCount; ++entry)

@@ -61,6 +61,7 @@ public:
     QRadioButton *RadioButtonFill = nullptr; // "Füllen"
     QRadioButton *RadioButtonFit = nullptr;  // "Einpassen"
     QCheckBox *CheckBoxFrame = nullptr;
+    QCheckBox *CheckBoxBorderless = nullptr; // for all pictures
     QGroupBox *GroupTitle = nullptr;
     QLabel *LabelTitle = nullptr;
     QLineEdit *EditTitle = nullptr;

@@ -42,7 +42,8 @@ void TDialogPictures::CreateControls() {
                             {ViewFocus, EditTitle},
                             {EditTitle, EditSubtitle},
                             {EditSubtitle, ButtonFolder},
-                            {ButtonFolder, ButtonOK},
+                            {ButtonFolder, CheckBoxBorderless},
+                            {CheckBoxBorderless, ButtonOK},
                             {ButtonOK, ButtonCancel}})
         setTabOrder(from, to);
     FocusOnShow(ListPictures);
@@ -110,12 +111,18 @@ QLayout *TDialogPictures::CreateClosingRow() {
     ButtonFolder = Button(this, QStringLiteral("&Ordner übernehmen..."), "ButtonFolder");
     ButtonFolder->setToolTip(QStringLiteral("Die Monate mit den Bildern eines Ordners füllen, "
                                             "nach dem Aufnahmemonat"));
+    CheckBoxBorderless =
+        Named(new QCheckBox(QStringLiteral("rand&los"), this), "CheckBoxBorderless");
+    CheckBoxBorderless->setToolTip(
+        QStringLiteral("Die Bilder reichen an den Seiten, die sie berühren, bis an die Papierkante "
+                       "(im Druckerei-PDF in den Anschnitt)"));
     ButtonOK = Designed(new QPushButton(QStringLiteral("OK"), this), "ButtonOK", 76, 23);
     ButtonOK->setDefault(true);
     ButtonCancel =
         Designed(new QPushButton(QStringLiteral("Abbrechen"), this), "ButtonCancel", 76, 23);
     auto *closing = new QHBoxLayout;
     closing->addWidget(ButtonFolder);
+    closing->addWidget(CheckBoxBorderless);
     closing->addStretch(1);
     closing->addWidget(ButtonOK);
     closing->addWidget(ButtonCancel);
@@ -145,6 +152,8 @@ void TDialogPictures::ConnectControls() {
     ConnectGuarded(EditSubtitle, &QLineEdit::textChanged, this, ui,
                    [this](const QString &text) { Pictures.SubtitleText = FromQString(text); });
     ConnectGuarded(ButtonFolder, &QPushButton::clicked, this, ui, [this] { FolderClick(); });
+    ConnectGuarded(CheckBoxBorderless, &QCheckBox::toggled, this, ui,
+                   [this](bool on) { Pictures.Borderless = on; });
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -102,6 +102,7 @@ private slots:
     void marks_data();
     void marks();
     void titleTexts();
+    void borderless();
     void folderFillsTheMonths();
     void folderWithoutPictures();
     void commandTakesPicturesOnlyAfterOk_data();
@@ -345,6 +346,18 @@ void PictureEditorTest::titleTexts() {
     QVERIFY(!f.Dialog.GroupTitle->isEnabled());
 }
 
+// "randlos" holds for all pictures, from any entry.
+void PictureEditorTest::borderless() {
+    TPicturesFixture f;
+    f.M.Model.Design.Pictures.Borderless = true;
+    QVERIFY(f.Open());
+    QVERIFY(f.Dialog.CheckBoxBorderless->isChecked());
+    f.Dialog.SelectEntry(5);
+    f.Dialog.CheckBoxBorderless->click();
+    QVERIFY(!f.Dialog.Pictures.Borderless);
+    QVERIFY(f.Dialog.CheckBoxBorderless->isEnabled());
+}
+
 void PictureEditorTest::folderFillsTheMonths() {
     TPicturesFixture f;
     QVERIFY(f.Folder.path().size() > 0);
@@ -447,10 +460,11 @@ void PictureEditorTest::keyboard() {
     QTest::keyClick(f.Dialog.ListPictures, Qt::Key_Right);
     QCOMPARE(f.Dialog.SelectedEntry(), 2);
     f.Dialog.SelectEntry(0);
-    const QStringList visited = TabVisits(f.Dialog.ListPictures, 10, true);
-    QCOMPARE(visited, (QStringList{"ListPictures", "ButtonChoose", "ButtonRemove",
-                                   "RadioButtonFill", "CheckBoxFrame", "ViewFocus", "EditTitle",
-                                   "EditSubtitle", "ButtonFolder", "ButtonOK"}));
+    const QStringList visited = TabVisits(f.Dialog.ListPictures, 11, true);
+    QCOMPARE(visited,
+             (QStringList{"ListPictures", "ButtonChoose", "ButtonRemove", "RadioButtonFill",
+                          "CheckBoxFrame", "ViewFocus", "EditTitle", "EditSubtitle", "ButtonFolder",
+                          "CheckBoxBorderless", "ButtonOK"}));
     // The focus point's label leads there by its letter.
     QTest::keyClick(&f.Dialog, Qt::Key_B, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), f.Dialog.ViewFocus);
