@@ -4,7 +4,7 @@
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
-for p in hyperfine; do
+for p in hyperfine img2pdf time; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$p" >/dev/null
 done
@@ -29,6 +29,22 @@ echo "== moon phase days of a month and a year"
 echo
 echo "== twelve 24-megapixel photos decoded for print and for the preview"
 "$build/bench/bench_pictures"
+
+echo
+echo "== a year of photos to PDF, side by side: lorvane-export --pictures and img2pdf (embeds the files unchanged)"
+photos="$work/photos"
+mkdir -p "$photos"
+"$build/bench/bench_pictures" make "$photos" >/dev/null
+hyperfine --warmup 1 --runs 5 \
+  -n "lorvane-export --pictures (12 months, A4)" \
+  "$build/bin/lorvane-export --pictures $photos --year 2027 --output $work/photos.pdf" \
+  -n "img2pdf" "img2pdf $photos/*.jpg -o $work/img2pdf.pdf" \
+  | grep -E "Time|±|^Benchmark|faster" || true
+for run in "$build/bin/lorvane-export --pictures $photos --year 2027 --output $work/photos.pdf" \
+           "img2pdf $photos/*.jpg -o $work/img2pdf.pdf"; do
+  /usr/bin/time -f "  peak %M KB: ${run%% *}" bash -c "$run" >/dev/null
+done
+ls -l "$work/photos.pdf" "$work/img2pdf.pdf" | awk '{print "  " $5 " bytes  " $NF}'
 
 echo
 echo "== the picture editor opened on a year of 24-megapixel photos"
