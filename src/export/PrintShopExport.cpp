@@ -69,24 +69,9 @@ TSheetExportResult RunPrintShopExport(const TDesign &design, const TSheetSource 
     }
     TPrintJob job(port, design, source);
     job.Bleed = BleedPixels(params);
-    job.OnPageStarting = progress.MonthStarting;
-    job.StopRequested = progress.StopRequested;
-    job.StopWhileDrawing = progress.StopWhileDrawing;
-    job.PrintSheets(run, params.Year, 1);
-    if (job.Stopped()) {
-        result.Stopped = true;
+    result = WriteRunIntoPort(port, job, design, run, params.Year, 1, progress);
+    if (!result.Written)
         return result;
-    }
-    if (job.PagesFailed() > 0) {
-        result.Error = PrintFailureMessage(job.Failures(), job.PagesPlanned(), design.MonthNames);
-        return result;
-    }
-    try {
-        result.Files = port.Finish();
-    } catch (const EFileError &error) {
-        result.Error = error.what();
-        return result;
-    }
     const std::vector<TPageBoxes> boxes(
         static_cast<std::size_t>(job.PagesPrinted()),
         PageBoxesOf(params.Frame, port.TrimSizePt(design.Orientation)));

@@ -47,26 +47,13 @@ bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format) {
     return true;
 }
 
-TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &source,
-                                  const TSheetExportParams &params,
-                                  const TSheetExportProgress &progress) {
+TSheetExportResult WriteRunIntoPort(TSheetFilePort &port, TPrintJob &job, const TDesign &design,
+                                    const TPrintJobParams &run, int shownYear, int shownMonth,
+                                    const TSheetExportProgress &progress) {
     TSheetExportResult result;
-    const int year = params.Run.CurrentSheet ? params.ShownYear : params.Run.Year;
-    TSheetFilePort port(params.Paper, params.Dpi, params.Format, params.Path, ExportTitle(year));
-    // A target that cannot be written is told before the drawing, which may take minutes.
-    try {
-        port.StageFiles(DocumentTitles(params, design.Pictures.HasTitleSheet()));
-    } catch (const EFileError &error) {
-        result.Error = error.what();
-        return result;
-    }
-    TPrintJobParams run = params.Run;
-    run.Copies = 1;
-    run.Reverse = false;
-    TPrintJob job(port, design, source);
     // While a sheet is drawn, the next two sheets' pictures decode.
     const std::vector<TRunMonth> months =
-        RunMonths(run, params.ShownYear, params.ShownMonth, design.Pictures.HasTitleSheet());
+        RunMonths(run, shownYear, shownMonth, design.Pictures.HasTitleSheet());
     const TPage page(port.Metrics(design.Orientation));
     job.OnPageStarting = [&](int index, int count) {
         for (int ahead = index; ahead < std::min(index + 2, count); ++ahead)
@@ -76,7 +63,7 @@ TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &sou
     };
     job.StopRequested = progress.StopRequested;
     job.StopWhileDrawing = progress.StopWhileDrawing;
-    job.PrintSheets(run, params.ShownYear, params.ShownMonth);
+    job.PrintSheets(run, shownYear, shownMonth);
     if (job.Stopped()) {
         result.Stopped = true;
         return result;
@@ -92,4 +79,24 @@ TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &sou
         result.Error = error.what();
     }
     return result;
+}
+
+TSheetExportResult RunSheetExport(const TDesign &design, const TSheetSource &source,
+                                  const TSheetExportParams &params,
+                                  const TSheetExportProgress &progress) {
+    const int year = params.Run.CurrentSheet ? params.ShownYear : params.Run.Year;
+    TSheetFilePort port(params.Paper, params.Dpi, params.Format, params.Path, ExportTitle(year));
+    // A target that cannot be written is told before the drawing, which may take minutes.
+    try {
+        port.StageFiles(DocumentTitles(params, design.Pictures.HasTitleSheet()));
+    } catch (const EFileError &error) {
+        TSheetExportResult result;
+        result.Error = error.what();
+        return result;
+    }
+    TPrintJobParams run = params.Run;
+    run.Copies = 1;
+    run.Reverse = false;
+    TPrintJob job(port, design, source);
+    return WriteRunIntoPort(port, job, design, run, params.ShownYear, params.ShownMonth, progress);
 }

@@ -43,6 +43,13 @@ struct TSheetExportResult {
 
 // "Kalender 2027"
 std::string ExportTitle(int year);
+
+// Draws the run with the job onto the port, whose files are staged, and puts
+// the files in place when every sheet came out: stopped, the failures in one
+// message, or the files written. The next sheets' pictures decode meanwhile.
+TSheetExportResult WriteRunIntoPort(TSheetFilePort &port, TPrintJob &job, const TDesign &design,
+                                    const TPrintJobParams &run, int shownYear, int shownMonth,
+                                    const TSheetExportProgress &progress);
 // The file format a path names by its extension (.pdf, .png, .svg; any case);
 // false for another one.
 bool SheetFileFormatOf(const std::string &path, TSheetFileFormat &format);

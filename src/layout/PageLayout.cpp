@@ -161,3 +161,8 @@ std::int32_t FindPreviewDivisor(std::int32_t paperWidth, std::int32_t paperHeigh
         ++c;
     return c;
 }
+
+double SurfaceDotsPerInch(const TPage &page, const TSheetGeometry &geometry) {
+    return double(page.Metrics().DotsPerInchX) * geometry.Multiplier /
+           std::max(geometry.Divisor, 1);
+}

@@ -68,6 +68,10 @@ struct TSheetGeometry {
     bool operator==(const TSheetGeometry &o) const;
 };
 
+// The surface's pixels per inch of paper: the printer's for the printer page,
+// scaled by the preview's multiplier and divisor for the preview.
+double SurfaceDotsPerInch(const TPage &page, const TSheetGeometry &geometry);
+
 // Edges and font sizes of the sheet on the surface.
 TSheetGeometry SheetGeometry(const TSheetSettings &settings, const TPage &page,
                              const TSheetSurface &surface);

@@ -340,9 +340,7 @@ void TFormLorvaneMain::PaintPreview() {
         TQtCanvas canvas(painter);
         TSheetView view = FModel.SheetView(false, &tooWide);
         view.Minimised = isMinimized();
-        FPreviewPictures->SetPaperScale(double(FModel.Page().Metrics().DotsPerInchX) *
-                                        view.Geometry.Multiplier /
-                                        std::max(view.Geometry.Divisor, 1));
+        FPreviewPictures->SetPaperScale(SurfaceDotsPerInch(FModel.Page(), view.Geometry));
         canvas.SetPicturePainter(FPreviewPictures.get());
         DrawSheet(canvas, view);
     }

@@ -101,6 +101,30 @@ void TExportCommands::ShowStatus(const QString &text) {
         Hooks.ShowStatus(text);
 }
 
+std::optional<TSheetExportResult> TExportCommands::RunWithProgress(
+    const QString &title,
+    const std::function<TSheetExportResult(const TSheetExportProgress &)> &run) {
+    TRunProgress progress(FWindow, title, QStringLiteral("Exportiere"));
+    progress.OnMonthShown = OnProgress;
+    TSheetExportProgress callbacks;
+    callbacks.MonthStarting = [&progress](int index, int count) {
+        progress.MonthStarting(index, count);
+    };
+    callbacks.StopRequested = [&progress] { return progress.StopRequested(); };
+    callbacks.StopWhileDrawing = [&progress] { return progress.StopWhileDrawing(); };
+    TSheetExportResult result = run(callbacks);
+    if (result.Stopped) {
+        ShowStatus(QStringLiteral("Export abgebrochen; keine Datei geschrieben."));
+        return std::nullopt;
+    }
+    if (!result.Written) {
+        ShowStatus(QStringLiteral("Nichts exportiert."));
+        FUi.ShowError(result.Error, "Fehler");
+        return std::nullopt;
+    }
+    return result;
+}
+
 std::optional<std::string> TExportCommands::AskTarget(
     const QString &name, const char *extension, const char *filter,
     const std::function<std::vector<std::string>(const std::string &)> &filesOf) {
@@ -190,28 +214,13 @@ void TExportCommands::ActFileExportExecute() {
     if (!notes.empty())
         FUi.ShowInformation(notes, "Bilder");
 
-    TRunProgress progress(FWindow, QStringLiteral("Kalender exportieren"),
-                          QStringLiteral("Exportiere"));
-    progress.OnMonthShown = OnProgress;
-    TSheetExportProgress callbacks;
-    callbacks.MonthStarting = [&progress](int index, int count) {
-        progress.MonthStarting(index, count);
-    };
-    callbacks.StopRequested = [&progress] { return progress.StopRequested(); };
-    callbacks.StopWhileDrawing = [&progress] { return progress.StopWhileDrawing(); };
-    const TSheetExportResult result =
-        RunSheetExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
-
-    if (result.Stopped) {
-        ShowStatus(QStringLiteral("Export abgebrochen; keine Datei geschrieben."));
+    const std::optional<TSheetExportResult> written =
+        RunWithProgress(QStringLiteral("Kalender exportieren"), [&](const auto &callbacks) {
+            return RunSheetExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
+        });
+    if (!written)
         return;
-    }
-    if (!result.Written) {
-        ShowStatus(QStringLiteral("Nichts exportiert."));
-        FUi.ShowError(result.Error, "Fehler");
-        return;
-    }
-    const std::vector<std::string> &files = result.Files;
+    const std::vector<std::string> &files = written->Files;
     if (params.Format == TSheetFileFormat::Pdf || files.size() == 1) {
         QString status = QStringLiteral("Exportiert: ") + Native(files.front());
         if (params.Format == TSheetFileFormat::Pdf)

@@ -10,6 +10,7 @@
 //
 // The status bar says what was written; a failure is one error box. Dialogs go
 // through ExecDialog and the file dialogs given, which tests replace.
+#include "SheetExport.h"
 #include "SheetFilePort.h"
 
 #include <QPageSize>
@@ -70,6 +71,11 @@ private:
     AskTarget(const QString &name, const char *extension, const char *filter,
               const std::function<std::vector<std::string>(const std::string &)> &filesOf);
     void ShowStatus(const QString &text);
+    // Runs an export under its progress window; when nothing was written the
+    // status bar (and for a failure a message) says so and the result is empty.
+    std::optional<TSheetExportResult>
+    RunWithProgress(const QString &title,
+                    const std::function<TSheetExportResult(const TSheetExportProgress &)> &run);
 
     TLorvaneModel &FModel;
     TUiServices &FUi;

@@ -43,25 +43,12 @@ void TExportCommands::ActFilePrintShopExecute() {
     if (!notes.empty())
         FUi.ShowInformation(notes, "Bilder");
 
-    TRunProgress progress(FWindow, QStringLiteral("Druckerei-PDF"), QStringLiteral("Exportiere"));
-    progress.OnMonthShown = OnProgress;
-    TSheetExportProgress callbacks;
-    callbacks.MonthStarting = [&progress](int index, int count) {
-        progress.MonthStarting(index, count);
-    };
-    callbacks.StopRequested = [&progress] { return progress.StopRequested(); };
-    callbacks.StopWhileDrawing = [&progress] { return progress.StopWhileDrawing(); };
-    const TSheetExportResult result =
-        RunPrintShopExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
-    if (result.Stopped) {
-        ShowStatus(QStringLiteral("Export abgebrochen; keine Datei geschrieben."));
+    const auto written =
+        RunWithProgress(QStringLiteral("Druckerei-PDF"), [&](const auto &callbacks) {
+            return RunPrintShopExport(FModel.Design, SheetSourceOf(FModel), params, callbacks);
+        });
+    if (!written)
         return;
-    }
-    if (!result.Written) {
-        ShowStatus(QStringLiteral("Nichts exportiert."));
-        FUi.ShowError(result.Error, "Fehler");
-        return;
-    }
     ShowStatus(QStringLiteral("Druckerei-PDF geschrieben: ") +
                QDir::toNativeSeparators(ToQString(*path)));
 }
