@@ -7,11 +7,14 @@
 // runs each measurement as a process of its own, so that each peak of memory
 // is that measurement's. "bench_pictures MODE FOLDER" runs one.
 #include "BenchApp.h"
+#include "CalendarSchemeFile.h"
 #include "MedianTime.h"
 #include "PictureCache.h"
 #include "PictureDecoder.h"
 #include "PictureFacts.h"
 #include "PictureLoader.h"
+#include "PictureSchemeFile.h"
+#include "TextLines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,6 +66,29 @@ QImage MakePhoto(int index) {
     return photo;
 }
 
+// The calendar the side-by-side export takes: A4 upright with 10 mm at the
+// sides, so that each month's picture is 190 x 127 mm and filled by its photo.
+void WriteCalendarSchemes(const QString &folder) {
+    TSheetSettings settings;
+    settings.MarginLeft = 100;
+    settings.MarginRight = 100;
+    TCalendarSchemeText scheme;
+    EncodeSchemeRecords(settings, scheme);
+    scheme.PictureSchemeFile = "Fotokalender.psc";
+    const std::string path =
+        QDir(folder).filePath(QStringLiteral("Fotokalender.csc")).toStdString();
+    WriteTextLines(path, CalendarSchemeLines(scheme));
+    WriteTextLines(ConfigPathFor(path),
+                   ConfigFileLines(path, DefaultControlFontIndex,
+                                   static_cast<std::uint8_t>(TOrientation::Portrait)));
+    TPictures pictures;
+    pictures.Height = 1270;
+    for (int i = 0; i < Pictures; ++i)
+        pictures.Months[static_cast<std::size_t>(i)].Path = PhotoPath(folder, i).toStdString();
+    WritePictureScheme(QDir(folder).filePath(QStringLiteral("Fotokalender.psc")).toStdString(),
+                       pictures);
+}
+
 int MakePhotos(const QString &folder) {
     for (int i = 0; i < Pictures; ++i) {
         QImageWriter writer(PhotoPath(folder, i), "jpeg");
@@ -72,6 +98,7 @@ int MakePhotos(const QString &folder) {
         std::printf("  %s: %.1f MB\n", qPrintable(QFileInfo(PhotoPath(folder, i)).fileName()),
                     QFileInfo(PhotoPath(folder, i)).size() / 1e6);
     }
+    WriteCalendarSchemes(folder);
     return 0;
 }
 

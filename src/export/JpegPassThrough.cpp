@@ -21,11 +21,14 @@ struct TJpegFile {
     TJpegStreamHeader Header;
 };
 
-TJpegFile LoadJpeg(const std::string &path) {
-    TJpegFile jpeg{path, std::make_shared<const std::string>(ReadFileBytes(path)), {}};
+TJpegFile LoadJpeg(const TJpegSource &source) {
+    TJpegFile jpeg{source.Name,
+                   source.Bytes ? source.Bytes
+                                : std::make_shared<const std::string>(ReadFileBytes(source.Name)),
+                   {}};
     jpeg.Header = ReadJpegStreamHeader(*jpeg.Bytes);
     if (!jpeg.Header.EmbeddableAsIs())
-        throw EFileError("Das Bild\r\n" + path +
+        throw EFileError("Das Bild\r\n" + source.Name +
                          "\r\nkann nicht unverändert in eine PDF-Datei übernommen werden: " +
                          jpeg.Header.Refusal + ".");
     return jpeg;
@@ -103,9 +106,16 @@ std::optional<int> JpegPlaceholderIdIn(QPDFObjectHandle object) {
 }
 
 void EmbedJpegsAsIs(TPdfEdit &pdf, const std::map<int, std::string> &jpegById) {
-    std::map<int, TJpegFile> jpegs;
+    std::map<int, TJpegSource> sources;
     for (const auto &[id, path] : jpegById)
-        jpegs.emplace(id, LoadJpeg(path));
+        sources.emplace(id, TJpegSource{path, nullptr});
+    EmbedJpegsAsIs(pdf, sources);
+}
+
+void EmbedJpegsAsIs(TPdfEdit &pdf, const std::map<int, TJpegSource> &jpegById) {
+    std::map<int, TJpegFile> jpegs;
+    for (const auto &[id, source] : jpegById)
+        jpegs.emplace(id, LoadJpeg(source));
     // Found first and replaced after, so that a stand-in without a JPEG leaves
     // the document as it was.
     std::vector<std::pair<QPDFObjectHandle, const TJpegFile *>> found;

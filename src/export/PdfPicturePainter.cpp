@@ -1,6 +1,5 @@
 #include "PdfPicturePainter.h"
 
-#include "JpegPassThrough.h"
 #include "JpegPlaceholder.h"
 #include "JpegStreamHeader.h"
 #include "PictureOrientation.h"
@@ -15,9 +14,26 @@
 TPdfPicturePainter::TPdfPicturePainter(double capPpi, TPictureLoader *loader, bool asIs)
     : TPicturePainter(capPpi, loader), FCapPpi(capPpi), FAsIs(asIs) {}
 
+const QImage &TPdfPicturePainter::StandIn(const std::string &key, const TJpegSource &source) {
+    auto [known, added] = FIdOfKey.emplace(key, static_cast<int>(FIdOfKey.size()) + 1);
+    if (added) {
+        FSourceOfId[known->second] = source;
+        FStandIns[known->second] = JpegPlaceholder(known->second);
+    }
+    return FStandIns[known->second];
+}
+
 bool TPdfPicturePainter::DrawAsIs(QPainter &painter, const TPicture &picture, const QRect &box,
                                   const TPictureFacts &facts) {
-    if (!FAsIs || facts.Format != QLatin1String("jpeg") || !painter.device())
+    if (!FAsIs || !painter.device())
+        return false;
+    return DrawFileAsIs(painter, picture, box, facts) ||
+           DrawDecodedJpeg(painter, picture, box, facts);
+}
+
+bool TPdfPicturePainter::DrawFileAsIs(QPainter &painter, const TPicture &picture, const QRect &box,
+                                      const TPictureFacts &facts) {
+    if (facts.Format != QLatin1String("jpeg"))
         return false;
     QFile file(ToQString(picture.Path));
     if (!file.open(QIODevice::ReadOnly))
@@ -31,19 +47,35 @@ bool TPdfPicturePainter::DrawAsIs(QPainter &painter, const TPicture &picture, co
     const auto turn = TransformationOf(facts.Orientation);
     if (!jpeg.EmbeddableAsIs() || !JpegFitsAsIs(jpeg, placed.size() * scale, turn))
         return false;
-    auto [known, added] = FIdOfPath.emplace(picture.Path, static_cast<int>(FIdOfPath.size()) + 1);
-    if (added) {
-        FPathOfId[known->second] = picture.Path;
-        FStandIns[known->second] = JpegPlaceholder(known->second);
-    }
+    const QImage &standIn = StandIn(picture.Path, {picture.Path, nullptr});
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    DrawJpegPlaceholder(painter, FStandIns[known->second], placed, turn);
+    DrawJpegPlaceholder(painter, standIn, placed, turn);
+    painter.restore();
+    return true;
+}
+
+// A picture the worker decoded upright and compressed: its stand-in is drawn
+// unturned.
+bool TPdfPicturePainter::DrawDecodedJpeg(QPainter &painter, const TPicture &picture,
+                                         const QRect &box, const TPictureFacts &facts) {
+    const QSize wanted = WantedSize(facts.Size, box, painter.device()->logicalDpiX(), picture.Fit);
+    const TDecodedPicture decoded = Decoded(picture, wanted);
+    if (!decoded.Jpeg)
+        return false;
+    const std::string key = picture.Path + '\n' + std::to_string(wanted.width()) + 'x' +
+                            std::to_string(wanted.height());
+    const QImage &standIn = StandIn(key, {picture.Path, decoded.Jpeg});
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    DrawJpegPlaceholder(
+        painter, standIn,
+        PicturePlacement(facts.Size, box, picture.Fit, picture.FocusX, picture.FocusY), {});
     painter.restore();
     return true;
 }
 
 void TPdfPicturePainter::EmbedJpegs(TPdfEdit &pdf) const {
-    if (!FPathOfId.empty())
-        EmbedJpegsAsIs(pdf, FPathOfId);
+    if (!FSourceOfId.empty())
+        EmbedJpegsAsIs(pdf, FSourceOfId);
 }

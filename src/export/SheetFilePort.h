@@ -8,6 +8,7 @@
 // temporary name and only then puts them all in place: a cancelled or failed
 // run leaves no half file and the old files as they were.
 #include "FileBytes.h"
+#include "PdfPictureDecoding.h"
 #include "PdfPicturePainter.h"
 #include "PictureCache.h"
 #include "PictureLoader.h"
@@ -135,7 +136,8 @@ private:
     // an SVG at the resolution it is drawn at. The next sheets' pictures
     // decode on two workers while a sheet is drawn; the cache holds a few.
     TPictureCache FPictureCache{ExportPictureCacheBytes};
-    TPictureLoader FPictureLoader{FPictureCache, 2};
+    TPictureLoader FPictureLoader{FPictureCache, 2,
+                                  FFormat == TSheetFileFormat::Pdf ? DecodeForPdf : DecodePicture};
     TPdfPicturePainter FPictures{FFormat == TSheetFileFormat::Pdf ? PdfPictureResolutionPpi : 0,
                                  &FPictureLoader, FFormat == TSheetFileFormat::Pdf};
     std::unique_ptr<TQtCanvas> FCanvas;

@@ -4,7 +4,9 @@ namespace {
 // The entry's own share besides the pixels: key, message, bookkeeping.
 qint64 BytesOf(const TPictureKey &key, const TDecodedPicture &picture) {
     constexpr qint64 Bookkeeping = 256;
-    return picture.Image.sizeInBytes() + (key.Path.size() + picture.Error.size()) * 2 + Bookkeeping;
+    const qint64 jpeg = picture.Jpeg ? static_cast<qint64>(picture.Jpeg->size()) : 0;
+    return picture.Image.sizeInBytes() + jpeg + (key.Path.size() + picture.Error.size()) * 2 +
+           Bookkeeping;
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "PictureDecoder.h"
 #include "ExifFacts.h"
 #include "HeifPicture.h"
-#include "JpegCmykDecoder.h"
+#include "JpegDecoder.h"
 #include "JpegHeader.h"
 #include "PictureFormat.h"
 #include "PictureMessages.h"
@@ -39,6 +39,8 @@ TUpright DecodeJpeg(const QString &path, QSize wanted) {
     QImage image;
     if (header.Colour == TJpegColour::Cmyk) {
         image = DecodeCmykJpeg(path, header, storedTarget);
+    } else if (header.Colour != TJpegColour::Other && header.Precision == 8) {
+        image = ToSrgb(DecodeColourJpeg(path, header, storedTarget), header.Icc);
     } else {
         QImageReader reader(path, "jpeg");
         reader.setAutoTransform(false); // turned below, by the same EXIF the facts read

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+#include <string>
+
 struct TDecodedPicture {
     // Upright and in sRGB: Format_ARGB32_Premultiplied when the picture has
     // alpha, Format_Grayscale8 for a grey one, otherwise Format_RGB32. Null
@@ -17,6 +20,9 @@ struct TDecodedPicture {
     QSize SourceSize;
     // German, naming the file: missing, unreadable, no picture, damaged.
     QString Error;
+    // The picture compressed as a JPEG file, when the decode was asked to hand
+    // it over so (a PDF's picture); Image is then null.
+    std::shared_ptr<const std::string> Jpeg = nullptr;
 
     bool Ok() const { return Error.isEmpty(); }
 };

@@ -42,9 +42,13 @@ QSize TPicturePainter::WantedSize(QSize pictureSize, const QRect &box, double de
     return QSize(size.Width, size.Height);
 }
 
-QImage TPicturePainter::Pixels(const TPicture &picture, QSize wanted) {
+TDecodedPicture TPicturePainter::Decoded(const TPicture &picture, QSize wanted) {
     const QString path = ToQString(picture.Path);
-    return FLoader ? FLoader->Picture(path, wanted).Image : DecodePicture(path, wanted).Image;
+    return FLoader ? FLoader->Picture(path, wanted) : DecodePicture(path, wanted);
+}
+
+QImage TPicturePainter::Pixels(const TPicture &picture, QSize wanted) {
+    return Decoded(picture, wanted).Image;
 }
 
 void TPicturePainter::Prefetch(const TPicture &picture, const QRect &box, double deviceDpi) {

@@ -4,6 +4,7 @@
 // to a cap of sharpness), clipped to the box. The preview keeps decoded
 // pictures in a cache and never waits; a print or an export decodes what it
 // draws, with the next pictures decoding meanwhile.
+#include "PictureDecoder.h"
 #include "PictureFacts.h"
 #include "PictureResolution.h"
 #include "Pictures.h"
@@ -41,6 +42,8 @@ public:
 protected:
     // The pixels of the picture for its place, or a null image.
     virtual QImage Pixels(const TPicture &picture, QSize wanted);
+    // The picture decoded for its place, by the loader when there is one.
+    TDecodedPicture Decoded(const TPicture &picture, QSize wanted);
     // What a painter shows besides the picture: where it cannot be read, where
     // its pixels are not there yet, and over the picture once drawn.
     // Draws the picture in a way of its own (a PDF's JPEG as it is); false

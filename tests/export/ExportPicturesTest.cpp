@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 void SavePicture(const QString &path, QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
@@ -59,6 +61,7 @@ private slots:
     void pictureScheme();
     void missingFolderIsRefused();
     void jpegGoesInAsItIs();
+    void decodedPicturesGoInAsJpeg();
     void printShopAsksFor300Ppi();
 };
 
@@ -149,6 +152,38 @@ void ExportPicturesTest::jpegGoesInAsItIs() {
     QFile embedded(dir.filePath(QStringLiteral("bild-000.jpg")));
     QVERIFY(original.open(QIODevice::ReadOnly) && embedded.open(QIODevice::ReadOnly));
     QCOMPARE(embedded.readAll(), original.readAll());
+}
+
+// Pictures decoded for the PDF reach it compressed as JPEGs on the workers,
+// grey ones grey; one with transparency is left to Qt, which adds its mask.
+void ExportPicturesTest::decodedPicturesGoInAsJpeg() {
+    QTemporaryDir dir;
+    SavePicture(dir.filePath(QStringLiteral("Januar.png")), QSize(3000, 2000), Qt::darkGreen);
+    QImage grey(3000, 2000, QImage::Format_Grayscale8);
+    grey.fill(QColor(90, 90, 90));
+    QVERIFY(grey.save(dir.filePath(QStringLiteral("Februar.png"))));
+    QImage clear(300, 200, QImage::Format_ARGB32);
+    clear.fill(QColor(200, 20, 20, 128));
+    QVERIFY(clear.save(dir.filePath(QStringLiteral("Maerz.png"))));
+    TPictures pictures;
+    for (const auto &[month, name] :
+         {std::pair{0, "Januar.png"}, {1, "Februar.png"}, {2, "Maerz.png"}})
+        pictures.Months[month].Path = dir.filePath(QString::fromLatin1(name)).toStdString();
+    const QString scheme = dir.filePath(QStringLiteral("Bilder.psc"));
+    WritePictureScheme(scheme.toStdString(), pictures);
+    const QString pdf = dir.filePath(QStringLiteral("Kalender.pdf"));
+    QCOMPARE(RunExporter({"--picture-scheme", scheme, "--year", "2027", "--months", "1-3",
+                          "--output", pdf}),
+             QString());
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(list.waitForFinished(60000));
+    QStringList kinds; // page, type, colour, encoding
+    for (const QString &line : QString::fromUtf8(list.readAllStandardOutput()).split('\n').mid(2))
+        if (const QStringList f = line.simplified().split(' '); f.size() >= 13)
+            kinds << QStringList{f[0], f[2], f[5], f[8]}.join(' ');
+    QCOMPARE(kinds, (QStringList{"1 image rgb jpeg", "2 image gray jpeg", "3 image rgb jpeg",
+                                 "3 smask gray image"}));
 }
 
 // The print shop's PDF names the pictures below 300 ppi, not only those below 150.

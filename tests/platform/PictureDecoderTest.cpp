@@ -5,6 +5,7 @@
 // messages for files that are no usable picture.
 #include "PictureDecoder.h"
 #include "FileTestTools.h"
+#include "JpegDecoder.h"
 #include "PictureFacts.h"
 #include "PictureFixtures.h"
 
@@ -59,6 +60,9 @@ private slots:
     void formats();
     void reducedSize_data();
     void reducedSize();
+    void jpegScale_data();
+    void jpegScale();
+    void greyJpegStaysGrey();
     void colours_data();
     void colours();
     void alpha_data();
@@ -259,6 +263,36 @@ void PictureDecoderTest::reducedSize() {
     const QString turned = file.contains("turned6") ? "white" : "blue";
     QCOMPARE(CornerName(image, 2, 2), turned);
     QCOMPARE(CornerName(image, image.width() / 4, image.height() / 4), turned);
+}
+
+void PictureDecoderTest::jpegScale_data() {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<int>("eighths");
+    // clang-format off
+    QTest::newRow("whole when no size is asked") << QSize(6000, 4000) << QSize()            << 8;
+    QTest::newRow("190 x 127 mm at 300 ppi")     << QSize(6000, 4000) << QSize(2244, 1496) << 3;
+    QTest::newRow("one pixel more than 3/8")     << QSize(6000, 4000) << QSize(2251, 1496) << 4;
+    QTest::newRow("3/8 rounded up covers")       << QSize(6001, 4001) << QSize(2251, 1501) << 3;
+    QTest::newRow("the height decides")          << QSize(6000, 4000) << QSize(100, 1600)  << 4;
+    QTest::newRow("an eighth")                   << QSize(6000, 4000) << QSize(750, 500)   << 1;
+    QTest::newRow("never above the whole")       << QSize(600, 400)   << QSize(1000, 1000) << 8;
+    // clang-format on
+}
+
+void PictureDecoderTest::jpegScale() {
+    QFETCH(QSize, stored);
+    QFETCH(QSize, minimum);
+    QTEST(JpegScaleEighths(stored, minimum), "eighths");
+}
+
+// A grey photo is decoded into one channel, shrunk like a colour one.
+void PictureDecoderTest::greyJpegStaysGrey() {
+    const TDecodedPicture picture = DecodePicture(Fixture("grey.jpg"), QSize(32, 24));
+    QVERIFY2(picture.Ok(), qPrintable(picture.Error));
+    QCOMPARE(picture.Image.format(), QImage::Format_Grayscale8);
+    QCOMPARE(picture.Image.size(), QSize(32, 24));
+    QCOMPARE(picture.SourceSize, QSize(64, 48));
 }
 
 void PictureDecoderTest::colours_data() {

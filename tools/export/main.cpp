@@ -26,6 +26,7 @@
 #include <QPageSize>
 
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -251,7 +252,21 @@ int Export(const TExportOptions &options) {
 }
 } // namespace
 
+namespace {
+// A photo decoded for its sheet takes tens of megabytes. glibc gives such
+// blocks back to the system when they are freed, so the next photo's pages
+// fault in anew -- a tenth of a year's export. They stay in the heap instead,
+// to be used again; the run ends soon after.
+void KeepPictureMemory() {
+    constexpr int Megabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
+    mallopt(M_TOP_PAD, 64 * Megabyte);
+}
+} // namespace
+
 int main(int argc, char *argv[]) {
+    KeepPictureMemory();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -1,0 +1,25 @@
+#include "PdfPictureDecoding.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageWriter>
+
+TDecodedPicture DecodeForPdf(const QString &path, QSize wanted) {
+    TDecodedPicture picture = DecodePicture(path, wanted);
+    if (!picture.Ok() || picture.Image.isNull() || picture.Image.hasAlphaChannel())
+        return picture;
+    // Its pixels are sRGB already; a PDF takes untagged ones as that, as it
+    // took Qt's own pictures.
+    picture.Image.setColorSpace(QColorSpace());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(PdfJpegQuality);
+    if (!writer.write(picture.Image))
+        return picture; // Qt's PDF engine then compresses the pixels itself
+    picture.Jpeg = std::make_shared<const std::string>(bytes.constData(),
+                                                       static_cast<std::size_t>(bytes.size()));
+    picture.Image = QImage();
+    return picture;
+}
