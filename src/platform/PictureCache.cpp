@@ -33,6 +33,14 @@ void TPictureCache::Insert(const TPictureKey &key, const TDecodedPicture &pictur
     KeepWithinLimit();
 }
 
+std::optional<TDecodedPicture> TPictureCache::FindOtherSize(const TPictureKey &key) const {
+    const std::lock_guard<std::mutex> guard(Lock);
+    for (const TEntry &entry : Entries)
+        if (entry.Key.SameFile(key) && entry.Picture.Ok())
+            return entry.Picture;
+    return std::nullopt;
+}
+
 qint64 TPictureCache::Bytes() const {
     const std::lock_guard<std::mutex> guard(Lock);
     return Used;

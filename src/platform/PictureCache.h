@@ -22,6 +22,9 @@ public:
 
     // The picture, now counted as the most recently used; nothing when absent.
     std::optional<TDecodedPicture> Find(const TPictureKey &key);
+    // The same version of the file decoded at another size, the one used
+    // last: something to show while the size asked for is decoded.
+    std::optional<TDecodedPicture> FindOtherSize(const TPictureKey &key) const;
     // Replaces an older version of the same file at that size. A picture larger
     // than the whole limit is not kept.
     void Insert(const TPictureKey &key, const TDecodedPicture &picture);

@@ -20,6 +20,10 @@ struct TPictureKey {
     bool SamePlace(const TPictureKey &other) const {
         return Path == other.Path && Wanted == other.Wanted;
     }
+    // The same version of the file, whatever the size.
+    bool SameFile(const TPictureKey &other) const {
+        return Path == other.Path && Modified == other.Modified && Length == other.Length;
+    }
 };
 
 size_t qHash(const TPictureKey &key, size_t seed = 0);

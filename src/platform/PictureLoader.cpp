@@ -39,6 +39,10 @@ std::optional<TDecodedPicture> TPictureLoader::ReadyPicture(const QString &path,
     return Cache.Find(key);
 }
 
+std::optional<TDecodedPicture> TPictureLoader::ReadyAtOtherSize(const QString &path, QSize wanted) {
+    return Cache.FindOtherSize(PictureKeyFor(path, wanted));
+}
+
 void TPictureLoader::Prefetch(const QString &path, QSize wanted) {
     const TPictureKey key = PictureKeyFor(path, wanted);
     const TJobPtr job = std::make_shared<TJob>();

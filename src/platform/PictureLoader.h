@@ -42,6 +42,8 @@ public:
     TDecodedPicture Picture(const QString &path, QSize wanted);
     // Without waiting: the picture when it is decoded, otherwise nothing.
     std::optional<TDecodedPicture> ReadyPicture(const QString &path, QSize wanted);
+    // Without waiting: the same file decoded at another size, otherwise nothing.
+    std::optional<TDecodedPicture> ReadyAtOtherSize(const QString &path, QSize wanted);
     // Starts decoding on a worker unless the picture is cached or under way;
     // returns at once.
     void Prefetch(const QString &path, QSize wanted);

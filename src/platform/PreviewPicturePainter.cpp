@@ -26,7 +26,10 @@ QImage TPreviewPicturePainter::Pixels(const TPicture &picture, QSize wanted) {
         return ready->Image;
     }
     FLoader.Prefetch(path, wanted);
-    return {};
+    // A typed change that resizes the area shows the picture as it was,
+    // scaled, until it is decoded at the new size: no blank flash.
+    const std::optional<TDecodedPicture> meanwhile = FLoader.ReadyAtOtherSize(path, wanted);
+    return meanwhile ? meanwhile->Image : QImage();
 }
 
 void TPreviewPicturePainter::DrawUnreadable(QPainter &painter, const QRect &box,

@@ -1,7 +1,8 @@
 #pragma once
 // The preview's pictures: decoded at the size they are shown, kept in a
 // bounded cache, and never waited for: a picture not decoded yet is decoded
-// on a worker and the preview is told to repaint when it is there. A picture
+// on a worker and the preview is told to repaint when it is there; until
+// then a decode of it at another size stands in, scaled. A picture
 // that cannot be read shows as a grey area naming the file; one that comes
 // out below LowPictureResolutionPpi on the paper gets a warning mark.
 #include "PictureCache.h"

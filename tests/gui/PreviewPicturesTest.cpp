@@ -38,6 +38,7 @@ private slots:
     void pictureAppearsOnceDecoded_data();
     void pictureAppearsOnceDecoded();
     void unreadablePictureLeavesAGreyArea();
+    void resizedAreaShowsThePictureMeanwhile();
 };
 
 void PreviewPicturesTest::pictureAppearsOnceDecoded_data() {
@@ -70,6 +71,23 @@ void PreviewPicturesTest::unreadablePictureLeavesAGreyArea() {
     QTRY_VERIFY(PixelsOf(PreviewShot(f), qRgb(0xE0, 0xE0, 0xE0)) > 1000);
     // The month is laid out below the picture area all the same.
     QVERIFY(f.Ui.Boxes.empty());
+}
+
+// A typed margin makes the area narrower: the picture decoded for the old
+// width is shown scaled in the very next paint, while the new size decodes.
+void PreviewPicturesTest::resizedAreaShowsThePictureMeanwhile() {
+    QTemporaryDir dir;
+    TPanelFixture f;
+    f.Model.Design.Pictures.Months[4].Path =
+        Picture(dir, "mai.png", QSize(3000, 2000), QColor(0x20, 0x80, 0x20)).toStdString();
+    QVERIFY(f.ShowActive());
+    f.Model.RepaintPreview();
+    QTRY_VERIFY(PixelsOf(PreviewShot(f), qRgb(0x20, 0x80, 0x20)) > 1000);
+    f.Model.Design.Settings.MarginLeft += 300;
+    f.Model.RepaintPreview();
+    const QImage next = PreviewShot(f);
+    QVERIFY(PixelsOf(next, qRgb(0x20, 0x80, 0x20)) > 1000);
+    QVERIFY(PixelsOf(next, qRgb(0xF0, 0xF0, 0xF0)) < 1000); // no area waiting blank
 }
 
 QTEST_MAIN(PreviewPicturesTest)

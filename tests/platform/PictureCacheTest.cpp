@@ -66,6 +66,7 @@ class PictureCacheTest : public QObject {
 private slots:
     void initTestCase();
     void decodesOncePerSizeAndVersion();
+    void otherSizeStandsInForTheSameVersionOnly();
     void missingPictureIsLookedForAgainWhenItAppears();
     void byteLimitSendsLeastRecentlyUsedAway();
     void prefetchDecodesOnAWorker();
@@ -111,6 +112,22 @@ void PictureCacheTest::decodesOncePerSizeAndVersion() {
     QCOMPARE(loader.Picture(path, QSize(32, 24)).Image.pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(decode.Count(path), 3);
     QCOMPARE(cache.Count(), 2); // the old version at that size is gone
+}
+
+void PictureCacheTest::otherSizeStandsInForTheSameVersionOnly() {
+    TPictureCache cache;
+    TPictureLoader loader(cache, 1);
+    const QString path = Written("resized.png", Qt::blue);
+    QVERIFY(!loader.ReadyAtOtherSize(path, QSize(40, 30)));
+    loader.Picture(path, QSize(32, 24));
+    const std::optional<TDecodedPicture> meanwhile = loader.ReadyAtOtherSize(path, QSize(40, 30));
+    QVERIFY(meanwhile);
+    QCOMPARE(meanwhile->Image.size(), QSize(32, 24));
+    QCOMPARE(Written("resized.png", Qt::red, 0), path);
+    QVERIFY(!loader.ReadyAtOtherSize(path, QSize(40, 30))); // an older version is not shown
+    const QString missing = Dir.filePath("nirgends.png");
+    loader.Picture(missing, QSize(32, 24));
+    QVERIFY(!loader.ReadyAtOtherSize(missing, QSize(40, 30))); // nor a failed decode
 }
 
 void PictureCacheTest::missingPictureIsLookedForAgainWhenItAppears() {
