@@ -4,8 +4,8 @@
 #include <QColorSpace>
 #include <QImageWriter>
 
-TDecodedPicture DecodeForPdf(const QString &path, QSize wanted) {
-    TDecodedPicture picture = DecodePicture(path, wanted);
+TDecodedPicture DecodeForPdf(const QString &path, QSize wanted, QRect kept) {
+    TDecodedPicture picture = DecodePicture(path, wanted, kept);
     if (!picture.Ok() || picture.Image.isNull() || picture.Image.hasAlphaChannel())
         return picture;
     // Its pixels are sRGB already; a PDF takes untagged ones as that, as it

@@ -10,4 +10,4 @@ constexpr int PdfJpegQuality = 90;
 
 // DecodePicture, then the picture as a JPEG in Jpeg (and Image null) unless it
 // has alpha or could not be read. Safe to call from any thread.
-TDecodedPicture DecodeForPdf(const QString &path, QSize wanted);
+TDecodedPicture DecodeForPdf(const QString &path, QSize wanted, QRect kept);

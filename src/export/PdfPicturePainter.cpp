@@ -27,8 +27,7 @@ bool TPdfPicturePainter::DrawAsIs(QPainter &painter, const TPicture &picture, co
                                   const TPictureFacts &facts) {
     if (!FAsIs || !painter.device())
         return false;
-    return DrawFileAsIs(painter, picture, box, facts) ||
-           DrawDecodedJpeg(painter, picture, box, facts);
+    return DrawFileAsIs(painter, picture, box, facts) || DrawDecoded(painter, picture, box, facts);
 }
 
 bool TPdfPicturePainter::DrawFileAsIs(QPainter &painter, const TPicture &picture, const QRect &box,
@@ -55,22 +54,48 @@ bool TPdfPicturePainter::DrawFileAsIs(QPainter &painter, const TPicture &picture
     return true;
 }
 
-// A picture the worker decoded upright and compressed: its stand-in is drawn
-// unturned.
-bool TPdfPicturePainter::DrawDecodedJpeg(QPainter &painter, const TPicture &picture,
-                                         const QRect &box, const TPictureFacts &facts) {
+namespace {
+QSize DecodedSize(QSize pictureSize, QSize wanted) {
+    const TPixelSize size = CoveringSize({pictureSize.width(), pictureSize.height()},
+                                         {wanted.width(), wanted.height()});
+    return QSize(size.Width, size.Height);
+}
+} // namespace
+
+QRect TPdfPicturePainter::KeptPart(QSize pictureSize, const TPicture &picture, const QRect &box,
+                                   QSize wanted) const {
+    if (!FAsIs)
+        return {};
+    return ShownPart(
+        DecodedSize(pictureSize, wanted),
+        PicturePlacement(pictureSize, box, picture.Fit, picture.FocusX, picture.FocusY), box);
+}
+
+// A picture the worker decoded upright, cut and (unless it has alpha)
+// compressed: the stand-in of its JPEG or its pixels go where that part lies.
+bool TPdfPicturePainter::DrawDecoded(QPainter &painter, const TPicture &picture, const QRect &box,
+                                     const TPictureFacts &facts) {
     const QSize wanted = WantedSize(facts.Size, box, painter.device()->logicalDpiX(), picture.Fit);
-    const TDecodedPicture decoded = Decoded(picture, wanted);
-    if (!decoded.Jpeg)
+    const QRect kept = KeptPart(facts.Size, picture, box, wanted);
+    const TDecodedPicture decoded = Decoded(picture, wanted, kept);
+    if (!decoded.Jpeg && decoded.Image.isNull())
         return false;
-    const std::string key = picture.Path + '\n' + std::to_string(wanted.width()) + 'x' +
-                            std::to_string(wanted.height());
-    const QImage &standIn = StandIn(key, {picture.Path, decoded.Jpeg});
+    const QRectF placed =
+        PicturePlacement(facts.Size, box, picture.Fit, picture.FocusX, picture.FocusY);
+    const QRectF target =
+        kept.isNull() ? placed : PlacedPart(DecodedSize(facts.Size, wanted), placed, kept);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    DrawJpegPlaceholder(
-        painter, standIn,
-        PicturePlacement(facts.Size, box, picture.Fit, picture.FocusX, picture.FocusY), {});
+    if (decoded.Jpeg) {
+        const std::string key = picture.Path + '\n' + std::to_string(wanted.width()) + 'x' +
+                                std::to_string(wanted.height()) + '+' + std::to_string(kept.x()) +
+                                ',' + std::to_string(kept.y()) + ',' +
+                                std::to_string(kept.width()) + 'x' + std::to_string(kept.height());
+        DrawJpegPlaceholder(painter, StandIn(key, {picture.Path, decoded.Jpeg}), target, {});
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, decoded.Image);
+    }
     painter.restore();
     return true;
 }

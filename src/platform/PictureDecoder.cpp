@@ -98,7 +98,7 @@ QImage Finished(QImage image, QSize size) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-TDecodedPicture Decode(const QString &path, QSize wanted) {
+TDecodedPicture Decode(const QString &path, QSize wanted, QRect kept) {
     const TPictureFormat format = SniffPictureFormat(path);
     if (format.Reader == TPictureReader::None)
         return {{}, {}, NotAPictureMessage(path)};
@@ -106,16 +106,19 @@ TDecodedPicture Decode(const QString &path, QSize wanted) {
     if (upright.Image.isNull())
         return {{}, {}, DamagedPictureMessage(path)};
     const QSize size = Covering(upright.Source, wanted);
-    return {Finished(std::move(upright.Image), size), upright.Source, {}};
+    QImage image = Finished(std::move(upright.Image), size);
+    if (!kept.isNull() && kept != image.rect())
+        image = image.copy(kept.intersected(image.rect()));
+    return {image, upright.Source, {}};
 }
 } // namespace
 
-TDecodedPicture DecodePicture(const QString &path, QSize wantedSize) {
+TDecodedPicture DecodePicture(const QString &path, QSize wantedSize, QRect kept) {
     const QString problem = PictureFileProblem(path);
     if (!problem.isEmpty())
         return {{}, {}, problem};
     try {
-        return Decode(path, wantedSize);
+        return Decode(path, wantedSize, kept);
     } catch (const std::bad_alloc &) {
         return {{}, {}, DamagedPictureMessage(path)};
     }

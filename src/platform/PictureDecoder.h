@@ -5,6 +5,7 @@
 // as large as the place they go to needs: a JPEG shrinks while it is decoded
 // (libjpeg's DCT scaling), other formats are decoded whole and scaled down.
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -31,5 +32,8 @@ struct TDecodedPicture {
 // both directions where the picture is that large, scaled smoothly from
 // there, never larger than the picture itself (see CoveringSize). An empty
 // wantedSize gives the whole picture. DecodeSizeFor() tells the size a place
-// on the sheet wants. Safe to call from any thread.
-TDecodedPicture DecodePicture(const QString &path, QSize wantedSize = QSize());
+// on the sheet wants. kept: the part of that picture to keep, in its pixels
+// (what a place shows of a picture that covers it); null keeps all. Safe to
+// call from any thread.
+TDecodedPicture DecodePicture(const QString &path, QSize wantedSize = QSize(),
+                              QRect kept = QRect());

@@ -3,6 +3,7 @@
 // (path, modification time, length) and the size it was decoded for. A
 // picture changed on disk gets a new key, and so is decoded anew.
 #include <QHashFunctions>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -11,14 +12,14 @@ struct TPictureKey {
     QSize Wanted;
     qint64 Modified = -1; // milliseconds since 1970; -1 while the file is missing
     qint64 Length = -1;
+    QRect Kept = QRect(); // the part of the decoded picture kept; null: all of it
 
     bool operator==(const TPictureKey &other) const {
-        return Path == other.Path && Wanted == other.Wanted && Modified == other.Modified &&
-               Length == other.Length;
+        return SamePlace(other) && Modified == other.Modified && Length == other.Length;
     }
     // The same picture at the same size, whatever its version on disk.
     bool SamePlace(const TPictureKey &other) const {
-        return Path == other.Path && Wanted == other.Wanted;
+        return Path == other.Path && Wanted == other.Wanted && Kept == other.Kept;
     }
     // The same version of the file, whatever the size.
     bool SameFile(const TPictureKey &other) const {
@@ -29,4 +30,4 @@ struct TPictureKey {
 size_t qHash(const TPictureKey &key, size_t seed = 0);
 
 // Asks the file system for the file's time and length now.
-TPictureKey PictureKeyFor(const QString &path, QSize wanted);
+TPictureKey PictureKeyFor(const QString &path, QSize wanted, QRect kept = QRect());

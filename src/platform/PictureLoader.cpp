@@ -13,8 +13,8 @@ TPictureLoader::~TPictureLoader() {
     Workers.waitForDone();
 }
 
-TDecodedPicture TPictureLoader::Picture(const QString &path, QSize wanted) {
-    const TPictureKey key = PictureKeyFor(path, wanted);
+TDecodedPicture TPictureLoader::Picture(const QString &path, QSize wanted, QRect kept) {
+    const TPictureKey key = PictureKeyFor(path, wanted, kept);
     std::unique_lock<std::mutex> guard(Lock);
     if (std::optional<TDecodedPicture> cached = Cache.Find(key))
         return *cached;
@@ -43,8 +43,8 @@ std::optional<TDecodedPicture> TPictureLoader::ReadyAtOtherSize(const QString &p
     return Cache.FindOtherSize(PictureKeyFor(path, wanted));
 }
 
-void TPictureLoader::Prefetch(const QString &path, QSize wanted) {
-    const TPictureKey key = PictureKeyFor(path, wanted);
+void TPictureLoader::Prefetch(const QString &path, QSize wanted, QRect kept) {
+    const TPictureKey key = PictureKeyFor(path, wanted, kept);
     const TJobPtr job = std::make_shared<TJob>();
     {
         const std::lock_guard<std::mutex> guard(Lock);
@@ -73,17 +73,17 @@ void TPictureLoader::WaitForPrefetches() {
     Workers.waitForDone();
 }
 
-TDecodedPicture TPictureLoader::Decode(const QString &path, QSize wanted) const {
+TDecodedPicture TPictureLoader::Decode(const TPictureKey &key) const {
     try {
-        return DecodeFunction(path, wanted);
+        return DecodeFunction(key.Path, key.Wanted, key.Kept);
     } catch (...) {
         // Nothing may escape a worker; the picture is then shown as unreadable.
-        return {{}, {}, DamagedPictureMessage(path)};
+        return {{}, {}, DamagedPictureMessage(key.Path)};
     }
 }
 
 TDecodedPicture TPictureLoader::Run(const TPictureKey &key, TJob &job) {
-    const TDecodedPicture picture = Decode(key.Path, key.Wanted);
+    const TDecodedPicture picture = Decode(key);
     {
         const std::lock_guard<std::mutex> guard(Lock);
         Cache.Insert(key, picture);

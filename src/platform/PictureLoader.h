@@ -28,7 +28,7 @@
 
 class TPictureLoader {
 public:
-    using TDecode = std::function<TDecodedPicture(const QString &path, QSize wanted)>;
+    using TDecode = std::function<TDecodedPicture(const QString &path, QSize wanted, QRect kept)>;
 
     // The cache must outlive the loader. Tests pass their own decode.
     explicit TPictureLoader(TPictureCache &cache, int workers = 1, TDecode decode = DecodePicture);
@@ -38,15 +38,15 @@ public:
     TPictureLoader &operator=(const TPictureLoader &) = delete;
 
     // The picture now: from the cache, from a decode of it under way, or
-    // decoded on the calling thread.
-    TDecodedPicture Picture(const QString &path, QSize wanted);
+    // decoded on the calling thread. kept as DecodePicture takes it.
+    TDecodedPicture Picture(const QString &path, QSize wanted, QRect kept = QRect());
     // Without waiting: the picture when it is decoded, otherwise nothing.
     std::optional<TDecodedPicture> ReadyPicture(const QString &path, QSize wanted);
     // Without waiting: the same file decoded at another size, otherwise nothing.
     std::optional<TDecodedPicture> ReadyAtOtherSize(const QString &path, QSize wanted);
     // Starts decoding on a worker unless the picture is cached or under way;
     // returns at once.
-    void Prefetch(const QString &path, QSize wanted);
+    void Prefetch(const QString &path, QSize wanted, QRect kept = QRect());
     // Called on the worker thread after each prefetched picture went into the
     // cache. A window posts itself a repaint from there
     // (QMetaObject::invokeMethod with Qt::QueuedConnection). Set it before the
@@ -66,7 +66,7 @@ private:
     // Decodes on the calling thread, puts the result into the cache and hands
     // it to everybody waiting.
     TDecodedPicture Run(const TPictureKey &key, TJob &job);
-    TDecodedPicture Decode(const QString &path, QSize wanted) const;
+    TDecodedPicture Decode(const TPictureKey &key) const;
 
     TPictureCache &Cache;
     const TDecode DecodeFunction;

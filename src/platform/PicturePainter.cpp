@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 QRectF PicturePlacement(QSize pictureSize, const QRectF &box, TPictureFit fit, double focusX,
                         double focusY) {
@@ -31,6 +32,30 @@ QRectF PicturePlacement(QSize pictureSize, const QRectF &box, TPictureFit fit, d
                   size);
 }
 
+QRect ShownPart(QSize decoded, const QRectF &placed, const QRectF &box) {
+    const QRectF shown = placed.intersected(box);
+    if (decoded.isEmpty() || placed.isEmpty() || shown.isEmpty())
+        return {};
+    const double across = decoded.width() / placed.width();
+    const double down = decoded.height() / placed.height();
+    const int left =
+        std::max(0, static_cast<int>(std::floor((shown.left() - placed.left()) * across)));
+    const int top = std::max(0, static_cast<int>(std::floor((shown.top() - placed.top()) * down)));
+    const int right = std::min(
+        decoded.width(), static_cast<int>(std::ceil((shown.right() - placed.left()) * across)));
+    const int bottom = std::min(
+        decoded.height(), static_cast<int>(std::ceil((shown.bottom() - placed.top()) * down)));
+    const QRect part(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    return part == QRect(QPoint(0, 0), decoded) ? QRect() : part;
+}
+
+QRectF PlacedPart(QSize decoded, const QRectF &placed, const QRect &part) {
+    const double across = placed.width() / decoded.width();
+    const double down = placed.height() / decoded.height();
+    return QRectF(placed.left() + part.x() * across, placed.top() + part.y() * down,
+                  part.width() * across, part.height() * down);
+}
+
 TPicturePainter::TPicturePainter(double capPpi, TPictureLoader *loader)
     : FCapPpi(capPpi), FLoader(loader) {}
 
@@ -42,9 +67,9 @@ QSize TPicturePainter::WantedSize(QSize pictureSize, const QRect &box, double de
     return QSize(size.Width, size.Height);
 }
 
-TDecodedPicture TPicturePainter::Decoded(const TPicture &picture, QSize wanted) {
+TDecodedPicture TPicturePainter::Decoded(const TPicture &picture, QSize wanted, QRect kept) {
     const QString path = ToQString(picture.Path);
-    return FLoader ? FLoader->Picture(path, wanted) : DecodePicture(path, wanted);
+    return FLoader ? FLoader->Picture(path, wanted, kept) : DecodePicture(path, wanted, kept);
 }
 
 QImage TPicturePainter::Pixels(const TPicture &picture, QSize wanted) {
@@ -56,8 +81,10 @@ void TPicturePainter::Prefetch(const TPicture &picture, const QRect &box, double
         return;
     const QString path = ToQString(picture.Path);
     const TPictureFacts facts = ReadPictureFacts(path);
-    if (facts.Ok())
-        FLoader->Prefetch(path, WantedSize(facts.Size, box, deviceDpi, picture.Fit));
+    if (!facts.Ok())
+        return;
+    const QSize wanted = WantedSize(facts.Size, box, deviceDpi, picture.Fit);
+    FLoader->Prefetch(path, wanted, KeptPart(facts.Size, picture, box, wanted));
 }
 
 void TPicturePainter::Draw(QPainter &painter, const TPicture &picture, const QRect &box) {

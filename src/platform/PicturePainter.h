@@ -22,6 +22,12 @@ class TPictureLoader;
 // middle as the picture allows (Füllen).
 QRectF PicturePlacement(QSize pictureSize, const QRectF &box, TPictureFit fit, double focusX,
                         double focusY);
+// Of a picture decoded at `decoded` pixels and placed at `placed`, the part
+// the box shows, in the decoded pixels and rounded outwards; null when the
+// box shows all of it.
+QRect ShownPart(QSize decoded, const QRectF &placed, const QRectF &box);
+// Where that part of the placed picture lies.
+QRectF PlacedPart(QSize decoded, const QRectF &placed, const QRect &part);
 
 class TPicturePainter {
 public:
@@ -42,8 +48,12 @@ public:
 protected:
     // The pixels of the picture for its place, or a null image.
     virtual QImage Pixels(const TPicture &picture, QSize wanted);
-    // The picture decoded for its place, by the loader when there is one.
-    TDecodedPicture Decoded(const TPicture &picture, QSize wanted);
+    // The picture decoded for its place, by the loader when there is one;
+    // kept as DecodePicture takes it.
+    TDecodedPicture Decoded(const TPicture &picture, QSize wanted, QRect kept = QRect());
+    // The part of the picture decoded at wanted that is worth keeping for
+    // the box (see ShownPart); null: all of it.
+    virtual QRect KeptPart(QSize, const TPicture &, const QRect &, QSize) const { return {}; }
     // What a painter shows besides the picture: where it cannot be read, where
     // its pixels are not there yet, and over the picture once drawn.
     // Draws the picture in a way of its own (a PDF's JPEG as it is); false

@@ -62,6 +62,7 @@ private slots:
     void missingFolderIsRefused();
     void jpegGoesInAsItIs();
     void decodedPicturesGoInAsJpeg();
+    void overhangIsCutOff();
     void printShopAsksFor300Ppi();
 };
 
@@ -84,10 +85,11 @@ void ExportPicturesTest::folderInNameOrder() {
     QCOMPARE(PagesOf(pdf), 13);
     const QStringList images = ImagesOf(pdf);
     QCOMPARE(images.size(), 13);
-    QCOMPARE(images[0], QStringLiteral("1 1200 800 74")); // the title sheet's area is larger
-    QCOMPARE(images[1], QStringLiteral("2 1200 800 150"));
-    QCOMPARE(images[3], QStringLiteral("4 2397 1598 300"));
-    QCOMPARE(images[5], QStringLiteral("6 60 40 8"));
+    // The title sheet's area is larger, and upright: the middle of the photo shows.
+    QCOMPARE(images[0], QStringLiteral("1 596 800 74"));
+    QCOMPARE(images[1], QStringLiteral("2 1200 710 150"));
+    QCOMPARE(images[3], QStringLiteral("4 2397 1418 300")); // what the area shows of it
+    QCOMPARE(images[5], QStringLiteral("6 60 36 8"));
     // One note names the coarse pictures; the export is written all the same.
     const QString errors = ExporterErrors(arguments);
     QVERIFY2(
@@ -144,7 +146,7 @@ void ExportPicturesTest::jpegGoesInAsItIs() {
     QCOMPARE(
         RunExporter({"--pictures", photos, "--year", "2027", "--months", "1", "--output", pdf}),
         QString());
-    QCOMPARE(ImagesOf(pdf), (QStringList{"1 1200 800 74", "2 2397 1598 300"}));
+    QCOMPARE(ImagesOf(pdf), (QStringList{"1 1200 800 74", "2 2397 1418 300"}));
     QProcess extract;
     extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-j"), pdf, dir.filePath("bild")});
     QVERIFY(extract.waitForFinished(60000));
@@ -184,6 +186,25 @@ void ExportPicturesTest::decodedPicturesGoInAsJpeg() {
             kinds << QStringList{f[0], f[2], f[5], f[8]}.join(' ');
     QCOMPARE(kinds, (QStringList{"1 image rgb jpeg", "2 image gray jpeg", "3 image rgb jpeg",
                                  "3 smask gray image"}));
+}
+
+// A portrait photo filling the wide area of a month goes in as the part the
+// page shows: no pixels the area cuts off.
+void ExportPicturesTest::overhangIsCutOff() {
+    QTemporaryDir dir;
+    SavePicture(dir.filePath(QStringLiteral("hoch.png")), QSize(2000, 3000), Qt::darkCyan);
+    TPictures pictures;
+    pictures.Months[0].Path = dir.filePath(QStringLiteral("hoch.png")).toStdString();
+    const QString scheme = dir.filePath(QStringLiteral("Bilder.psc"));
+    WritePictureScheme(scheme.toStdString(), pictures);
+    const QString pdf = dir.filePath(QStringLiteral("Kalender.pdf"));
+    QCOMPARE(RunExporter(
+                 {"--picture-scheme", scheme, "--year", "2027", "--months", "1", "--output", pdf}),
+             QString());
+    // The area is 203 x 120 mm; the photo covers it 203 mm wide and 304.5 mm
+    // tall, so 120 / 304.5 of its 3000 rows show (1182.3, rounded out at both
+    // edges).
+    QCOMPARE(ImagesOf(pdf), QStringList{"1 2000 1184 250"});
 }
 
 // The print shop's PDF names the pictures below 300 ppi, not only those below 150.

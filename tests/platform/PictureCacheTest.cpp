@@ -21,7 +21,7 @@ namespace {
 // The real decoder, counting its calls per path and noting their threads. A
 // decode of the held path waits until the test lets it go.
 struct TWatchedDecode {
-    TDecodedPicture operator()(const QString &path, QSize wanted) {
+    TDecodedPicture operator()(const QString &path, QSize wanted, QRect kept) {
         {
             const std::lock_guard<std::mutex> guard(Lock);
             ++Counts[path];
@@ -31,7 +31,7 @@ struct TWatchedDecode {
             Gate.acquire();
             Gate.release();
         }
-        return DecodePicture(path, wanted);
+        return DecodePicture(path, wanted, kept);
     }
     int Count(const QString &path) {
         const std::lock_guard<std::mutex> guard(Lock);
