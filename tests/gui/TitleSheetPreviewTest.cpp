@@ -6,6 +6,7 @@
 #include "DateTimePicker.h"
 #include "DesignStep.h"
 #include "DialogQueryPrint.h"
+#include "ImageTools.h"
 #include "PaintBoxPreview.h"
 #include "PanelFixture.h"
 #include "PreviewZoom.h"
@@ -22,21 +23,8 @@ namespace {
 const QRgb TitleColour = qRgb(0x20, 0x50, 0xC0);
 const QRgb MonthColour = qRgb(0x20, 0xA0, 0x20);
 
-int PixelsOf(const QImage &image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return count;
-}
-
-// A plain picture of one colour, saved losslessly.
 std::string Picture(const QTemporaryDir &dir, const char *name, QRgb colour) {
-    QImage image(QSize(1200, 900), QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    image.save(path, "PNG");
-    return path.toStdString();
+    return OneColourPicture(dir, name, QSize(1200, 900), QColor(colour)).toStdString();
 }
 
 // Every month with a green picture; the title sheet's picture is blue.
