@@ -5,6 +5,7 @@
 #include "DrawPrimitives.h"
 #include "FieldTexts.h"
 #include "GermanCase.h"
+#include "PreviewPaper.h"
 #include "Rounding.h"
 #include "TextTemplate.h"
 #include "Zodiac.h"
@@ -12,9 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr TColor clBlue = 0x00FF0000;
-constexpr TColor clNavy = 0x00800000;
-
 // The seven columns and six rows share the space exactly, the rounding spread
 // over the fields.
 int ColumnLeft(int span, int i) {
@@ -58,7 +56,7 @@ public:
         FCanvas.SetPenStyle(TPenStyle::Solid);
         FCanvas.SetBrushColor(clWhite);
         if (!FView.ForPrinter)
-            DrawPaperAndGuides();
+            DrawPreviewPaper(FCanvas, FSettings, FPage, FGeometry);
         FCanvas.SetPenWidth(FGeometry.LineWidth);
         // From here on texts have no background and frames are not filled.
         FCanvas.SetBrushStyle(TBrushStyle::Clear);
@@ -72,12 +70,8 @@ public:
         FCanvas.SetPenColor(clBlack);
         FCanvas.SetPenStyle(TPenStyle::Solid);
         FCanvas.SetBrushStyle(TBrushStyle::Clear);
-        if (!FView.ForPrinter) {
-            FCanvas.SetPenColor(clNavy);
-            FCanvas.Rectangle(0, 0, FGeometry.CanvasWidth, FGeometry.CanvasHeight);
-            FCanvas.SetPenColor(clBlack);
-            FCanvas.Rectangle(0, 0, FGeometry.CanvasWidth - 1, FGeometry.CanvasHeight - 1);
-        }
+        if (!FView.ForPrinter)
+            DrawPreviewFrame(FCanvas, FGeometry);
     }
 
 private:
@@ -109,38 +103,6 @@ private:
         TCanvasFont font = FCanvas.Font();
         font.Style = style;
         FCanvas.SetFont(font);
-    }
-
-    void DrawPaperAndGuides() {
-        const int w = FGeometry.CanvasWidth, h = FGeometry.CanvasHeight;
-        FCanvas.SetBrushStyle(TBrushStyle::Solid);
-        FCanvas.Rectangle(0, 0, w - 1, h - 1);
-        if (FSettings.ShowMargins) {
-            FCanvas.SetPenColor(clBlue);
-            FCanvas.SetPenStyle(TPenStyle::Dot);
-            DrawGuides(FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MarginLeft)) - 1,
-                       FGeometry.OnSurface(FPage.DmmToDevY(FSettings.MarginTop)) - 1,
-                       w - FGeometry.OnSurface(FPage.DmmToDevX(FSettings.MarginRight)) - 1,
-                       h - FGeometry.OnSurface(FPage.DmmToDevY(FSettings.MarginBottom)) - 1);
-        }
-        if (FSettings.ShowPrintableArea) {
-            FCanvas.SetPenColor(clSilver);
-            FCanvas.SetPenStyle(TPenStyle::Dot);
-            DrawGuides(FGeometry.OnSurface(FPage.Metrics().PrintableLeft) - 1,
-                       FGeometry.OnSurface(FPage.Metrics().PrintableTop) - 1,
-                       w - FGeometry.OnSurface(FPage.Metrics().BorderRight()) - 1,
-                       h - FGeometry.OnSurface(FPage.Metrics().BorderBottom()) - 1);
-        }
-        FCanvas.SetPenStyle(TPenStyle::Solid);
-    }
-
-    // Four lines across the whole paper.
-    void DrawGuides(int xL, int yT, int xR, int yB) {
-        const int w = FGeometry.CanvasWidth, h = FGeometry.CanvasHeight;
-        DrawLine(P(), xL, 0, xL, h - 1);
-        DrawLine(P(), 0, yT, w - 1, yT);
-        DrawLine(P(), xR, 0, xR, h - 1);
-        DrawLine(P(), 0, yB, w - 1, yB);
     }
 
     void DrawPicture() {

@@ -2,10 +2,13 @@
 
 #include "CanvasStateGuard.h"
 #include "DrawPrimitives.h"
+#include "PreviewPaper.h"
 
 TTitleSheetView TitleSheetOf(const TDesign &design, const TPage &page,
                              const TSheetSurface &surface) {
-    return {design, page, SheetGeometry(design.Settings, page, surface)};
+    TTitleSheetView view{design, page, SheetGeometry(design.Settings, page, surface)};
+    view.ForPrinter = surface.ForPrinter;
+    return view;
 }
 
 TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view) {
@@ -63,6 +66,12 @@ void DrawTitleSheet(TCanvas &canvas, const TTitleSheetView &view) {
     const TPictures &pictures = view.Design.Pictures;
     const TSheetSettings &s = view.Design.Settings;
     const TTitleSheetBoxes boxes = TitleSheetBoxes(view);
+    if (!view.ForPrinter) {
+        canvas.SetPenColor(clBlack);
+        canvas.SetPenStyle(TPenStyle::Solid);
+        canvas.SetBrushColor(clWhite);
+        DrawPreviewPaper(canvas, s, view.Page, view.Geometry);
+    }
     canvas.SetBrushStyle(TBrushStyle::Clear);
     if (!boxes.Picture.Empty()) {
         canvas.Picture(pictures.Title, boxes.Picture.Left, boxes.Picture.Top, boxes.Picture.Right,
@@ -78,4 +87,9 @@ void DrawTitleSheet(TCanvas &canvas, const TTitleSheetView &view) {
                  s.ShowWarnings);
     DrawTextLine(canvas, s.WeekFont, view.Geometry.WeekFontSize, pictures.SubtitleText,
                  boxes.Subtitle, s.ShowWarnings);
+    if (!view.ForPrinter) {
+        canvas.SetPenColor(clBlack);
+        canvas.SetPenWidth(view.Geometry.LineWidth);
+        DrawPreviewFrame(canvas, view.Geometry);
+    }
 }

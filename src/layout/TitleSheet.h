@@ -2,7 +2,8 @@
 // The title sheet of a photo calendar: its picture over the sheet's area
 // within the margins, and below it the title in the month font and the
 // subtitle in the weekday font, each in a band of that font's height setting.
-// Without a picture the two lines stand in the middle of the sheet.
+// Without a picture the two lines stand in the middle of the sheet. The
+// print job, the exports and the window's preview draw it alike.
 #include "BorderlessPicture.h"
 #include "Canvas.h"
 #include "Design.h"
@@ -20,6 +21,8 @@ struct TTitleSheetView {
     // above and beside it, and this far beyond.
     bool ToPrintableEdge = false;
     TBleedPixels Bleed = {};
+    // The preview draws the sheet on its paper, with guides and frame.
+    bool ForPrinter = true;
 };
 
 TTitleSheetView TitleSheetOf(const TDesign &design, const TPage &page,

@@ -22,6 +22,7 @@
 #include "QtText.h"
 #include "SettingsPanel.h"
 #include "SheetRenderer.h"
+#include "TitleSheetPreview.h"
 #include "ToolTipStyle.h"
 #include "UndoCommands.h"
 #include "WindowDocuments.h"
@@ -71,9 +72,14 @@ TFormLorvaneMain::TFormLorvaneMain(TLorvaneModel &model, TUiServices &ui,
     CreateCommands();
     CreateMenus();
     CreateControls();
+    FTitleSheetPreview = new TTitleSheetPreview(this, FModel, FUi, FDateTimePicker,
+                                                [this] { FPaintBoxPreview->update(); });
     // The size the window returns to from maximised.
     resize(640, 480);
-    FModel.OnRepaint = [this] { FPaintBoxPreview->update(); };
+    FModel.OnRepaint = [this] {
+        FTitleSheetPreview->Follow();
+        FPaintBoxPreview->update();
+    };
     FPrintCommands = std::make_unique<TPrintCommands>(FModel, FUi, this);
     CreatePrintHooks();
     FQtFileDialogs = std::make_unique<TQtFileDialogs>(this);
@@ -120,6 +126,7 @@ TFormLorvaneMain::~TFormLorvaneMain() {
 void TFormLorvaneMain::CreatePrintHooks() {
     TPrintWindowHooks &printing = FPrintCommands->Hooks;
     printing.ShowMonth = [this](TDateTime date) {
+        FTitleSheetPreview->ShowMonth();
         SetPickerDate(date);
         FModel.DateChanged();
         FModel.SetPreviewCanvas(FPaintBoxPreview->width(), FPaintBoxPreview->height());
@@ -334,6 +341,11 @@ double TFormLorvaneMain::ScreenScale() const {
 
 void TFormLorvaneMain::PaintPreview() {
     FModel.SetPreviewCanvas(FPaintBoxPreview->width(), FPaintBoxPreview->height());
+    if (FTitleSheetPreview->Shown()) {
+        if (!isMinimized())
+            FTitleSheetPreview->Paint(*FPaintBoxPreview, *FPreviewPictures);
+        return;
+    }
     std::vector<std::string> tooWide;
     {
         QPainter painter(FPaintBoxPreview);

@@ -32,6 +32,7 @@ struct TZoomBasis;
 class TPreviewPicturePainter;
 class TPrintCommands;
 class TSettingsPanel;
+class TTitleSheetPreview;
 class TUiServices;
 class TWindowDocuments;
 class TUndoCommands;
@@ -65,6 +66,8 @@ public:
     double ScreenScale() const;
     // The preview's zoom and its commands.
     TPreviewZoom &PreviewZoom() { return *FPreviewZoom; }
+    // "Ansicht → Titelblatt": the title sheet in the preview.
+    TTitleSheetPreview &TitleSheetPreview() { return *FTitleSheetPreview; }
 
     // The settings pages, with the font and colour dialogs they use.
     TSettingsPanel &SettingsPanel() { return *FSettingsPanel; }
@@ -154,6 +157,7 @@ private:
     TPaintBoxPreview *FPaintBoxPreview = nullptr;
     TPreviewLayout *FPreviewLayout = nullptr;
     TPreviewZoom *FPreviewZoom = nullptr;
+    TTitleSheetPreview *FTitleSheetPreview = nullptr;
     QScrollArea *FPreviewArea = nullptr;
     TDateTimePicker *FDateTimePicker = nullptr;
     TSettingsPanel *FSettingsPanel = nullptr;

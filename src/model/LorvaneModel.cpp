@@ -85,6 +85,10 @@ TSheetView TLorvaneModel::SheetView(bool forPrinter, std::vector<std::string> *t
     return view;
 }
 
+TTitleSheetView TLorvaneModel::PreviewTitleSheet() const {
+    return TitleSheetOf(Design, FPage, FPreview);
+}
+
 void TLorvaneModel::HistoryChanged() {
     if (OnHistoryChanged)
         OnHistoryChanged();

@@ -14,6 +14,7 @@
 #include "PageLayout.h"
 #include "PrinterPort.h"
 #include "SheetView.h"
+#include "TitleSheet.h"
 #include "UiServices.h"
 
 #include <functional>
@@ -98,6 +99,8 @@ public:
     // The sheet of the month shown, for the preview or the printer page; texts
     // squeezed into their boxes are collected in tooWide when given.
     TSheetView SheetView(bool forPrinter, std::vector<std::string> *tooWide = nullptr) const;
+    // The year's title sheet on the preview.
+    TTitleSheetView PreviewTitleSheet() const;
 
     TPrinterPort &Printer() { return FPrinter; }
     const TClock &Clock() const { return FClock; }

@@ -201,13 +201,21 @@ void FormLorvaneMainTest::menus_data() {
                                 << "&Bearbeiten"
                                 << "Änderungen zurücknehmen oder wiederholen"
                                 << QStringList{"&Rückgängig", "&Wiederholen"};
-    QTest::newRow("Ansicht")
-        << "MenuView"
-        << "&Ansicht"
-        << ""
-        << QStringList{
-               "&Steuerelementschrift", "-",      "Seitenr&and", "Druck&bereich", "-",
-               "&Ganze Seite",          "&100 %", "&200 %",      "&Vergrößern",   "Ver&kleinern"};
+    QTest::newRow("Ansicht") << "MenuView"
+                             << "&Ansicht"
+                             << ""
+                             << QStringList{"&Steuerelementschrift",
+                                            "-",
+                                            "Seitenr&and",
+                                            "Druck&bereich",
+                                            "-",
+                                            "&Ganze Seite",
+                                            "&100 %",
+                                            "&200 %",
+                                            "&Vergrößern",
+                                            "Ver&kleinern",
+                                            "-",
+                                            "&Titelblatt"};
     QTest::newRow("Steuerelementschrift")
         << "MenuViewControlFont"
         << "&Steuerelementschrift"

@@ -1,6 +1,7 @@
 // The month's picture in the window's preview: shown once decoded without
 // the preview waiting for it, marked when it is too coarse for the paper,
 // and a grey area naming the file when it cannot be read.
+#include "ImageTools.h"
 #include "PaintBoxPreview.h"
 #include "PanelFixture.h"
 
@@ -12,23 +13,6 @@ namespace {
 QImage PreviewShot(TPanelFixture &f) {
     auto *preview = ChildNamed<TPaintBoxPreview>(*f.Window, "PaintBoxPreview");
     return preview->grab().toImage();
-}
-
-int PixelsOf(const QImage &image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return count;
-}
-
-// A plain picture of one colour, saved losslessly.
-QString Picture(const QTemporaryDir &dir, const char *name, QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    image.save(path, "PNG");
-    return path;
 }
 } // namespace
 
@@ -55,7 +39,7 @@ void PreviewPicturesTest::pictureAppearsOnceDecoded() {
     QTemporaryDir dir;
     TPanelFixture f;
     f.Model.Design.Pictures.Months[4].Path =
-        Picture(dir, "mai.png", size, QColor(0x20, 0x80, 0x20)).toStdString();
+        OneColourPicture(dir, "mai.png", size, QColor(0x20, 0x80, 0x20)).toStdString();
     QVERIFY(f.ShowActive());
     f.Model.RepaintPreview();
     QTRY_VERIFY(PixelsOf(PreviewShot(f), qRgb(0x20, 0x80, 0x20)) > 1000);

@@ -84,15 +84,16 @@ public:
         Design.Holidays.push_back(h);
     }
 
-    TSheetGeometry Geometry() const {
+    TSheetSurface Surface() const {
         const TPrinterMetricsRec &m = Page.Metrics();
         TSheetSurface surface;
         surface.ForPrinter = ForPrinter;
         surface.Divisor = PreviewDivisor;
         surface.CanvasWidth = ForPrinter ? m.PrintableWidth : m.PaperWidth / PreviewDivisor;
         surface.CanvasHeight = ForPrinter ? m.PrintableHeight : m.PaperHeight / PreviewDivisor;
-        return SheetGeometry(Settings, Page, surface);
+        return surface;
     }
+    TSheetGeometry Geometry() const { return SheetGeometry(Settings, Page, Surface()); }
 
     void Draw(TRecordingCanvas &canvas) {
         Design.MonthNames = Names.LongMonthNames;
@@ -877,22 +878,32 @@ void SheetRendererTest::frames() {
 void SheetRendererTest::previewPaperAndGuides_data() {
     QTest::addColumn<bool>("margins");
     QTest::addColumn<bool>("printable");
-    QTest::newRow("both") << true << true;
-    QTest::newRow("margins only") << true << false;
-    QTest::newRow("printable area only") << false << true;
-    QTest::newRow("none") << false << false;
+    QTest::addColumn<bool>("titleSheet");
+    QTest::newRow("both") << true << true << false;
+    QTest::newRow("margins only") << true << false << false;
+    QTest::newRow("printable area only") << false << true << false;
+    QTest::newRow("none") << false << false << false;
+    // The title sheet lies on the same paper.
+    QTest::newRow("title sheet, both") << true << true << true;
+    QTest::newRow("title sheet, none") << false << false << true;
 }
 
 void SheetRendererTest::previewPaperAndGuides() {
     QFETCH(bool, margins);
     QFETCH(bool, printable);
+    QFETCH(bool, titleSheet);
 
     TSheetFixture f(2024, 3, false);
     f.Settings.ShowMargins = margins;
     f.Settings.ShowPrintableArea = printable;
+    f.Design.Pictures.TitleText = "Familie Berger";
     TRecordingCanvas canvas;
     canvas.SetBrushStyle(TBrushStyle::Clear); // the paper is white whatever the caller left
-    f.Draw(canvas);
+    if (titleSheet)
+        DrawTitleSheet(canvas, TitleSheetOf(f.Design, f.Page, f.Surface()));
+    else
+        f.Draw(canvas);
+    QVERIFY(!TextsInFont(canvas, "MonthFont").empty());
     const TSheetGeometry g = f.Geometry();
     QCOMPARE(g.CanvasWidth, 291);
     QCOMPARE(g.CanvasHeight, 412);

@@ -1,9 +1,10 @@
 // Screenshots as an X screen shows them: the main window with each settings
 // page at 1280 x 800 and 1920 x 1080, every dialog as its command opens it,
-// the help, the file menu with its recently used schemes, the edit menu
-// naming the step it takes back, a number field refusing a number, and a run
-// of months printing with its progress, in the three control fonts. They go to
-// $LORVANE_SCREENSHOT_DIR as <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
+// the help, the title sheet in the preview, the file menu with its recently
+// used schemes, the edit menu naming the step it takes back, a number field
+// refusing a number, and a run of months printing with its progress, in the
+// three control fonts. They go to $LORVANE_SCREENSHOT_DIR as
+// <font>-main-<size>-<page>.png and <font>-<dialog>.png; docs/ takes its
 // set from there (make screenshots). The fit checks run on the real screen too.
 #include "DateTimePicker.h"
 #include "DialogAboutLorvane.h"
@@ -13,6 +14,7 @@
 #include "LookFixture.h"
 #include "PreviewZoom.h"
 #include "RecentSchemes.h"
+#include "TitleSheetPreview.h"
 #include "WindowDocuments.h"
 
 #include <QApplication>
@@ -120,6 +122,8 @@ private:
     // The preview at 200 %, scrolled to the middle of the grid, and the date
     // picker's calendar dropped down.
     void ShootZoomAndCalendar(TLookFixture &f, const QString &font);
+    // "Ansicht → Titelblatt" in January 2027, its picture decoded.
+    void ShootTitleSheet(TLookFixture &f, const QString &font);
     QDir FFolder;
     QStringList FProblems;
 };
@@ -214,6 +218,25 @@ void ScreenshotsTest::ShootZoomAndCalendar(TLookFixture &f, const QString &font)
     calendar->close();
 }
 
+void ScreenshotsTest::ShootTitleSheet(TLookFixture &f, const QString &font) {
+    TFormLorvaneMain &window = f.Window();
+    window.SetPickerDate(EncodeDate(2027, 1, 4) + 0.5);
+    window.DateChanged();
+    f.Model.RepaintPreview();
+    window.TitleSheetPreview().Action()->trigger();
+    QVERIFY(window.TitleSheetPreview().Shown());
+    const TPixelBox box = TitleSheetBoxes(f.Model.PreviewTitleSheet()).Picture;
+    auto *preview = ChildNamed<QWidget>(window, "PaintBoxPreview");
+    const QPoint middle = QPoint((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2) *
+                          preview->devicePixelRatio();
+    // Grey until the worker has decoded the picture.
+    QTRY_VERIFY(preview->grab().toImage().pixel(middle) != qRgb(0xF0, 0xF0, 0xF0));
+    Save(&window, font + QStringLiteral("-main-title-sheet"));
+    window.TitleSheetPreview().Action()->trigger();
+    window.SetPickerDate(f.Clock.Now());
+    window.DateChanged();
+}
+
 void ScreenshotsTest::screenshots_data() {
     QTest::addColumn<int>("controlFont");
     QTest::newRow("sserif") << 0;
@@ -265,6 +288,7 @@ void ScreenshotsTest::screenshots() {
         name = QString::fromLatin1(opening.Name);
         opening.Command->trigger();
     }
+    ShootTitleSheet(f, font);
     f.Model.Design.Pictures = TPictures{};
 
     // The help beside the window; the file menu with the recently used schemes.
@@ -298,7 +322,7 @@ void ScreenshotsTest::screenshots() {
         caught = true;
     });
     QVERIFY(caught);
-    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 19 + 2 + 2);
+    QCOMPARE(FFolder.entryList({font + QStringLiteral("-*.png")}).size(), 6 + 19 + 2 + 3);
     QVERIFY2(FProblems.isEmpty(), qPrintable(FProblems.join(QLatin1Char('\n'))));
 }
 
