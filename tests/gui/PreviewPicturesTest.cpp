@@ -63,7 +63,7 @@ void PreviewPicturesTest::resizedAreaShowsThePictureMeanwhile() {
     QTemporaryDir dir;
     TPanelFixture f;
     f.Model.Design.Pictures.Months[4].Path =
-        Picture(dir, "mai.png", QSize(3000, 2000), QColor(0x20, 0x80, 0x20)).toStdString();
+        OneColourPicture(dir, "mai.png", QSize(3000, 2000), QColor(0x20, 0x80, 0x20)).toStdString();
     QVERIFY(f.ShowActive());
     f.Model.RepaintPreview();
     QTRY_VERIFY(PixelsOf(PreviewShot(f), qRgb(0x20, 0x80, 0x20)) > 1000);
