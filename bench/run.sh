@@ -50,13 +50,15 @@ for run in "$lorvane" "$img2pdf" "$magick"; do
   /usr/bin/time -f "  peak %M KB: ${run%% *}" bash -c "$run" >/dev/null
 done
 ls -l "$work/lorvane-photos.pdf" "$work/img2pdf.pdf" "$work/magick.pdf" | awk '{print "  " $5 " bytes  " $NF}'
-# Quality: each picture against the photo resized losslessly to the same size.
+# Quality: each picture against the photo resized losslessly to cover the
+# same size and cut to it around its middle, as "Füllen" does.
 pdfimages -j "$work/lorvane-photos.pdf" "$work/lorvane-image"
 for n in 01 06 12; do
   page=$(printf '%03d' $((10#$n - 1)))
   for made in "$work/lorvane-image-$page.jpg" "$resized/foto$n.jpg"; do
     size=$(identify -format '%wx%h' "$made")
-    /usr/bin/convert "$photos/foto$n.jpg" -resize "$size!" "$work/reference.png"
+    /usr/bin/convert "$photos/foto$n.jpg" -resize "$size^" -gravity center -extent "$size" \
+      "$work/reference.png"
     psnr=$(compare -metric PSNR "$made" "$work/reference.png" null: 2>&1 || true)
     echo "  foto$n $size PSNR $psnr dB: ${made#$work/}"
   done
