@@ -1,5 +1,6 @@
 #include "PreviewPaper.h"
 
+#include "BorderlessPicture.h"
 #include "DrawPrimitives.h"
 
 namespace {
@@ -31,13 +32,11 @@ void DrawPreviewPaper(TCanvas &canvas, const TSheetSettings &settings, const TPa
                    h - g.OnSurface(page.DmmToDevY(settings.MarginBottom)) - 1);
     }
     if (settings.ShowPrintableArea) {
-        const TPrinterMetricsRec &metrics = page.Metrics();
+        const TPixelBox printable = PrintableArea(page, g, false);
         canvas.SetPenColor(clSilver);
         canvas.SetPenStyle(TPenStyle::Dot);
-        DrawGuides(canvas, g, g.OnSurface(metrics.PrintableLeft) - 1,
-                   g.OnSurface(metrics.PrintableTop) - 1,
-                   w - g.OnSurface(metrics.BorderRight()) - 1,
-                   h - g.OnSurface(metrics.BorderBottom()) - 1);
+        DrawGuides(canvas, g, printable.Left - 1, printable.Top - 1, printable.Right - 1,
+                   printable.Bottom - 1);
     }
     canvas.SetPenStyle(TPenStyle::Solid);
 }

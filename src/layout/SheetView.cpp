@@ -1,5 +1,7 @@
 #include "SheetView.h"
 
+#include "BorderlessPicture.h"
+
 #include <algorithm>
 
 TSheetSurface PrinterSurface(const TPage &page) {
@@ -35,6 +37,9 @@ TSheetGeometry WithPicture(const TDesign &design, const TPage &page, const TShee
     box.Right = plain.SheetRight + 1;
     box.Top = above ? plain.SheetTop : laidOut.SheetBottom + 1;
     box.Bottom = above ? laidOut.SheetTop : plain.SheetBottom + 1;
+    if (design.Pictures.Borderless)
+        box = BorderlessPictureBox(box, PrintableArea(page, plain, surface.ForPrinter),
+                                   design.Pictures.Place, {});
     return laidOut;
 }
 } // namespace

@@ -28,9 +28,10 @@ TTitleSheetBoxes TitleSheetBoxes(const TTitleSheetView &view) {
     TTitleSheetBoxes boxes;
     if (!pictures.Title.Empty())
         boxes.Picture = {g.SheetLeft, g.SheetTop, g.SheetRight + 1, textTop};
-    if (view.ToPrintableEdge && pictures.Borderless)
-        boxes.Picture = BorderlessPictureBox(boxes.Picture, view.Page.Metrics(),
-                                             TPicturePlace::AboveMonth, view.Bleed);
+    if (pictures.Borderless)
+        boxes.Picture =
+            BorderlessPictureBox(boxes.Picture, PrintableArea(view.Page, g, view.ForPrinter),
+                                 TPicturePlace::AboveMonth, view.Bleed);
     boxes.Title = {g.SheetLeft, textTop, g.SheetRight + 1, textTop + titleHeight};
     boxes.Subtitle = {g.SheetLeft, textTop + titleHeight, g.SheetRight + 1, textTop + texts};
     return boxes;

@@ -17,9 +17,8 @@ struct TTitleSheetView {
     const TDesign &Design;
     const TPage &Page;
     TSheetGeometry Geometry;
-    // On the printer's page, a borderless picture runs to the printable edge
-    // above and beside it, and this far beyond.
-    bool ToPrintableEdge = false;
+    // A borderless picture runs to the printable edge above and beside it,
+    // and on the printer's page this far beyond.
     TBleedPixels Bleed = {};
     // The preview draws the sheet on its paper, with guides and frame.
     bool ForPrinter = true;

@@ -171,7 +171,6 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
         throw std::runtime_error("Der Drucker bietet keine Zeichenfläche an.");
     if (month == TitleSheetMonth) {
         TTitleSheetView title = TitleSheetOf(laidOut, page, PrinterSurface(page));
-        title.ToPrintableEdge = true;
         title.Bleed = Bleed;
         DrawTitleSheet(*canvas, title);
         return;
@@ -185,9 +184,12 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
                                FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;
+    // The layout takes a borderless picture to the printable edge; the print
+    // shop's page adds the bleed.
     if (FDesign.Pictures.Borderless)
         sheet.PictureBox =
-            BorderlessPictureBox(sheet.PictureBox, page.Metrics(), FDesign.Pictures.Place, Bleed);
+            BorderlessPictureBox(sheet.PictureBox, PrintableArea(page, sheet.Geometry, true),
+                                 FDesign.Pictures.Place, Bleed);
     if (!StopWhileDrawing) {
         DrawSheet(*canvas, sheet);
         return;

@@ -251,6 +251,8 @@ private slots:
     void pictureTakesItsArea_data();
     void pictureTakesItsArea();
     void monthWithoutPictureKeepsTheWholeSheet();
+    void borderlessPictureReachesThePrintableEdge_data();
+    void borderlessPictureReachesThePrintableEdge();
     void titleSheet_data();
     void titleSheet();
 };
@@ -1114,6 +1116,50 @@ void SheetRendererTest::monthWithoutPictureKeepsTheWholeSheet() {
     TRecordingCanvas canvas;
     DrawSheet(canvas, view);
     QVERIFY(canvas.CallsOf("Picture").empty());
+}
+
+void SheetRendererTest::borderlessPictureReachesThePrintableEdge_data() {
+    QTest::addColumn<bool>("forPrinter");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("box");
+    // The printer's page starts at its printable corner; on the preview's
+    // paper the printable area runs from 2,2 to 289,410 (its silver guides).
+    const int above = int(TPicturePlace::AboveMonth), below = int(TPicturePlace::BelowGrid);
+    // clang-format off
+    QTest::newRow("printer, above the month") << true  << 3 << above << "0,0,4858,2971";
+    QTest::newRow("printer, below the grid")  << true  << 3 << below << "0,3754,4858,6917";
+    QTest::newRow("preview, above the month") << false << 3 << above << "2,2,289,176";
+    QTest::newRow("preview, title sheet")     << false << 0 << above << "2,2,289,390";
+    // clang-format on
+}
+
+// A borderless picture runs to the printable edge on every surface, so the
+// preview shows it as the printer prints it.
+void SheetRendererTest::borderlessPictureReachesThePrintableEdge() {
+    QFETCH(bool, forPrinter);
+    QFETCH(int, month);
+    QFETCH(int, place);
+    TSheetFixture f(2024, 3, forPrinter);
+    f.Design.Pictures.Borderless = true;
+    f.Design.Pictures.Place = static_cast<TPicturePlace>(place);
+    f.Design.Pictures.Months[2].Path = "/bilder/maerz.jpg";
+    f.Design.Pictures.Title.Path = "/bilder/titel.jpg";
+    const TSheetSurface surface = forPrinter ? PrinterSurface(f.Page) : f.Surface();
+    TRecordingCanvas canvas;
+    if (month == TitleSheetMonth)
+        DrawTitleSheet(canvas, TitleSheetOf(f.Design, f.Page, surface));
+    else
+        DrawSheet(canvas, SheetOf(f.Design, f.Page, surface, f.Names.ShortWeekdayNames,
+                                  TFixedOffsetZone(0), 2024, month));
+    const std::vector<TCanvasCall> pictures = canvas.CallsOf("Picture");
+    QCOMPARE(int(pictures.size()), 1);
+    QTEST(Args(pictures[0]), "box");
+    // The layout's picture box, which the export decodes ahead for, is the one drawn.
+    const TPixelBox box = SheetPictureBox(f.Design, f.Page, surface, month);
+    QCOMPARE(
+        QStringLiteral("%1,%2,%3,%4").arg(box.Left).arg(box.Top).arg(box.Right).arg(box.Bottom),
+        Args(pictures[0]));
 }
 
 void SheetRendererTest::titleSheet_data() {
