@@ -14,14 +14,14 @@ std::vector<std::string> DocumentTitles(const TSheetExportParams &params, bool t
         titles.push_back(PrintDocumentTitle(month.Year, month.Month));
     return titles;
 }
-void PrefetchSheetPicture(TSheetFilePort &port, const TDesign &design, const TPage &page,
-                          int month) {
+void PrefetchSheetPicture(TSheetFilePort &port, const TPrintJob &job, const TDesign &design,
+                          const TPage &page, int month) {
     if (month != TitleSheetMonth && (month < 1 || month > 12))
         return; // the year overview has no picture
     const TPicture &picture =
         month == TitleSheetMonth ? design.Pictures.Title : design.Pictures.OfMonth(month);
     if (!picture.Empty())
-        port.PrefetchPicture(picture, SheetPictureBox(design, page, PrinterSurface(page), month));
+        port.PrefetchPicture(picture, job.PictureBoxOf(page, month));
 }
 } // namespace
 
@@ -57,7 +57,8 @@ TSheetExportResult WriteRunIntoPort(TSheetFilePort &port, TPrintJob &job, const 
     const TPage page(port.Metrics(design.Orientation));
     job.OnPageStarting = [&](int index, int count) {
         for (int ahead = index; ahead < std::min(index + 2, count); ++ahead)
-            PrefetchSheetPicture(port, design, page, months[static_cast<std::size_t>(ahead)].Month);
+            PrefetchSheetPicture(port, job, design, page,
+                                 months[static_cast<std::size_t>(ahead)].Month);
         if (progress.MonthStarting)
             progress.MonthStarting(index, count);
     };

@@ -161,6 +161,26 @@ bool TPrintJob::PrintSheets(const TPrintJobParams &params, int shownYear, int sh
     return true;
 }
 
+// The layout takes a borderless picture to the printable edge; the print
+// shop's page adds the bleed.
+TPixelBox TPrintJob::IntoBleed(const TPixelBox &box, const TPage &page) const {
+    if (!FDesign.Pictures.Borderless)
+        return box;
+    return BorderlessPictureBox(box, PrintableArea(page, TSheetGeometry{}, true),
+                                FDesign.Pictures.Place, Bleed);
+}
+
+TPixelBox TPrintJob::PictureBoxOf(const TPage &page, int month) const {
+    TDesign laidOut = FDesign;
+    RaiseMarginsToBorders(laidOut.Settings, page);
+    if (month == TitleSheetMonth) {
+        TTitleSheetView title = TitleSheetOf(laidOut, page, PrinterSurface(page));
+        title.Bleed = Bleed;
+        return TitleSheetBoxes(title).Picture;
+    }
+    return IntoBleed(MonthPictureBox(laidOut, page, PrinterSurface(page)), page);
+}
+
 void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide) {
     const TPage page(FPrinter.Metrics(FDesign.Orientation));
     // Nothing is drawn where this printer cannot reach.
@@ -184,12 +204,7 @@ void TPrintJob::DrawMonth(int year, int month, std::vector<std::string> &tooWide
     TSheetView sheet = SheetOf(laidOut, page, PrinterSurface(page), FSource.ShortWeekdayNames,
                                FSource.Zone, year, month);
     sheet.TooWideTexts = &tooWide;
-    // The layout takes a borderless picture to the printable edge; the print
-    // shop's page adds the bleed.
-    if (FDesign.Pictures.Borderless)
-        sheet.PictureBox =
-            BorderlessPictureBox(sheet.PictureBox, PrintableArea(page, sheet.Geometry, true),
-                                 FDesign.Pictures.Place, Bleed);
+    sheet.PictureBox = IntoBleed(sheet.PictureBox, page);
     if (!StopWhileDrawing) {
         DrawSheet(*canvas, sheet);
         return;

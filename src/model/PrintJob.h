@@ -102,6 +102,9 @@ public:
     // How far a borderless picture runs past the page's edges (the
     // print shop's bleed); none on a printer.
     TBleedPixels Bleed;
+    // The box a sheet's picture is drawn into on that page (month 1 to 12, or
+    // TitleSheetMonth), for decoding it ahead at the size it is drawn.
+    TPixelBox PictureBoxOf(const TPage &page, int month) const;
 
     // Prints the run; the current sheet is the month shown. False when it
     // cannot start (no printer, a busy one, a year outside the calendar; the
@@ -126,6 +129,8 @@ private:
     std::string QuotedPrinterName() const;
     // The sheet onto the open document: the design laid out on its page.
     void DrawMonth(int year, int month, std::vector<std::string> &tooWide);
+    // A borderless month picture's box runs on into the bleed.
+    TPixelBox IntoBleed(const TPixelBox &box, const TPage &page) const;
     // Ends the month's document; a stop asked for meanwhile throws EDrawingStopped.
     bool EndMonth(int year, int month);
     // StopWhileDrawing, remembered once it said yes.

@@ -81,6 +81,8 @@ private slots:
     void titleSheetBeginsTheYear();
     void yearOverviewEndsTheYear_data();
     void yearOverviewEndsTheYear();
+    void pictureBoxAheadIsTheBoxDrawn_data();
+    void pictureBoxAheadIsTheBoxDrawn();
     void stopWhileDrawing_data();
     void stopWhileDrawing();
 };
@@ -502,6 +504,40 @@ void PrintJobTest::failureMessage() {
     const QString text = QString::fromStdString(
         PrintFailureMessage(failures, pages, GermanLocaleNames().LongMonthNames));
     QCOMPARE(text, message);
+}
+
+void PrintJobTest::pictureBoxAheadIsTheBoxDrawn_data() {
+    QTest::addColumn<bool>("borderless");
+    QTest::addColumn<int>("bleed");
+    QTest::newRow("within the margins") << false << 0;
+    QTest::newRow("borderless on a printer") << true << 0;
+    QTest::newRow("borderless into a bleed") << true << 71;
+}
+
+// The export decodes the next sheets' pictures ahead for the box the job
+// asks for; it must be the box drawn, or each picture is decoded twice.
+void PrintJobTest::pictureBoxAheadIsTheBoxDrawn() {
+    QFETCH(bool, borderless);
+    QFETCH(int, bleed);
+    TJobFixture f;
+    f.Model.Design.Pictures.Borderless = borderless;
+    f.Model.Design.Pictures.Title.Path = "/bilder/titel.jpg";
+    f.Model.Design.Pictures.Months[0].Path = "/bilder/januar.jpg";
+    TPrintJob job(f.Model);
+    job.Bleed = {bleed, bleed, bleed, bleed};
+    QVERIFY(f.Print(job, Run(2027, 1, 1)));
+    QCOMPARE(f.Printer.Documents.size(), std::size_t(2));
+    const TPage page(f.Printer.Metrics(f.Model.Design.Orientation));
+    for (const int month : {TitleSheetMonth, 1}) {
+        const TPixelBox box = job.PictureBoxOf(page, month);
+        const std::vector<std::vector<int>> drawn =
+            f.Printer.Documents[month == TitleSheetMonth ? 0 : 1].PictureBoxes;
+        QCOMPARE(drawn.size(), std::size_t(1));
+        QCOMPARE(drawn[0], (std::vector<int>{box.Left, box.Top, box.Right, box.Bottom}));
+    }
+    // Borderless, the picture reaches past the printable edge by the bleed.
+    if (borderless)
+        QCOMPARE(job.PictureBoxOf(page, 1).Left, -bleed);
 }
 
 void PrintJobTest::stopWhileDrawing_data() {

@@ -43,6 +43,7 @@ public:
         bool Ended = false;
         bool Aborted = false;
         std::vector<std::string> Texts;
+        std::vector<std::vector<int>> PictureBoxes; // x1, y1, x2, y2 of each picture drawn
     };
     std::vector<TDocument> Documents;
     // Called when a document has begun (for looking at the window meanwhile).
@@ -129,6 +130,8 @@ public:
             return false;
         FPrinting = false;
         Documents.back().Texts = FCanvas.Texts();
+        for (const TCanvasCall &picture : FCanvas.CallsOf("Picture"))
+            Documents.back().PictureBoxes.push_back(picture.Args);
         if (FailEndTitles.count(Documents.back().Title))
             return false;
         Documents.back().Ended = true;
