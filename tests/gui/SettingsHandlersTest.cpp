@@ -1,6 +1,7 @@
 // What the settings panel's controls do: the numeric fields typed, left and
 // stepped, the maximum boxes, the switches, case pairs and alignment groups,
 // the font buttons with the dialog's apply button, and the colour swatches.
+#include "ImageTools.h"
 #include "NumberField.h"
 #include "PanelFixture.h"
 #include "PictureAreaRules.h"
@@ -36,14 +37,6 @@ protected:
         return false;
     }
 };
-
-int PixelsOf(const QImage &image, QRgb color) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == color;
-    return count;
-}
 
 bool RefusedFrameShown(const QWidget *edit) {
     const auto *frame = edit->findChild<QWidget *>(QStringLiteral("RefusedFrame"));

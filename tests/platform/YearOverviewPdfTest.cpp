@@ -1,6 +1,7 @@
 // The year at a glance through the real canvas: a PDF on A4 in both
 // orientations, read back with poppler, and the same page as an image. The
 // files stay in LORVANE_YEAR_OVERVIEW_DIR when it is set, to be looked at.
+#include "ImageTools.h"
 #include "LocaleNames.h"
 #include "PdfTools.h"
 #include "QtCanvas.h"
@@ -92,15 +93,6 @@ QRect InkBox(const QImage &image) {
     return box;
 }
 
-int PixelsOf(const QImage &image, TColor color) {
-    const QRgb wanted = QColorOf(color).rgb();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        count += static_cast<int>(std::count(line, line + image.width(), wanted));
-    }
-    return count;
-}
 } // namespace
 
 class YearOverviewPdfTest : public QObject {
@@ -217,7 +209,7 @@ void YearOverviewPdfTest::image() {
     // The preview's paper: white up to its outline in the last but one row and column.
     const QRect paper(1, 1, image.width() - 3, image.height() - 3);
     const QImage sheet = image.copy(paper);
-    QCOMPARE(PixelsOf(sheet, Unpainted), 0);
+    QCOMPARE(PixelsOf(sheet, QColorOf(Unpainted).rgb()), 0);
     const TSheetSettings &s = design.Settings;
     const QRect inside(QPoint(page.DmmToDevX(s.MarginLeft) / d, page.DmmToDevY(s.MarginTop) / d),
                        QPoint(image.width() - page.DmmToDevX(s.MarginRight) / d - 1,
@@ -230,9 +222,9 @@ void YearOverviewPdfTest::image() {
                                                   .arg(ink.height())));
     QVERIFY(ink.width() * 10 > inside.width() * 9);
     QVERIFY(ink.height() * 10 > inside.height() * 9);
-    QVERIFY(PixelsOf(image, HolidayRed) > 0);
-    QVERIFY(PixelsOf(image, RangeBlue) > 0);
-    QVERIFY(PixelsOf(image, DefaultRangeColor) > 0);
+    QVERIFY(PixelsOf(image, QColorOf(HolidayRed).rgb()) > 0);
+    QVERIFY(PixelsOf(image, QColorOf(RangeBlue).rgb()) > 0);
+    QVERIFY(PixelsOf(image, QColorOf(DefaultRangeColor).rgb()) > 0);
 }
 
 QTEST_MAIN(YearOverviewPdfTest)
