@@ -1,27 +1,12 @@
 #include "JpegStreamHeader.h"
 
-// jpeglib.h needs the size types declared first.
-#include <cstdio>
+#include "LibjpegErrors.h"
+
 #include <cstdlib>
 
-#include <csetjmp>
-#include <jpeglib.h>
 #include <lcms2.h>
 
 namespace {
-// libjpeg ends the process on an error unless the handler leaves by longjmp.
-struct TJpegErrors {
-    jpeg_error_mgr Manager;
-    std::jmp_buf Return;
-};
-
-void LeaveOnError(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<TJpegErrors *>(info->err)->Return, 1);
-}
-
-// Warnings about damaged data are the refusal's business, not standard error's.
-void KeepQuiet(j_common_ptr) {}
-
 // The header's facts, copied out before libjpeg's memory is released.
 struct TJpegFacts {
     unsigned Width = 0;
@@ -36,19 +21,8 @@ struct TJpegFacts {
 };
 
 // Kept free of objects with destructors: longjmp skips them.
-bool ReadFacts(const std::string &bytes, TJpegFacts &facts) {
-    jpeg_decompress_struct info{};
-    TJpegErrors errors;
-    info.err = jpeg_std_error(&errors.Manager);
-    errors.Manager.error_exit = LeaveOnError;
-    errors.Manager.output_message = KeepQuiet;
-    if (setjmp(errors.Return)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
+bool ReadFactsFrom(jpeg_decompress_struct &info, void *context) {
+    TJpegFacts &facts = *static_cast<TJpegFacts *>(context);
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF); // where the colour profile is
     jpeg_read_header(&info, TRUE);
     facts.Width = info.image_width;
@@ -59,8 +33,12 @@ bool ReadFacts(const std::string &bytes, TJpegFacts &facts) {
     facts.Arithmetic = info.arith_code;
     facts.AdobeMarker = info.saw_Adobe_marker;
     jpeg_read_icc_profile(&info, &facts.Icc, &facts.IccLength);
-    jpeg_destroy_decompress(&info);
     return true;
+}
+
+bool ReadFacts(const std::string &bytes, TJpegFacts &facts) {
+    return DecompressJpegBytes(reinterpret_cast<const unsigned char *>(bytes.data()),
+                               static_cast<unsigned long>(bytes.size()), ReadFactsFrom, &facts);
 }
 
 // PDF readers take three components for YCbCr unless an Adobe marker says

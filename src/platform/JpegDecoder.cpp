@@ -49,38 +49,35 @@ public:
     int Height = 0;
 };
 
+struct TRowsWanted {
+    J_COLOR_SPACE Colour;
+    int Eighths;
+    TRows &Rows;
+};
+
 // No C++ object lives in this frame (see LibjpegErrors.h).
-bool ReadRows(std::FILE *file, J_COLOR_SPACE colour, int eighths, TRows &rows) {
-    jpeg_decompress_struct info;
-    TJpegErrorJump errors;
-    UseErrorJump(info, errors);
-    if (setjmp(errors.Jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
+bool ReadRows(jpeg_decompress_struct &info, void *context) {
+    const TRowsWanted &wanted = *static_cast<TRowsWanted *>(context);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = colour;
-    info.scale_num = static_cast<unsigned>(eighths);
+    info.out_color_space = wanted.Colour;
+    info.scale_num = static_cast<unsigned>(wanted.Eighths);
     info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    if (!rows.MakeRoom(static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
-        jpeg_destroy_decompress(&info);
+    if (!wanted.Rows.MakeRoom(static_cast<int>(info.output_width),
+                              static_cast<int>(info.output_height)))
         return false;
-    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rows.Row(static_cast<int>(info.output_scanline));
+        JSAMPROW row = wanted.Rows.Row(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
     return true;
 }
 
 bool Read(const QString &path, J_COLOR_SPACE colour, int eighths, TRows &rows) {
     const TCFile file(path);
-    return file.Get() && ReadRows(file.Get(), colour, eighths, rows);
+    TRowsWanted wanted{colour, eighths, rows};
+    return DecompressJpegFile(file.Get(), ReadRows, &wanted);
 }
 
 // Format_RGB32's bytes in memory, alpha set to 255.

@@ -55,26 +55,16 @@ void TakeHeader(jpeg_decompress_struct &info, TJpegHeader &header) {
 }
 
 // No C++ object lives in this frame (see LibjpegErrors.h).
-bool ReadInto(std::FILE *file, TJpegHeader &header) {
-    jpeg_decompress_struct info;
-    TJpegErrorJump errors;
-    UseErrorJump(info, errors);
-    if (setjmp(errors.Jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
+bool ReadInto(jpeg_decompress_struct &info, void *header) {
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    TakeHeader(info, header);
-    jpeg_destroy_decompress(&info);
+    TakeHeader(info, *static_cast<TJpegHeader *>(header));
     return true;
 }
 } // namespace
 
 bool ReadJpegHeader(const QString &path, TJpegHeader &header) {
     const TCFile file(path);
-    return file.Get() && ReadInto(file.Get(), header);
+    return DecompressJpegFile(file.Get(), ReadInto, &header);
 }

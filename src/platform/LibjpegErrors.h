@@ -1,21 +1,24 @@
 #pragma once
 // libjpeg reports a broken file through error_exit, which must not return: it
-// jumps back to the setjmp of the reading function. Such a function keeps no
-// C++ object with a destructor in its own frame, because the jump skips them.
+// jumps back to the setjmp of the function that runs the decompressor. That
+// function and the steps it runs keep no C++ object with a destructor in their
+// own frames, because the jump skips them.
 #include <QString>
 
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
 
-struct TJpegErrorJump {
-    jpeg_error_mgr Manager; // first: libjpeg knows only this part
-    std::jmp_buf Jump;
-};
+// What is done with a decompressor whose source is set: read the header and
+// perhaps the pixels. context is the caller's. False ends the run as failed.
+using TJpegSteps = bool (*)(jpeg_decompress_struct &info, void *context);
 
-// Errors jump to errors.Jump; warnings about slightly damaged data are kept
-// quiet (the picture is still shown as far as it goes).
-void UseErrorJump(jpeg_decompress_struct &info, TJpegErrorJump &errors);
+// Runs the steps on a decompressor reading the file or the bytes; a broken
+// JPEG ends them with false. Warnings about slightly damaged data are kept
+// quiet (the picture is still decoded as far as it goes).
+bool DecompressJpegFile(std::FILE *file, TJpegSteps steps, void *context);
+bool DecompressJpegBytes(const unsigned char *bytes, unsigned long length, TJpegSteps steps,
+                         void *context);
 
 // Closes the file on every way out.
 class TCFile {
