@@ -98,3 +98,12 @@ void ShowTextWarnings(TUiServices *ui, const std::vector<std::string> &tooWide) 
         ui->ShowInformation("Text wird eventuell unterschnitten: \r\n\"" + text + "\"",
                             "Information");
 }
+
+TCanvasFont CanvasFontOf(const TFontRec &rec, int size, TCanvasFont base) {
+    base.Charset = rec.Charset;
+    base.Name = rec.Name;
+    base.Pitch = rec.Pitch;
+    base.Style = rec.Style;
+    base.Size = size;
+    return base;
+}

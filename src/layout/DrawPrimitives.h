@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// The canvas font of a font setting at a size in device units; the rest of
+// base (its colour) is kept.
+TCanvasFont CanvasFontOf(const TFontRec &rec, int size, TCanvasFont base = {});
+
 // Moon phase codes.
 constexpr int MoonNew = 0;
 constexpr int MoonFirstQuarter = 1;

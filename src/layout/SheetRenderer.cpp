@@ -86,13 +86,7 @@ private:
     TCanvas *P() { return &FCanvas; }
 
     void UseFont(const TFontRec &rec, int size) {
-        TCanvasFont font = FCanvas.Font();
-        font.Charset = rec.Charset;
-        font.Name = rec.Name;
-        font.Pitch = rec.Pitch;
-        font.Style = rec.Style;
-        font.Size = size;
-        FCanvas.SetFont(font);
+        FCanvas.SetFont(CanvasFontOf(rec, size, FCanvas.Font()));
     }
     void SetFontColor(TColor color) {
         TCanvasFont font = FCanvas.Font();

@@ -49,12 +49,7 @@ void DrawTextLine(TCanvas &canvas, const TFontRec &rec, int size, const std::str
                   const TPixelBox &box, bool warn) {
     if (text.empty() || box.Empty())
         return;
-    TCanvasFont font = canvas.Font();
-    font.Charset = rec.Charset;
-    font.Name = rec.Name;
-    font.Pitch = rec.Pitch;
-    font.Style = rec.Style;
-    font.Size = size;
+    TCanvasFont font = CanvasFontOf(rec, size, canvas.Font());
     font.Color = rec.Color;
     canvas.SetFont(font);
     DrawTextInBox(&canvas, box.Left, box.Top, text, warn, box.Right - box.Left, AlignCenter,

@@ -86,11 +86,7 @@ private:
     const std::set<int> FHighDays;
 
     void UseFont(const TFontRec &rec, int size, TColor color, std::uint8_t style) {
-        TCanvasFont font;
-        font.Name = rec.Name;
-        font.Charset = rec.Charset;
-        font.Pitch = rec.Pitch;
-        font.Size = size;
+        TCanvasFont font = CanvasFontOf(rec, size);
         font.Style = style;
         font.Color = color;
         FCanvas.SetFont(font);
