@@ -2,6 +2,9 @@
 // The program's pieces a drawing bench builds its model on: the Qt
 // application, offscreen unless QT_QPA_PLATFORM names a platform, the
 // system's clock and the printer port on the machine's default printer.
+#include "DateSerial.h"
+#include "LorvaneModel.h"
+#include "QtLocale.h"
 #include "QtPrinterPort.h"
 #include "SystemClock.h"
 
@@ -22,3 +25,12 @@ struct TBenchApp : TOffscreenUnlessSet {
 
     TBenchApp(int &argc, char **argv) : App(argc, argv) {}
 };
+
+// The sheet the drawing benches draw: the default design upright, December
+// 2024 (a month of six weeks with holidays) shown.
+inline void ShowBenchSheet(TLorvaneModel &model) {
+    model.Create();
+    model.SetOrientation(true);
+    model.SetPickerDate(EncodeDate(2024, 12, 10));
+    model.DateChanged();
+}

@@ -16,10 +16,7 @@
 int main(int argc, char *argv[]) {
     TBenchApp bench(argc, argv);
     TLorvaneModel model(bench.Printer, bench.Clock, SystemLocaleNames());
-    model.Create();
-    model.SetOrientation(true);
-    model.SetPickerDate(EncodeDate(2024, 12, 10));
-    model.DateChanged();
+    ShowBenchSheet(model);
 
     // A 1280 x 800 window gives a preview panel of about 740 pixels.
     const int panel = 740;

@@ -55,10 +55,7 @@ void Print(const char *what, const TSteps &steps) {
 int main(int argc, char *argv[]) {
     TBenchApp bench(argc, argv);
     TLorvaneModel model(bench.Printer, bench.Clock, SystemLocaleNames());
-    model.Create();
-    model.SetOrientation(true);
-    model.SetPickerDate(EncodeDate(2024, 12, 10));
-    model.DateChanged();
+    ShowBenchSheet(model);
 
     // A4 at 1200 dpi without borders, as a print job lays it out.
     const TPage page(PaperMetrics(1200, 9921, 14031, 0, 0, 0, 0));
